@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/scene/node.h"
+#include "engine/time/timers.h"
+
+/// The running engine: the one ambient object of the game. It owns the scene tree, the clocks, the timers,
+/// the random numbers and the log, and advances them all in fixed steps.
+///
+/// One step runs: input, timers and next-frame actions, component updates, tweens, physics, late updates,
+/// layout, end-of-frame actions, destruction.
+class Engine {
+public:
+    static constexpr double StepSeconds = 1.0 / 60.0;
+
+    struct Options {
+        std::uint64_t seed = 1;
+        /// Unix time to start a virtual wall clock at, which then moves only with the steps and `MoveWallClock`.
+        /// Without it the wall clock is the system's.
+        std::optional<std::int64_t> virtualClockStart;
+        Log::Sink log = Log::Printer(false);
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool IsRunning();
+
+    /// Advances the game by one fixed step of `StepSeconds` times the time scale.
+    void Step();
+    std::uint64_t StepCount() const { return _steps; }
+
+    Node& Root() { return _root; }
+
+    // Time
+    Timers& ScaledTimers() { return _scaled; }
+    Timers& UnscaledTimers() { return _unscaled; }
+    FrameActions& NextFrameActions() { return _nextFrame; }
+    FrameActions& EndOfFrameActions() { return _endOfFrame; }
+    double TimeScale() const { return _timeScale; }
+    void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
+    double DeltaTime() const { return _delta; }
+    /// Seconds of wall-clock time since 1970, with fractions.
+    double WallClock() const;
+    /// Moves a virtual wall clock, as when the player is away; the system clock cannot be moved.
+    void MoveWallClock(double seconds);
+    bool HasVirtualClock() const { return _virtualClock.has_value(); }
+
+    Random& GetRandom() { return _random; }
+
+    void WriteLog(LogLevel level, std::string_view message);
+    int ErrorCount() const { return _errors; }
+    int WarningCount() const { return _warnings; }
+
+private:
+    Node _root{"Root"};
+    Timers _scaled;
+    Timers _unscaled;
+    FrameActions _nextFrame;
+    FrameActions _endOfFrame;
+    Random _random;
+    Log::Sink _log;
+    std::optional<double> _virtualClock;
+    double _timeScale = 1;
+    double _delta = 0;
+    std::uint64_t _steps = 0;
+    int _errors = 0;
+    int _warnings = 0;
+};
