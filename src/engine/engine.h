@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
+#include "engine/tween/tween.h"
 
 /// The running engine: the one ambient object of the game. It owns the scene tree, the clocks, the timers,
 /// the random numbers and the log, and advances them all in fixed steps.
@@ -54,6 +56,8 @@ public:
     bool HasVirtualClock() const { return _virtualClock.has_value(); }
 
     Random& GetRandom() { return _random; }
+    Tweens& GetTweens() { return _tweens; }
+    Input& GetInput() { return _input; }
 
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
@@ -65,6 +69,8 @@ private:
     Timers _unscaled;
     FrameActions _nextFrame;
     FrameActions _endOfFrame;
+    Tweens _tweens;
+    Input _input;
     Random _random;
     Log::Sink _log;
     std::optional<double> _virtualClock;
