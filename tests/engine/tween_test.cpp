@@ -9,11 +9,11 @@
 namespace {
 
 constexpr Ease AllEases[] = {
-    Ease::Linear,     Ease::InQuad,     Ease::OutQuad,     Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,
-    Ease::InOutCubic, Ease::InQuart,    Ease::OutQuart,    Ease::InOutQuart, Ease::InSine,     Ease::OutSine,
-    Ease::InOutSine,  Ease::InExpo,     Ease::OutExpo,     Ease::InOutExpo,  Ease::InBack,     Ease::OutBack,
-    Ease::InOutBack,  Ease::InElastic,  Ease::OutElastic,  Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
-    Ease::InOutBounce,
+    Ease::Linear,     Ease::InQuad,       Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,
+    Ease::OutCubic,   Ease::InOutCubic,   Ease::InQuart,   Ease::OutQuart,  Ease::InOutQuart,
+    Ease::InSine,     Ease::OutSine,      Ease::InOutSine, Ease::InExpo,    Ease::OutExpo,
+    Ease::InOutExpo,  Ease::InBack,       Ease::OutBack,   Ease::InOutBack, Ease::InElastic,
+    Ease::OutElastic, Ease::InOutElastic, Ease::InBounce,  Ease::OutBounce, Ease::InOutBounce,
 };
 
 // A float that tweens write to, and the engine that advances them by hand.
@@ -81,10 +81,10 @@ TEST_F(TweenTest, ASequenceCarriesLeftOverTimeIntoItsNextLeg) {
     float second = 0;
     bool done = false;
     Tween sequence = Tween::Sequence({.onComplete = [&] { done = true; }});
-    sequence.Append(Tween::Value(0.f, 3.f, 0.3, std::function<void(float)>([&](float v) { first = v; }),
-                                 {.ease = Ease::Linear}));
-    sequence.Append(Tween::Value(0.f, 3.f, 0.3, std::function<void(float)>([&](float v) { second = v; }),
-                                 {.ease = Ease::Linear}));
+    sequence.Append(
+        Tween::Value(0.f, 3.f, 0.3, std::function<void(float)>([&](float v) { first = v; }), {.ease = Ease::Linear}));
+    sequence.Append(
+        Tween::Value(0.f, 3.f, 0.3, std::function<void(float)>([&](float v) { second = v; }), {.ease = Ease::Linear}));
     EXPECT_DOUBLE_EQ(sequence.Duration(), 0.6);
 
     Advance(0.25);
@@ -131,13 +131,13 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
         float atOneAndAHalf;
         float atEnd;
     };
-    for (const Case& c : {Case{LoopType::Restart, 0.5f, 1}, Case{LoopType::Yoyo, 0.5f, 0},
-                          Case{LoopType::Incremental, 1.5f, 2}}) {
+    for (const Case& c :
+         {Case{LoopType::Restart, 0.5f, 1}, Case{LoopType::Yoyo, 0.5f, 0}, Case{LoopType::Incremental, 1.5f, 2}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         int completions = 0;
-        Tween loop = Tween::Value(
-            0.f, 1.f, 1, Set(),
-            {.ease = Ease::Linear, .loops = 2, .loopType = c.type, .onComplete = [&] { ++completions; }});
+        Tween loop =
+            Tween::Value(0.f, 1.f, 1, Set(),
+                         {.ease = Ease::Linear, .loops = 2, .loopType = c.type, .onComplete = [&] { ++completions; }});
         Advance(0.75);
         Advance(0.75);
         EXPECT_FLOAT_EQ(value, c.atOneAndAHalf);
@@ -182,10 +182,9 @@ TEST_F(TweenTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
     for (const Case& c : cases) {
         int completed = 0;
         int killed = 0;
-        Tween fade = Tween::Value(0.f, 1.f, 1, Set(),
-                                  {.ease = Ease::Linear,
-                                   .onComplete = [&] { ++completed; },
-                                   .onKill = [&] { ++killed; }});
+        Tween fade =
+            Tween::Value(0.f, 1.f, 1, Set(),
+                         {.ease = Ease::Linear, .onComplete = [&] { ++completed; }, .onKill = [&] { ++killed; }});
         Advance(0.5);
         c.end(fade);
         Advance(1);
@@ -203,9 +202,8 @@ TEST_F(TweenTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
 TEST_F(TweenTest, ATweenWhoseNodeIsDestroyedOrPooledDiesSilently) {
     Node& doomed = engine.Root().AddChild("doomed");
     bool called = false;
-    Tween move = Tween::Move(doomed, {5, 0, 0}, 1, {.onComplete = [&] { called = true; }, .onKill = [&] {
-                                                        called = true;
-                                                    }});
+    Tween move =
+        Tween::Move(doomed, {5, 0, 0}, 1, {.onComplete = [&] { called = true; }, .onKill = [&] { called = true; }});
     // A sequence that animates the doomed node and another one goes on without the first.
     Node& survivor = engine.Root().AddChild("survivor");
     Tween sequence = Tween::Sequence();
@@ -284,9 +282,9 @@ TEST_F(TweenTest, PauseHoldsATweenAndASpeedChangeRetimesTheRest) {
 TEST_F(TweenTest, CallbacksMayDropOrStartTweensWhileTheyRun) {
     Tween chain;
     Tween first = Tween::Delay(0.1, {.onComplete = [&] {
-        first = Tween();  // the token of the tween that is completing
-        chain = Tween::Value(0.f, 1.f, 0.1, Set(), {.ease = Ease::Linear});
-    }});
+                                   first = Tween();  // the token of the tween that is completing
+                                   chain = Tween::Value(0.f, 1.f, 0.1, Set(), {.ease = Ease::Linear});
+                               }});
     Advance(0.2);
     EXPECT_EQ(value, 0);  // a tween made while advancing starts at the next advance
     Advance(0.05);

@@ -47,9 +47,7 @@ template <class T>
 class ValueMotion final : public TweenMotion {
 public:
     ValueMotion(T from, T to, std::function<void(T)> set) : _from(from), _to(to), _set(std::move(set)) {}
-    void Apply(double eased, int loop) override {
-        _set(_from + (_to - _from) * static_cast<float>(eased + loop));
-    }
+    void Apply(double eased, int loop) override { _set(_from + (_to - _from) * static_cast<float>(eased + loop)); }
 
 private:
     T _from;
