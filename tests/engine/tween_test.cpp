@@ -233,7 +233,10 @@ TEST_F(TweenTest, NodeTweensEndOnTheirTargetsAndAJumpArcsOnTheWay) {
     parent.SetLocalPosition({100, 0, 0});
     Node& node = parent.AddChild("node");
     Tween jump = Tween::Jump(node, {100, 0, 10}, 2, 2, 1, {.ease = Ease::Linear});
-    Tween turn = Tween::Rotate(node, {0, glm::half_pi<float>(), 0}, 1);
+    Tween turn = Tween::Rotate(node, glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0)), 1);
+    Node& wheel = parent.AddChild("wheel");
+    Tween spin = Tween::Spin(wheel, {1, 0, 0}, glm::two_pi<float>(), 0.1f,
+                             {.ease = Ease::Linear, .loops = -1, .loopType = LoopType::Incremental});
     Advance(0.25);  // the top of the first of two arcs
     EXPECT_NEAR(node.WorldPosition().y, 2, 1e-5);
     EXPECT_NEAR(node.WorldPosition().z, 2.5, 1e-5);
@@ -241,7 +244,12 @@ TEST_F(TweenTest, NodeTweensEndOnTheirTargetsAndAJumpArcsOnTheWay) {
     EXPECT_NEAR(node.WorldPosition().y, 0, 1e-5);  // touching down between them
     Advance(0.5);
     EXPECT_EQ(node.WorldPosition(), glm::vec3(100, 0, 10));
-    EXPECT_NEAR(node.Forward().x, 1, 1e-5);  // a quarter turn right
+    EXPECT_NEAR(node.Forward().x, 1, 1e-5);   // a quarter turn right
+    EXPECT_NEAR(wheel.Forward().z, 1, 1e-4);  // back round after ten whole turns
+    Advance(0.025);
+    EXPECT_NEAR(wheel.Forward().y, -1, 1e-4);  // a quarter turn about x tips forward down
+    Tween::KillAllOn(wheel);
+    EXPECT_FALSE(spin.IsActive());
 }
 
 TEST_F(TweenTest, ADelayedTweenTakesItsStartWhenTheDelayEnds) {

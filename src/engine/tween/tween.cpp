@@ -273,23 +273,41 @@ private:
     glm::vec3 _to;
 };
 
-// Through Euler angles rather than quaternions, so that a turn of a whole circle spins the node round.
 class RotateMotion final : public TweenMotion {
 public:
-    RotateMotion(Node& node, const glm::vec3& to) : _node(node), _to(to) {}
+    RotateMotion(Node& node, const glm::quat& to) : _node(node), _to(to) {}
     void Begin() override {
-        if (auto* node = _node.Get()) _from = glm::eulerAngles(node->LocalRotation());
+        if (auto* node = _node.Get()) _from = node->LocalRotation();
     }
-    void Apply(double eased, int loop) override {
-        auto* node = _node.Get();
-        if (!node) return;
-        node->SetLocalRotation(glm::quat(_from + (_to - _from) * static_cast<float>(eased + loop)));
+    void Apply(double eased, int /*loop*/) override {
+        if (auto* node = _node.Get()) node->SetLocalRotation(glm::slerp(_from, _to, static_cast<float>(eased)));
     }
 
 private:
     Handle<Node> _node;
-    glm::vec3 _from{0};
-    glm::vec3 _to;
+    glm::quat _from{1, 0, 0, 0};
+    glm::quat _to;
+};
+
+// A turn by an angle rather than to an orientation, so that a whole circle spins the node round.
+class SpinMotion final : public TweenMotion {
+public:
+    SpinMotion(Node& node, const glm::vec3& axis, float radians)
+        : _node(node), _axis(glm::normalize(axis)), _radians(radians) {}
+    void Begin() override {
+        if (auto* node = _node.Get()) _from = node->LocalRotation();
+    }
+    void Apply(double eased, int loop) override {
+        auto* node = _node.Get();
+        if (!node) return;
+        node->SetLocalRotation(_from * glm::angleAxis(_radians * static_cast<float>(eased + loop), _axis));
+    }
+
+private:
+    Handle<Node> _node;
+    glm::quat _from{1, 0, 0, 0};
+    glm::vec3 _axis;
+    float _radians;
 };
 
 }  // namespace
@@ -339,8 +357,14 @@ Tween Tween::Jump(Node& node, const glm::vec3& to, float height, int jumps, doub
 Tween Tween::Scale(Node& node, const glm::vec3& to, double seconds, TweenOptions options) {
     return Make(std::make_unique<ScaleMotion>(node, to), seconds, std::move(options), &node);
 }
-Tween Tween::Rotate(Node& node, const glm::vec3& eulerTo, double seconds, TweenOptions options) {
-    return Make(std::make_unique<RotateMotion>(node, eulerTo), seconds, std::move(options), &node);
+Tween Tween::Rotate(Node& node, const glm::quat& to, double seconds, TweenOptions options) {
+    return Make(std::make_unique<RotateMotion>(node, to), seconds, std::move(options), &node);
+}
+Tween Tween::Spin(Node& node, const glm::vec3& axis, float radians, double seconds, TweenOptions options) {
+    return Make(std::make_unique<SpinMotion>(node, axis, radians), seconds, std::move(options), &node);
+}
+void Tween::KillAllOn(const Node& node) {
+    Tweens::Running().KillAllOn(node);
 }
 Tween Tween::Delay(double seconds, TweenOptions options) {
     return Make(nullptr, seconds, std::move(options));
@@ -481,6 +505,16 @@ Tween Tweens::Add(std::unique_ptr<TweenMotion> motion, double seconds, TweenOpti
     record.linked = static_cast<bool>(record.link);
     _state->active.push_back(index);
     return Tween(_state, index, record.generation);
+}
+
+void Tweens::KillAllOn(const Node& node) {
+    const std::size_t count = _state->active.size();  // onKill may make new tweens: those live on
+    for (std::size_t i = 0; i < count; ++i) {
+        Record& record = *_state->records[_state->active[i]];
+        if (!record.alive || record.inSequence || record.link.Get() != &node) continue;
+        record.alive = false;
+        if (record.options.onKill) RunGuarded(record.options.onKill);
+    }
 }
 
 void Tweens::Advance(double scaledSeconds, double unscaledSeconds) {

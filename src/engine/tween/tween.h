@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,7 @@ public:
     Tween& operator=(const Tween&) = delete;
     ~Tween();
 
-    // Kinds. Positions, scales and angles (radians, Euler x y z) are the node's local ones unless "World".
+    // Kinds. Positions, scales and rotations are the node's local ones unless "World".
 
     static Tween Move(Node& node, const glm::vec3& to, double seconds, TweenOptions options = {});
     static Tween MoveWorld(Node& node, const glm::vec3& to, double seconds, TweenOptions options = {});
@@ -77,7 +78,10 @@ public:
     static Tween Jump(Node& node, const glm::vec3& to, float height, int jumps, double seconds,
                       TweenOptions options = {});
     static Tween Scale(Node& node, const glm::vec3& to, double seconds, TweenOptions options = {});
-    static Tween Rotate(Node& node, const glm::vec3& eulerTo, double seconds, TweenOptions options = {});
+    /// Turns the shortest way to an orientation.
+    static Tween Rotate(Node& node, const glm::quat& to, double seconds, TweenOptions options = {});
+    /// Turns by an angle in radians about a local axis; a whole circle spins the node round once.
+    static Tween Spin(Node& node, const glm::vec3& axis, float radians, double seconds, TweenOptions options = {});
     /// A value through a setter: a fade, a colour, a fill amount. T is float or a glm vector.
     template <class T>
     static Tween Value(T from, T to, double seconds, std::function<void(T)> set, TweenOptions options = {}) {
@@ -87,6 +91,8 @@ public:
     static Tween Delay(double seconds, TweenOptions options = {});
     /// An empty sequence to build with the calls below, before or while it plays.
     static Tween Sequence(TweenOptions options = {});
+    /// Kills every tween linked to the node, as `Kill` does, whoever holds its token.
+    static void KillAllOn(const Node& node);
 
     // Sequence building. A leg's time counts from the sequence's start; the one given is taken over.
 
@@ -144,6 +150,7 @@ public:
     static Tweens& Running();
 
     Tween Add(std::unique_ptr<TweenMotion> motion, double seconds, TweenOptions options, Node* target);
+    void KillAllOn(const Node& node);
     /// Moves every playing tween by its clock; tweens made meanwhile start at the next advance.
     void Advance(double scaledSeconds, double unscaledSeconds);
     /// Live tweens and sequences, not counting sequence legs.
