@@ -379,8 +379,9 @@ Tween Tween::Sequence(TweenOptions options) {
 
 Tween& Tween::AddLeg(double at, Tween leg, std::function<void()> callback) {
     Record* sequence = Get();
-    if (!sequence || !sequence->isSequence) {
-        Log::Error("Tween: legs can only be added to a live sequence");
+    // A started sequence keeps its legs as they are: a callback of its own may be running among them.
+    if (!sequence || !sequence->isSequence || sequence->started) {
+        Log::Error("Tween: legs can only be added to a sequence that has not started");
         return *this;
     }
     at = std::max(at, 0.0);

@@ -89,7 +89,8 @@ public:
     }
     /// Only time: a wait whose end is its `onComplete`.
     static Tween Delay(double seconds, TweenOptions options = {});
-    /// An empty sequence to build with the calls below, before or while it plays.
+    /// An empty sequence to build with the calls below before it starts, at the next advance. Its legs follow
+    /// its clock, pause and time scale.
     static Tween Sequence(TweenOptions options = {});
     /// Kills every tween linked to the node, as `Kill` does, whoever holds its token.
     static void KillAllOn(const Node& node);
