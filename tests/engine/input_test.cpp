@@ -16,21 +16,21 @@ struct FakeUi : UiInput {
     static bool Inside(glm::vec2 p, glm::vec2 min, glm::vec2 max) {
         return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
     }
-    bool TakePress(const Finger& finger) override {
-        const bool taken = IsOver(finger.position);
+    bool Press(int, glm::vec2 pixel) override {
+        const bool taken = IsOver(pixel);
         if (taken) calls.push_back("press");
         return taken;
     }
-    void MoveTaken(const Finger&) override { calls.push_back("move"); }
-    void ReleaseTaken(const Finger& finger) override {
-        calls.push_back(finger.phase == FingerPhase::Canceled ? "cancel" : "release");
-    }
-    bool IsOver(glm::vec2 pixel) const override { return Inside(pixel, buttonMin, buttonMax); }
-    bool Scroll(glm::vec2 pixel, float) override {
+    void Move(int, glm::vec2) override { calls.push_back("move"); }
+    void Release(int, glm::vec2) override { calls.push_back("release"); }
+    void Cancel(int) override { calls.push_back("cancel"); }
+    bool Wheel(glm::vec2 pixel, float) override {
         const bool over = Inside(pixel, listMin, listMax);
         if (over) calls.push_back("scroll");
         return over;
     }
+    void Type(std::string_view text) override { calls.push_back(std::string(text)); }
+    bool IsOver(glm::vec2 pixel) const override { return Inside(pixel, buttonMin, buttonMax); }
 };
 
 // Records what the world hears.
@@ -45,7 +45,7 @@ struct InputTest : ::testing::Test {
     Subscriptions subscriptions;
 
     InputTest() {
-        input.SetPixelsPerUnit(2);  // so the slop is 48 pixels
+        input.SetPixelsPerUnit(2);  // so the slop is 44 pixels
         const TouchActions& touch = input.Touch();
         auto note = [this](const char* what) { return [this, what](const auto&) { heard.push_back(what); }; };
         subscriptions += touch.panPress.started.Subscribe(note("press"));
@@ -153,7 +153,7 @@ TEST_F(InputTest, TheInterfaceGetsAPressFirstAndATakenPressNeverReachesTheWorld)
     EXPECT_EQ(heard, (std::vector<std::string>{"press", "release"}));
 }
 
-TEST_F(InputTest, TheWheelScrollsAListUnderThePointerAndOtherwiseActsAsAPinch) {
+TEST_F(InputTest, TheWheelScrollsAListUnderThePointerAndOtherwiseActsAsAPinchAndTextGoesToTheInterface) {
     Send(InputEvent::Type::Wheel, 0, {50, 550}, 2);
     engine.Step();
     EXPECT_EQ(ui.calls, std::vector<std::string>{"scroll"});
@@ -164,4 +164,8 @@ TEST_F(InputTest, TheWheelScrollsAListUnderThePointerAndOtherwiseActsAsAPinch) {
     EXPECT_FLOAT_EQ(pinches[0].factor, Input::WheelFactor * Input::WheelFactor);
     EXPECT_FLOAT_EQ(pinches[0].spread, 2 * Input::WheelSpreadUnits * 2);
     EXPECT_EQ(pinches[0].centre, glm::vec2(300, 300));
+
+    input.Queue(InputEvent{.type = InputEvent::Type::Text, .text = "Ace"});
+    engine.Step();
+    EXPECT_EQ(ui.calls.back(), "Ace");
 }

@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string_view>
+
 enum class FingerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One finger on the screen, or the mouse while a button is held. Positions are in pixels of the window,
@@ -21,19 +23,23 @@ struct Finger {
     bool IsDown() const { return phase != FingerPhase::Ended && phase != FingerPhase::Canceled; }
 };
 
-/// The user interface's side of input. Widgets are offered every press before the world.
+/// The user interface's side of input, in pixels of the window. Widgets are offered every press before
+/// the world; the rest of a taken finger goes to them alone.
 class UiInput {
 public:
     virtual ~UiInput() = default;
-    /// Whether a widget takes a finger that comes down where it is. One that does gets the rest of it.
-    virtual bool TakePress(const Finger& finger) = 0;
+    /// Whether a widget takes a finger that comes down here.
+    virtual bool Press(int finger, glm::vec2 pixel) = 0;
     /// A taken finger moved, once a step at most.
-    virtual void MoveTaken(const Finger& /*finger*/) {}
-    /// A taken finger lifted (phase `Ended`) or was canceled, as when the game loses focus.
-    virtual void ReleaseTaken(const Finger& /*finger*/) {}
-    /// Whether any widget that takes touches lies under a point in pixels.
+    virtual void Move(int finger, glm::vec2 pixel) = 0;
+    virtual void Release(int finger, glm::vec2 pixel) = 0;
+    /// A taken finger ends without a release, as when the game loses focus: nothing may be clicked.
+    virtual void Cancel(int finger) = 0;
+    /// Scrolls the list under a pixel by wheel notches (positive away from the user); false when there is
+    /// none, and the wheel then zooms the world.
+    virtual bool Wheel(glm::vec2 pixel, float notches) = 0;
+    /// Typed text, UTF-8, for the focused text input.
+    virtual void Type(std::string_view text) = 0;
+    /// Whether a widget that takes touches lies under a pixel.
     virtual bool IsOver(glm::vec2 pixel) const = 0;
-    /// Scrolls a list under a point by wheel notches (positive away from the user). False when there is no
-    /// list there, and the wheel then zooms the world.
-    virtual bool Scroll(glm::vec2 /*pixel*/, float /*notches*/) { return false; }
 };

@@ -46,7 +46,9 @@ void Input::ApplyQueued() {
                 }
                 break;
             case InputEvent::Type::Wheel: Wheel(event); break;
-            case InputEvent::Type::Text: _typed.Publish(event.text); break;
+            case InputEvent::Type::Text:
+                if (_ui) _ui->Type(event.text);
+                break;
         }
     }
     _applying.clear();
@@ -76,7 +78,7 @@ void Input::Press(const InputEvent& event) {
     std::erase_if(_fingers, [&](const Finger& finger) { return finger.id == event.finger; });
 
     Finger finger{.id = event.finger, .start = event.position, .position = event.position, .previous = event.position};
-    finger.overUi = _ui && _ui->TakePress(finger);
+    finger.overUi = _ui && _ui->Press(finger.id, finger.position);
     _fingers.push_back(finger);
     if (finger.overUi) return;
 
@@ -111,7 +113,7 @@ void Input::Move(const InputEvent& event) {
 void Input::ReportMove(Finger& finger) {
     const Finger seen = finger;  // handlers may change the finger list
     if (seen.overUi) {
-        if (_ui) _ui->MoveTaken(seen);
+        if (_ui) _ui->Move(seen.id, seen.position);
         return;
     }
     if (seen.id == _primary) {
@@ -129,7 +131,12 @@ void Input::Release(Finger& finger, FingerPhase phase) {
     current->phase = phase;
     const Finger seen = *current;
     if (seen.overUi) {
-        if (_ui) _ui->ReleaseTaken(seen);
+        if (!_ui) return;
+        if (phase == FingerPhase::Ended) {
+            _ui->Release(seen.id, seen.position);
+        } else {
+            _ui->Cancel(seen.id);
+        }
         return;
     }
     const bool pinching = _primary && _secondary;
@@ -148,7 +155,7 @@ void Input::Release(Finger& finger, FingerPhase phase) {
 }
 
 void Input::Wheel(const InputEvent& event) {
-    if (_ui && _ui->Scroll(event.position, event.wheel)) return;
+    if (_ui && _ui->Wheel(event.position, event.wheel)) return;
     _touch.pinch.performed.Publish(Pinch{
         .centre = event.position,
         .factor = std::pow(WheelFactor, event.wheel),

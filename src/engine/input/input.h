@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/input/finger.h"
@@ -51,7 +50,7 @@ struct TouchActions {
 class Input {
 public:
     /// How far a finger may wander, in reference units, before it counts as moved.
-    static constexpr float SlopUnits = 24;
+    static constexpr float SlopUnits = 22;  // about 8 dp
     /// Pinch spread of one wheel notch, in reference units, and the zoom factor it stands for.
     static constexpr float WheelSpreadUnits = 60;
     static constexpr float WheelFactor = 1.1f;
@@ -82,8 +81,6 @@ public:
     const Finger* Secondary() const { return _secondary ? FindFinger(*_secondary) : nullptr; }
 
     const TouchActions& Touch() const { return _touch; }
-    /// Typed text, UTF-8, for the focused text field.
-    const Subject<std::string>& Typed() const { return _typed; }
 
 private:
     Finger* Find(int id);
@@ -105,5 +102,4 @@ private:
     float _pinchDistance = 0;
     float _pixelsPerUnit = 1;
     TouchActions _touch;
-    Subject<std::string> _typed;
 };
