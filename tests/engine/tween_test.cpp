@@ -154,16 +154,52 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
 }
 
 TEST_F(TweenTest, ASequenceLoopsWithItsLegsAndCallbacks) {
-    int callbacks = 0;
-    Tween sequence = Tween::Sequence({.loops = 3});
-    sequence.Append(Tween::Value(0.f, 1.f, 1, Set(), {.ease = Ease::Linear})).AppendCallback([&] { ++callbacks; });
-    Advance(1.5);
-    EXPECT_FLOAT_EQ(value, 0.5f);
-    EXPECT_EQ(callbacks, 1);
-    Advance(2);
-    EXPECT_EQ(value, 1);
-    EXPECT_EQ(callbacks, 3);
-    EXPECT_FALSE(sequence.IsActive());
+    struct Case {
+        LoopType type;
+        float atTwoAndAHalf;
+        float atEnd;
+        int callbacks;  // only forwards
+    };
+    for (const Case& c : {Case{LoopType::Restart, 0.5f, 2, 3}, Case{LoopType::Yoyo, 1.5f, 2, 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        int callbacks = 0;
+        Tween sequence = Tween::Sequence({.loops = 3, .loopType = c.type});
+        sequence.Append(Tween::Value(0.f, 1.f, 1, Set(), {.ease = Ease::Linear}))
+            .Append(Tween::Value(1.f, 2.f, 1, Set(), {.ease = Ease::Linear}))
+            .AppendCallback([&] { ++callbacks; });
+        Advance(1.5);
+        EXPECT_FLOAT_EQ(value, 1.5f);
+        Advance(1);  // 2.5 s: in the second loop, half a leg from its start or from its end
+        EXPECT_FLOAT_EQ(value, c.atTwoAndAHalf);
+        Advance(4);
+        EXPECT_EQ(value, c.atEnd);
+        EXPECT_EQ(callbacks, c.callbacks);
+        EXPECT_FALSE(sequence.IsActive());
+    }
+}
+
+TEST_F(TweenTest, ANestedSequencePlaysInsideItsParentAsAToastDoes) {
+    Node& toast = engine.Root().AddChild("toast");
+    float opacity = 0;
+    auto fade = [&](float v) { opacity = v; };
+    bool disposed = false;
+    Tween show = Tween::Sequence({.onComplete = [&] { disposed = true; }});
+    Tween fadeOut = Tween::Sequence();
+    fadeOut.AppendInterval(1).Append(
+        Tween::Value(1.f, 0.f, 1, std::function<void(float)>(fade), {.ease = Ease::Linear}));
+    show.Append(Tween::Value(0.f, 1.f, 0.15, std::function<void(float)>(fade)))
+        .Join(Tween::Scale(toast, glm::vec3(1.75f), 0.3))
+        .Join(Tween::Move(toast, {0, 140, 0}, 2))
+        .Join(std::move(fadeOut));
+    EXPECT_DOUBLE_EQ(show.Duration(), 2);
+    for (int i = 0; i < 90; ++i) engine.Step();  // 1.5 s
+    EXPECT_NEAR(opacity, 0.5f, 1e-4);
+    EXPECT_EQ(toast.LocalScale(), glm::vec3(1.75f));
+    EXPECT_FALSE(disposed);
+    for (int i = 0; i < 31; ++i) engine.Step();
+    EXPECT_TRUE(disposed);
+    EXPECT_EQ(opacity, 0);
+    EXPECT_EQ(toast.LocalPosition(), glm::vec3(0, 140, 0));
 }
 
 TEST_F(TweenTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
