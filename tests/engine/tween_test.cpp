@@ -64,8 +64,8 @@ TEST_F(TweenTest, AMoveEasesOutByDefaultAndEndsExactlyOnItsTarget) {
 TEST_F(TweenTest, TheEngineStepAdvancesTweensAndOnlyUnscaledOnesWhileTimeStands) {
     float unscaled = 0;
     Tween scaledTween = Tween::Value(0.f, 1.f, 0.5, Set(), {.ease = Ease::Linear});
-    Tween unscaledTween = Tween::Value(0.f, 1.f, 0.5, std::function<void(float)>([&](float v) { unscaled = v; }),
-                                       {.ease = Ease::Linear, .unscaled = true});
+    Tween unscaledTween =
+        Tween::Value(0.f, 1.f, 0.5, [&](float v) { unscaled = v; }, {.ease = Ease::Linear, .unscaled = true});
     engine.SetTimeScale(0);
     for (int i = 0; i < 15; ++i) engine.Step();
     EXPECT_EQ(value, 0);
@@ -81,10 +81,8 @@ TEST_F(TweenTest, ASequenceCarriesLeftOverTimeIntoItsNextLeg) {
     float second = 0;
     bool done = false;
     Tween sequence = Tween::Sequence({.onComplete = [&] { done = true; }});
-    sequence.Append(
-        Tween::Value(0.f, 3.f, 0.3, std::function<void(float)>([&](float v) { first = v; }), {.ease = Ease::Linear}));
-    sequence.Append(
-        Tween::Value(0.f, 3.f, 0.3, std::function<void(float)>([&](float v) { second = v; }), {.ease = Ease::Linear}));
+    sequence.Append(Tween::Value(0.f, 3.f, 0.3, [&](float v) { first = v; }, {.ease = Ease::Linear}));
+    sequence.Append(Tween::Value(0.f, 3.f, 0.3, [&](float v) { second = v; }, {.ease = Ease::Linear}));
     EXPECT_DOUBLE_EQ(sequence.Duration(), 0.6);
 
     Advance(0.25);
@@ -185,9 +183,8 @@ TEST_F(TweenTest, ANestedSequencePlaysInsideItsParentAsAToastDoes) {
     bool disposed = false;
     Tween show = Tween::Sequence({.onComplete = [&] { disposed = true; }});
     Tween fadeOut = Tween::Sequence();
-    fadeOut.AppendInterval(1).Append(
-        Tween::Value(1.f, 0.f, 1, std::function<void(float)>(fade), {.ease = Ease::Linear}));
-    show.Append(Tween::Value(0.f, 1.f, 0.15, std::function<void(float)>(fade)))
+    fadeOut.AppendInterval(1).Append(Tween::Value(1.f, 0.f, 1, fade, {.ease = Ease::Linear}));
+    show.Append(Tween::Value(0.f, 1.f, 0.15, fade))
         .Join(Tween::Scale(toast, glm::vec3(1.75f), 0.3))
         .Join(Tween::Move(toast, {0, 140, 0}, 2))
         .Join(std::move(fadeOut));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/handle.h"
 #include "engine/tween/ease.h"
@@ -84,7 +85,8 @@ public:
     static Tween Spin(Node& node, const glm::vec3& axis, float radians, double seconds, TweenOptions options = {});
     /// A value through a setter: a fade, a colour, a fill amount. T is float or a glm vector.
     template <class T>
-    static Tween Value(T from, T to, double seconds, std::function<void(T)> set, TweenOptions options = {}) {
+    static Tween Value(T from, T to, double seconds, std::type_identity_t<std::function<void(T)>> set,
+                       TweenOptions options = {}) {
         return Make(std::make_unique<ValueMotion<T>>(from, to, std::move(set)), seconds, std::move(options));
     }
     /// Only time: a wait whose end is its `onComplete`.
