@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/ports/analytics_port.h"
 #include "engine/random/random.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
@@ -60,6 +61,10 @@ public:
     Input& GetInput() { return _input; }
 
     void WriteLog(LogLevel level, std::string_view message);
+
+    /// Where `AnalyticsManager` sends events; owned by the app, none until it sets one.
+    AnalyticsPort* Analytics() const { return _analytics; }
+    void SetAnalytics(AnalyticsPort* analytics) { _analytics = analytics; }
     int ErrorCount() const { return _errors; }
     int WarningCount() const { return _warnings; }
 
@@ -73,6 +78,7 @@ private:
     Input _input;
     Random _random;
     Log::Sink _log;
+    AnalyticsPort* _analytics = nullptr;
     std::optional<double> _virtualClock;
     double _timeScale = 1;
     double _delta = 0;
