@@ -39,7 +39,8 @@ TEST(AnalyticsManager, SendsTheKeysTextAndTypedParameters) {
                                           {"count", 5},
                                           {AnalyticsKeys::value, 2.5},
                                           {AnalyticsKeys::price, BigAmount(1500)},
-                                          {"big", std::int64_t{1} << 40}});
+                                          {"big", std::int64_t{1} << 40},
+                                          {AnalyticsKeys::sound, true}});
     AnalyticsManager::SetEventWithParams(AnalyticsKeys::settings_opened);
 
     ASSERT_EQ(analytics.events.size(), 3u);
@@ -49,7 +50,7 @@ TEST(AnalyticsManager, SendsTheKeysTextAndTypedParameters) {
     EXPECT_EQ(analytics.events[0].parameters[0].value, Value(std::string("1.2.0")));
 
     const auto& boost = analytics.events[1].parameters;
-    ASSERT_EQ(boost.size(), 6u);
+    ASSERT_EQ(boost.size(), 7u);
     EXPECT_EQ(boost[0].value, Value(std::string("Level2")));
     EXPECT_EQ(boost[1].value, Value(std::string("instant_\xD1\x81"
                                                 "ash")));  // Cyrillic es, as the backend expects
@@ -58,6 +59,7 @@ TEST(AnalyticsManager, SendsTheKeysTextAndTypedParameters) {
     EXPECT_EQ(boost[3].value, Value(2.5));
     EXPECT_EQ(boost[4].value, Value(std::string("1.50K")));
     EXPECT_EQ(boost[5].value, Value(std::string("1099511627776")));
+    EXPECT_EQ(boost[6].value, Value(std::string("True")));
     EXPECT_TRUE(analytics.events[2].parameters.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utils/game_clock.h"
 #include "engine/engine.h"
 
 TEST(TimeTexts, LongFormPicksTheLargestUnitsThatMatter) {

@@ -36,10 +36,11 @@ public:
             _value = std::to_string(number);
         }
     }
-    AnalyticsValue(double number) : _value(number) {}                     // NOLINT(google-explicit-constructor)
-    AnalyticsValue(std::string text) : _value(std::move(text)) {}         // NOLINT(google-explicit-constructor)
-    AnalyticsValue(const char* text) : _value(std::string(text)) {}       // NOLINT(google-explicit-constructor)
-    AnalyticsValue(const BigAmount& amount) : _value(amount.ToText()) {}  // NOLINT(google-explicit-constructor)
+    AnalyticsValue(bool on) : _value(std::string(on ? "True" : "False")) {}  // NOLINT(google-explicit-constructor)
+    AnalyticsValue(double number) : _value(number) {}                        // NOLINT(google-explicit-constructor)
+    AnalyticsValue(std::string text) : _value(std::move(text)) {}            // NOLINT(google-explicit-constructor)
+    AnalyticsValue(const char* text) : _value(std::string(text)) {}          // NOLINT(google-explicit-constructor)
+    AnalyticsValue(const BigAmount& amount) : _value(amount.ToText()) {}     // NOLINT(google-explicit-constructor)
     template <NamedEnum E>
     AnalyticsValue(E member) : _value(fmt::format("{}", member)) {}  // NOLINT(google-explicit-constructor)
 

@@ -4,8 +4,7 @@
 
 bool ClickThrottle::TryPass() {
     double now = Time::Unscaled();
-    if (_open && now < _windowEnd) return false;
-    _open = true;
+    if (now < _windowEnd) return false;
     _windowEnd = now + _windowSeconds;
     return true;
 }

@@ -18,8 +18,7 @@ public:
 
 private:
     double _windowSeconds;
-    double _windowEnd = -1;
-    bool _open = false;
+    double _windowEnd = -1;  // unscaled seconds; the engine's clock starts at 0
 };
 
 /// Runs `action` for the clicks that pass a throttle of `windowMillis`; the subscription ends the wiring.

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/time/time.h"
-
 namespace {
 
 constexpr std::int64_t Minute = 60;
@@ -11,10 +9,6 @@ constexpr std::int64_t Hour = 60 * Minute;
 constexpr std::int64_t Day = 24 * Hour;
 
 }  // namespace
-
-std::int32_t GetCurrentUtcTime() {
-    return Time::UtcNow();
-}
 
 std::string GenerateTimeText(std::int64_t seconds) {
     // Parts of a negative duration are negative too, as the division truncates toward zero.

@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-/// Whole seconds of UTC Unix time: the one clock of every saved time stamp, deadline and countdown.
-std::int32_t GetCurrentUtcTime();
-
 /// The long form of a duration for countdowns: "45s", "1m 1s", "2m", "1h 1m", "23h 59m", "1d", "1d 0h 1m".
 /// Up to 60 s counts seconds; under a day, hours and minutes; from a day on, days, hours and minutes.
 std::string GenerateTimeText(std::int64_t seconds);
