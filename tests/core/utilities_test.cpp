@@ -85,6 +85,7 @@ TEST(Numbers, PowersRoundingAndRotation) {
     EXPECT_DOUBLE_EQ(Round(2.789, 2), 2.78);
     EXPECT_DOUBLE_EQ(Round(-2.789, 1), -2.7);
     EXPECT_FLOAT_EQ(Round(1.99f, 0), 1);
+    EXPECT_DOUBLE_EQ(Round(5e9 + 0.25, 1), 5e9 + 0.2);  // beyond 32 bits
 
     glm::vec2 turned = RotateAroundClockwise({1, 2}, {1, 1}, std::numbers::pi_v<float> / 2);
     EXPECT_NEAR(turned.x, 2, 1e-6);

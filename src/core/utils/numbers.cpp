@@ -21,7 +21,8 @@ T ElevateBySquaring(const T& base, unsigned power) {
 template <class T>
 T CutDecimals(T number, int precision) {
     T scale = std::pow(T(10), static_cast<T>(precision));
-    return static_cast<T>(static_cast<std::int32_t>(number * scale)) / scale;
+    // Truncated as a double rather than through a 32-bit integer, which large numbers would overflow.
+    return std::trunc(number * scale) / scale;
 }
 
 /// The value in units, cut down to `decimals` decimals, with its unit's letter.

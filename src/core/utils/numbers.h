@@ -10,7 +10,7 @@
 BigAmount Elevate(const BigAmount& base, unsigned power);
 float Elevate(float base, unsigned power);
 
-/// Cuts the number toward zero after `precision` decimals (through a 32-bit whole number).
+/// Cuts the number toward zero after `precision` decimals.
 float Round(float number, int precision);
 double Round(double number, int precision);
 
