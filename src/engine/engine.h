@@ -5,11 +5,12 @@
 
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/ports/analytics_port.h"
 #include "engine/random/random.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
 #include "engine/tween/tween.h"
+
+class AnalyticsSink;
 
 /// The running engine: the one ambient object of the game. It owns the scene tree, the clocks, the timers,
 /// the random numbers and the log, and advances them all in fixed steps.
@@ -61,12 +62,12 @@ public:
     Input& GetInput() { return _input; }
 
     void WriteLog(LogLevel level, std::string_view message);
-
-    /// Where `AnalyticsManager` sends events; owned by the app, none until it sets one.
-    AnalyticsPort* Analytics() const { return _analytics; }
-    void SetAnalytics(AnalyticsPort* analytics) { _analytics = analytics; }
     int ErrorCount() const { return _errors; }
     int WarningCount() const { return _warnings; }
+
+    /// Where `AnalyticsManager` sends events: set by the app, which owns it; none drops them.
+    AnalyticsSink* Analytics() const { return _analytics; }
+    void SetAnalytics(AnalyticsSink* analytics) { _analytics = analytics; }
 
 private:
     Node _root{"Root"};
@@ -78,11 +79,11 @@ private:
     Input _input;
     Random _random;
     Log::Sink _log;
-    AnalyticsPort* _analytics = nullptr;
     std::optional<double> _virtualClock;
     double _timeScale = 1;
     double _delta = 0;
     std::uint64_t _steps = 0;
     int _errors = 0;
     int _warnings = 0;
+    AnalyticsSink* _analytics = nullptr;
 };

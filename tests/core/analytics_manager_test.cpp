@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "core/ids/level_ids.h"
 #include "engine/engine.h"
 
@@ -12,14 +14,14 @@ struct SentEvent {
     std::vector<AnalyticsParameter> parameters;
 };
 
-class RecordingAnalytics : public AnalyticsPort {
+class RecordingAnalytics : public AnalyticsSink {
 public:
     std::vector<SentEvent> events;
-    void SendEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override {
-        events.push_back({std::string(name), parameters});
+    void Send(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
+        events.push_back({std::string(name), {parameters.begin(), parameters.end()}});
     }
-    void SetUserProperties(const std::vector<AnalyticsParameter>& properties) override {
-        events.push_back({"properties", properties});
+    void SetUserProperties(std::span<const AnalyticsParameter> properties) override {
+        events.push_back({"properties", {properties.begin(), properties.end()}});
     }
 };
 

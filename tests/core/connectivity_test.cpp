@@ -6,12 +6,12 @@
 
 namespace {
 
-class FakeConnectivity : public ConnectivityPort {
+class FakeConnectivity : public ConnectivityProbe {
 public:
     int probes = 0;
     std::optional<bool> last;
-    void StartProbe() override { ++probes; }
-    std::optional<bool> LastProbeSucceeded() const override { return last; }
+    void Start() override { ++probes; }
+    std::optional<bool> LastAnswer() const override { return last; }
 };
 
 }  // namespace

@@ -7,18 +7,18 @@
 
 namespace {
 
-class FakePreferences : public PreferencesPort {
+class FakePreferences : public KeyValueStore {
 public:
     std::map<std::string, int, std::less<>> ints;
     int saves = 0;
-    int reads = 0;
-    std::optional<int> GetInt(std::string_view key) const override {
-        ++const_cast<FakePreferences*>(this)->reads;
+    mutable int reads = 0;
+    int GetInt(std::string_view key, int fallback) const override {
+        ++reads;
         auto found = ints.find(key);
-        return found == ints.end() ? std::nullopt : std::optional(found->second);
+        return found == ints.end() ? fallback : found->second;
     }
     void SetInt(std::string_view key, int value) override { ints[std::string(key)] = value; }
-    std::optional<float> GetFloat(std::string_view) const override { return std::nullopt; }
+    float GetFloat(std::string_view, float fallback) const override { return fallback; }
     void SetFloat(std::string_view, float) override {}
     void Save() override { ++saves; }
 };

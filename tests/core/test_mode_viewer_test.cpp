@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+
 namespace {
 const BuildSettings TestBuild{.isTestMode = true,
                               .environment = EnvironmentType::Stage,
@@ -44,6 +46,19 @@ TEST(TestModeViewer, AveragesTheLastFiveAndTheLastThousandFrames) {
 
     viewer.OnFrame(0);  // an instant frame counts as 0
     EXPECT_EQ(viewer.CurrentFps(), 0);
+}
+
+TEST(BuildSettings, ComeFromTheGamesSettings) {
+    int warnings = 0;
+    Engine engine({.log = [&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; }});
+    BuildSettings build =
+        BuildSettingsFrom(Settings{.isTestMode = true, .environment = "Stage", .versionInfo = "0.3.1"});
+    EXPECT_TRUE(build.isTestMode);
+    EXPECT_EQ(build.environment, EnvironmentType::Stage);
+    EXPECT_EQ(build.versionInfo, "0.3.1");
+    EXPECT_EQ(warnings, 0);
+    EXPECT_EQ(BuildSettingsFrom(Settings{.environment = "Moon"}).environment, EnvironmentType::Prod);
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(TestModeViewer, TogglesTheBuildsIdentityAndIsOffOutsideTestBuilds) {

@@ -9,10 +9,10 @@
 
 namespace {
 
-class FakeTexts : public LocalizationPort {
+class FakeTexts : public Localization {
 public:
     std::map<std::string, std::string, std::less<>> terms;
-    const std::string* FindText(std::string_view key) const override {
+    const std::string* Find(std::string_view key) const override {
         auto found = terms.find(key);
         return found == terms.end() ? nullptr : &found->second;
     }

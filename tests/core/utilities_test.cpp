@@ -98,7 +98,13 @@ TEST(Numbers, PowersRoundingAndRotation) {
 TEST(Links, EscapeSpacesAsPercentTwenty) {
     EXPECT_EQ(MyEscapeURL("Version 1.2+ & more"), "Version%201.2%2B%20%26%20more");
     EXPECT_EQ(MyEscapeURL("\xC3\xA9"), "%C3%A9");
-    EXPECT_EQ(RateAppLink("org.example.rivetwing"), "market://details?id=org.example.rivetwing");
+    struct Opener : UrlOpener {
+        std::string opened;
+        void Open(std::string_view url) override { opened = url; }
+    } opener;
+    RateApp(opener,
+            Settings{.applicationId = "org.example.rivetwing", .storePageUrl = "https://store.example.org/?id="});
+    EXPECT_EQ(opener.opened, "https://store.example.org/?id=org.example.rivetwing");
 }
 
 TEST(ComplexLog, WrapsEachPieceInColourStyleAndSize) {

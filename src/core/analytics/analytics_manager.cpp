@@ -1,6 +1,7 @@
 #include "core/analytics/analytics_manager.h"
 
 #include "engine/engine.h"
+#include "engine/ports/analytics_sink.h"
 
 namespace {
 
@@ -10,24 +11,24 @@ std::vector<AnalyticsParameter> ToParameters(auto begin, auto end) {
     return parameters;
 }
 
-AnalyticsPort* Port() {
+AnalyticsSink* Sink() {
     return Engine::IsRunning() ? Engine::Current().Analytics() : nullptr;
 }
 
 }  // namespace
 
 void AnalyticsManager::SetEventWithParams(AnalyticsKeys key, std::initializer_list<AnalyticsPair> parameters) {
-    if (auto* port = Port()) port->SendEvent(ToString(key), ToParameters(parameters.begin(), parameters.end()));
+    if (auto* sink = Sink()) sink->Send(ToString(key), ToParameters(parameters.begin(), parameters.end()));
 }
 
 void AnalyticsManager::SetEventWithParams(std::string_view key, const std::vector<AnalyticsPair>& parameters) {
-    if (auto* port = Port()) port->SendEvent(key, ToParameters(parameters.begin(), parameters.end()));
+    if (auto* sink = Sink()) sink->Send(key, ToParameters(parameters.begin(), parameters.end()));
 }
 
 void AnalyticsManager::SetEventWith(std::string_view key) {
-    if (auto* port = Port()) port->SendEvent(key, {});
+    if (auto* sink = Sink()) sink->Send(key, {});
 }
 
 void AnalyticsManager::SetCustomUserProperties(const std::vector<AnalyticsPair>& properties) {
-    if (auto* port = Port()) port->SetUserProperties(ToParameters(properties.begin(), properties.end()));
+    if (auto* sink = Sink()) sink->SetUserProperties(ToParameters(properties.begin(), properties.end()));
 }

@@ -10,7 +10,7 @@
 
 #include "core/analytics/analytics_keys.h"
 #include "core/big_amount.h"
-#include "engine/ports/analytics_port.h"
+#include "engine/ports/analytics_sink.h"
 
 /// A parameter's name: an `AnalyticsKeys` member or any text.
 class AnalyticsName {
@@ -56,7 +56,7 @@ struct AnalyticsPair {
 };
 
 /// The one way the game sends analytics events. Each send is immediate, through the running engine's
-/// analytics port; with none set the event is dropped.
+/// analytics sink; with none set the event is dropped.
 class AnalyticsManager {
 public:
     static void SetEventWithParams(AnalyticsKeys key, std::initializer_list<AnalyticsPair> parameters = {});

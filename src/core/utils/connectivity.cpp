@@ -2,9 +2,9 @@
 
 #include "engine/log/log.h"
 
-bool HasInternetConnection(ConnectivityPort& connectivity) {
-    connectivity.StartProbe();
-    auto last = connectivity.LastProbeSucceeded();
+bool HasInternetConnection(ConnectivityProbe& probe) {
+    probe.Start();
+    auto last = probe.LastAnswer();
     if (last == false) Log::Warning("No internet connection");
     return last.value_or(false);
 }

@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-std::string RateAppLink(std::string_view applicationId) {
-    return "market://details?id=" + std::string(applicationId);
+void RateApp(UrlOpener& opener, const Settings& settings) {
+    opener.Open(settings.storePageUrl + settings.applicationId);
 }
 
 std::string MyEscapeURL(std::string_view text) {

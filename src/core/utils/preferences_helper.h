@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/ports/preferences_port.h"
+#include "engine/ports/key_value_store.h"
 
 /// The music and sounds switches as whole numbers (1 on, anything else off) in the preferences, read once
 /// and then cached. These keys share their names with the sounds manager's volumes.
@@ -12,7 +12,7 @@ public:
     static constexpr std::string_view Music = "Music";
     static constexpr std::string_view Sounds = "Sounds";
 
-    explicit PreferencesHelper(PreferencesPort& preferences) : _preferences(preferences) {}
+    explicit PreferencesHelper(KeyValueStore& preferences) : _preferences(preferences) {}
 
     bool IsMusicOn() { return Read(Music, _isMusicOn); }
     void SetMusicOn(bool on) { Write(Music, _isMusicOn, on); }
@@ -21,7 +21,7 @@ public:
 
 private:
     bool Read(std::string_view key, std::optional<bool>& cache) {
-        if (!cache) cache = _preferences.GetInt(key).value_or(1) == 1;
+        if (!cache) cache = _preferences.GetInt(key, 1) == 1;
         return *cache;
     }
     void Write(std::string_view key, std::optional<bool>& cache, bool on) {
@@ -31,7 +31,7 @@ private:
         _preferences.Save();
     }
 
-    PreferencesPort& _preferences;
+    KeyValueStore& _preferences;
     std::optional<bool> _isMusicOn;
     std::optional<bool> _isSoundsOn;
 };

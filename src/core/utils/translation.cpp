@@ -1,8 +1,8 @@
 #include "core/utils/translation.h"
 
-std::string GetTranslationOf(const LocalizationPort& texts, std::string_view key,
+std::string GetTranslationOf(const Localization& texts, std::string_view key,
                              const std::vector<std::string>& parameters) {
-    const std::string* term = texts.FindText(key);
+    const std::string* term = texts.Find(key);
     if (!term) return "Not found key: " + std::string(key);
     std::string text = *term;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
