@@ -42,7 +42,8 @@ TEST(AnalyticsManager, SendsTheKeysTextAndTypedParameters) {
                                           {AnalyticsKeys::value, 2.5},
                                           {AnalyticsKeys::price, BigAmount(1500)},
                                           {"big", std::int64_t{1} << 40},
-                                          {AnalyticsKeys::sound, true}});
+                                          {AnalyticsKeys::sound, true},
+                                          {AnalyticsKeys::id, ObjectId(TruckId::Truck2)}});
     AnalyticsManager::SetEventWithParams(AnalyticsKeys::settings_opened);
 
     ASSERT_EQ(analytics.events.size(), 3u);
@@ -52,7 +53,7 @@ TEST(AnalyticsManager, SendsTheKeysTextAndTypedParameters) {
     EXPECT_EQ(analytics.events[0].parameters[0].value, Value(std::string("1.2.0")));
 
     const auto& boost = analytics.events[1].parameters;
-    ASSERT_EQ(boost.size(), 7u);
+    ASSERT_EQ(boost.size(), 8u);
     EXPECT_EQ(boost[0].value, Value(std::string("Level2")));
     EXPECT_EQ(boost[1].value, Value(std::string("instant_\xD1\x81"
                                                 "ash")));  // Cyrillic es, as the backend expects
@@ -62,6 +63,7 @@ TEST(AnalyticsManager, SendsTheKeysTextAndTypedParameters) {
     EXPECT_EQ(boost[4].value, Value(std::string("1.50K")));
     EXPECT_EQ(boost[5].value, Value(std::string("1099511627776")));
     EXPECT_EQ(boost[6].value, Value(std::string("True")));
+    EXPECT_EQ(boost[7].value, Value(std::string("Truck2")));
     EXPECT_TRUE(analytics.events[2].parameters.empty());
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/analytics/analytics_keys.h"
 #include "core/big_amount.h"
+#include "core/ids/object_ids.h"
 #include "engine/ports/analytics_sink.h"
 
 /// A parameter's name: an `AnalyticsKeys` member or any text.
@@ -25,7 +26,7 @@ private:
 };
 
 /// A parameter's value: a 32-bit whole number goes as a whole number, a real number as a real one, anything
-/// else (an enumeration member, a text, an amount, a larger whole number) as its text.
+/// else (an enumeration member, an object id, a text, an amount, a larger whole number) as its text.
 class AnalyticsValue {
 public:
     template <std::integral T>
@@ -36,11 +37,13 @@ public:
             _value = std::to_string(number);
         }
     }
-    AnalyticsValue(bool on) : _value(std::string(on ? "True" : "False")) {}  // NOLINT(google-explicit-constructor)
-    AnalyticsValue(double number) : _value(number) {}                        // NOLINT(google-explicit-constructor)
-    AnalyticsValue(std::string text) : _value(std::move(text)) {}            // NOLINT(google-explicit-constructor)
-    AnalyticsValue(const char* text) : _value(std::string(text)) {}          // NOLINT(google-explicit-constructor)
-    AnalyticsValue(const BigAmount& amount) : _value(amount.ToText()) {}     // NOLINT(google-explicit-constructor)
+    AnalyticsValue(bool on) : _value(std::string(on ? "True" : "False")) {}    // NOLINT(google-explicit-constructor)
+    AnalyticsValue(double number) : _value(number) {}                          // NOLINT(google-explicit-constructor)
+    AnalyticsValue(std::string text) : _value(std::move(text)) {}              // NOLINT(google-explicit-constructor)
+    AnalyticsValue(std::string_view text) : _value(std::string(text)) {}       // NOLINT(google-explicit-constructor)
+    AnalyticsValue(const char* text) : _value(std::string(text)) {}            // NOLINT(google-explicit-constructor)
+    AnalyticsValue(const BigAmount& amount) : _value(amount.ToText()) {}       // NOLINT(google-explicit-constructor)
+    AnalyticsValue(const ObjectId& id) : _value(std::string(ToString(id))) {}  // NOLINT(google-explicit-constructor)
     template <NamedEnum E>
     AnalyticsValue(E member) : _value(fmt::format("{}", member)) {}  // NOLINT(google-explicit-constructor)
 
