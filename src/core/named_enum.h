@@ -14,9 +14,9 @@
 ///
 ///     NAMED_ENUM(CurrencyType, int, Dollars = 0, Gold = 1, Ads = 3);
 ///
-/// A member's value must be an integer literal or left out (then it is the previous value plus one), because
-/// the names and values are read back from the declaration's own text. `ToString`, `Parse<E>` and
-/// `EnumValues<E>` below then work for it, and `fmt` prints it by name.
+/// Declare it at namespace scope. A member's value must be an integer literal or left out (then it is the previous
+/// value plus one), because the names and values are read back from the declaration's own text. `ToString`, `Parse<E>`
+/// and `EnumValues<E>` below then work for it, and `fmt` prints it by name.
 #define NAMED_ENUM(Name, Underlying, ...)                                                        \
     enum class Name : Underlying { __VA_ARGS__ };                                                \
     constexpr auto DescribeEnum(Name) {                                                          \
