@@ -46,6 +46,7 @@ void Engine::Step() {
     _scaled.Advance(_delta);
     _root.UpdateTree(_delta);
     _tweens.Advance(_delta, StepSeconds);
+    _physics.Step(_delta);
     _root.LateUpdateTree(_delta);
     _endOfFrame.Run();
     _root.CollectDestroyed();

@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/random/random.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
@@ -42,6 +43,7 @@ public:
     std::uint64_t StepCount() const { return _steps; }
 
     Node& Root() { return _root; }
+    PhysicsWorld& Physics() { return _physics; }
 
     // Time
     Timers& ScaledTimers() { return _scaled; }
@@ -70,6 +72,7 @@ public:
     void SetAnalytics(AnalyticsSink* analytics) { _analytics = analytics; }
 
 private:
+    PhysicsWorld _physics;  // before the tree, whose colliders and vehicles leave it as they end
     Node _root{"Root"};
     Timers _scaled;
     Timers _unscaled;
