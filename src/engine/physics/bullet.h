@@ -45,9 +45,9 @@ struct BulletWorld {
 /// Wheels look for the ground only, so a car that drives through another never rides on its roof.
 class GroundRaycaster : public btVehicleRaycaster {
 public:
-    explicit GroundRaycaster(btDynamicsWorld& world) : _world(world) {}
+    explicit GroundRaycaster(btRigidBody& ground) : _ground(ground) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
 private:
-    btDynamicsWorld& _world;
+    btRigidBody& _ground;
 };

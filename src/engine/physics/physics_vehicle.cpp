@@ -32,10 +32,10 @@ btRigidBody::btRigidBodyConstructionInfo BodyInfo(const PhysicsVehicle::Settings
 
 /// The Bullet side of one vehicle. The body's frame is the centre of mass.
 struct PhysicsVehicle::Body {
-    Body(const Settings& settings, btDynamicsWorld& world)
+    Body(const Settings& settings, btRigidBody& ground)
         : box(ToBullet(settings.chassisSize * 0.5f)),
           body(BodyInfo(settings, shape, box)),
-          raycaster(world),
+          raycaster(ground),
           vehicle(Tuning(settings), &body, &raycaster) {
         shape.addChildShape(
             btTransform(btQuaternion::getIdentity(), ToBullet(settings.chassisCenter - settings.centerOfMass)), &box);
@@ -53,7 +53,8 @@ struct PhysicsVehicle::Body {
 };
 
 PhysicsVehicle::PhysicsVehicle(Settings settings)
-    : _settings(std::move(settings)), _body(std::make_unique<Body>(_settings, PhysicsWorld::Current().Bullet().world)) {
+    : _settings(std::move(settings)),
+      _body(std::make_unique<Body>(_settings, PhysicsWorld::Current().Bullet().ground)) {
     BuildWheels();
 }
 

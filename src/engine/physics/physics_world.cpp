@@ -17,17 +17,13 @@ BulletWorld::~BulletWorld() {
 }
 
 void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-    btCollisionWorld::ClosestRayResultCallback hit(from, to);
-    hit.m_collisionFilterGroup = VehicleGroup;
-    hit.m_collisionFilterMask = GroundGroup;
-    _world.rayTest(from, to, hit);
-    if (!hit.hasHit()) return nullptr;
-    const btRigidBody* body = btRigidBody::upcast(hit.m_collisionObject);
-    if (!body || !body->hasContactResponse()) return nullptr;
-    result.m_hitPointInWorld = hit.m_hitPointWorld;
-    result.m_hitNormalInWorld = hit.m_hitNormalWorld.normalized();
-    result.m_distFraction = hit.m_closestHitFraction;
-    return const_cast<btRigidBody*>(body);
+    // The ground is the plane at height zero, so a wheel's ray needs no search of the world.
+    if (from.y() < 0 || to.y() > 0 || from.y() == to.y()) return nullptr;
+    const btScalar fraction = from.y() / (from.y() - to.y());
+    result.m_hitPointInWorld = from.lerp(to, fraction);
+    result.m_hitNormalInWorld = btVector3(0, 1, 0);
+    result.m_distFraction = fraction;
+    return &_ground;
 }
 
 PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()) {}
@@ -101,7 +97,7 @@ void PhysicsWorld::SweepTriggers() {
     for (const Event& event : events) {
         Collider* trigger = event.trigger.Get();
         Collider* other = event.other.Get();
-        if (!trigger || !other) continue;
+        if (!trigger || !other || !trigger->IsLive() || !other->IsLive()) continue;
         (event.entered ? trigger->Entered : trigger->Exited).Publish(*other);
     }
 }
