@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -162,4 +164,12 @@ TEST(Trigger, AHandlerMayDestroyTheBodyThatEntered) {
     EXPECT_EQ(station.events, (std::vector<std::string>{"enter product", "enter second"}))
         << "a body switched off as it enters does not report leaving";
     EXPECT_EQ(station.engine.ErrorCount(), 0);
+}
+
+TEST(PhysicsWorld, EndsAfterTheTreeEvenWithBodiesOnTheRoot) {
+    auto engine = std::make_unique<Engine>(Engine::Options{});
+    engine->Root().Add<SphereCollider>(1.0f).SetTrigger(true);
+    engine->Root().Add<BoxCollider>(glm::vec3(1));
+    engine->Step();
+    engine.reset();
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 
 Collider::~Collider() {
-    if (_registered) PhysicsWorld::Current().Remove(*this);
+    if (_world) _world->Remove(*this);
 }
 
 void Collider::SetTrigger(bool trigger, std::uint32_t mask) {
@@ -21,11 +21,11 @@ glm::vec3 Collider::WorldCenter() const {
 }
 
 void Collider::OnEnable() {
-    if (!_registered) PhysicsWorld::Current().Add(*this);
+    if (!_world) PhysicsWorld::Current().Add(*this);
 }
 
 void Collider::OnDisable() {
-    if (_registered) PhysicsWorld::Current().Remove(*this);
+    if (_world) _world->Remove(*this);
 }
 
 glm::vec3 BoxCollider::LocalHalfSize(glm::vec3 margin) const {

@@ -22,6 +22,8 @@ inline constexpr std::uint32_t All = ~std::uint32_t{0};
 /// A trigger is found by no ray. Instead it reports every other collider that moves into or out of it. Moves are
 /// swept from one physics step to the next, so a collider that crosses a trigger within one step still enters it
 /// (and leaves it again in the same step).
+class PhysicsWorld;
+
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -61,7 +63,7 @@ private:
 
     bool _enabled = true;
     bool _trigger = false;
-    bool _registered = false;
+    PhysicsWorld* _world = nullptr;  // the world this collider is in, while it is in one
     std::uint32_t _triggerMask = PhysicsLayers::All;
     std::optional<glm::vec3> _sweptFrom;  // the centre at the last physics step; none until the first
 };

@@ -54,7 +54,8 @@ struct PhysicsVehicle::Body {
 
 PhysicsVehicle::PhysicsVehicle(Settings settings)
     : _settings(std::move(settings)),
-      _body(std::make_unique<Body>(_settings, PhysicsWorld::Current().Bullet().ground)) {
+      _world(PhysicsWorld::Current()),
+      _body(std::make_unique<Body>(_settings, _world.Bullet().ground)) {
     BuildWheels();
 }
 
@@ -89,19 +90,19 @@ void PhysicsVehicle::OnEnable() {
     _body->body.setWorldTransform(pose);
     _body->body.setLinearVelocity(btVector3(0, 0, 0));
     _body->body.setAngularVelocity(btVector3(0, 0, 0));
-    btDynamicsWorld& world = PhysicsWorld::Current().Bullet().world;
+    btDynamicsWorld& world = _world.Bullet().world;
     world.addRigidBody(&_body->body, VehicleGroup, GroundGroup);
     world.addAction(&_body->vehicle);
-    PhysicsWorld::Current().Add(*this);
+    _world.Add(*this);
     _inWorld = true;
 }
 
 void PhysicsVehicle::OnDisable() {
     if (!_inWorld) return;
-    btDynamicsWorld& world = PhysicsWorld::Current().Bullet().world;
+    btDynamicsWorld& world = _world.Bullet().world;
     world.removeAction(&_body->vehicle);
     world.removeRigidBody(&_body->body);
-    PhysicsWorld::Current().Remove(*this);
+    _world.Remove(*this);
     _inWorld = false;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/handle.h"
 
 class Node;
+class PhysicsWorld;
 
 /// A car body on raycast wheels, driven by the physics world. The node is the car: the world moves it after every
 /// physics step, and a pose that code gives the node (placing the car, turning it on the spot) moves the body.
@@ -93,6 +94,7 @@ private:
     void GiveNodePose();
 
     Settings _settings;
+    PhysicsWorld& _world;
     std::unique_ptr<Body> _body;
     bool _inWorld = false;
     float _tireAngle = 0;

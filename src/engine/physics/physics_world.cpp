@@ -103,13 +103,13 @@ void PhysicsWorld::SweepTriggers() {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    collider._registered = true;
+    collider._world = this;
     collider._sweptFrom.reset();
     _colliders.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    collider._registered = false;
+    collider._world = nullptr;
     std::erase(_colliders, &collider);
     std::erase_if(_inside, [&](const auto& pair) { return pair.first == &collider || pair.second == &collider; });
 }
