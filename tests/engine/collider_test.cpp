@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <memory>
-
 #include <string>
 #include <vector>
 
