@@ -14,7 +14,7 @@
 class AnalyticsSink;
 
 /// The running engine: the one ambient object of the game. It owns the scene tree, the clocks, the timers,
-/// the random numbers and the log, and advances them all in fixed steps.
+/// the random numbers, the log and the physics world, and advances them all in fixed steps.
 ///
 /// One step runs: input, timers and next-frame actions, component updates, tweens, physics, late updates,
 /// layout, end-of-frame actions, destruction.
