@@ -13,9 +13,14 @@
 namespace {
 constexpr float Epsilon = 0.00001f;
 constexpr float ThrottlePerSpeedUnit = 1.0f / 20;
-constexpr float BrakeAngle = 35;     // degrees off the anchor above which a fast car brakes
-constexpr float BrakeSpeed = 5;      // metres per second
-constexpr float StrictReach = 0.3f;  // metres beyond a strict point's width at which it counts as reached
+constexpr float BrakeAngle = 35;  // degrees off the anchor above which a fast car brakes
+constexpr float BrakeSpeed = 5;   // metres per second
+// The brake coefficient in a sharp turn: BrakeBase, and BrakeGain more over the half turn from BrakeRampStart.
+constexpr float BrakeBase = 0.2f;
+constexpr float BrakeGain = 0.5f;
+constexpr float BrakeRampStart = 20;
+constexpr float NormalStopWidth = 1;  // metres added to the stopping distance at a last point that is not strict
+constexpr float StrictReach = 0.3f;   // metres beyond a strict point's width at which it counts as reached
 constexpr float AnchorReachSlack = 0.1f;
 constexpr float PassingSlack = 1;  // metres beside a point at which crossing its line still reaches it
 // Backing off a point inside the turning circle starts within this share of the radius and ends beyond the
@@ -175,7 +180,8 @@ void VehicleDriver::ProvideMovement(double seconds) {
 
     const float angle = AngleBetween(heading, toAnchor);
     const bool brake = angle > BrakeAngle && vehicle.Speed() > BrakeSpeed;
-    vehicle.SetBrakeCoefficient(brake ? 0.5f * std::clamp((angle - 20) / 180, 0.0f, 1.0f) + 0.2f : 0.0f);
+    vehicle.SetBrakeCoefficient(brake ? BrakeGain * std::clamp((angle - BrakeRampStart) / 180, 0.0f, 1.0f) + BrakeBase
+                                      : 0.0f);
 
     float steer = heading.z * n.x - heading.x * n.z;
     // Beyond a right angle the cross product shrinks again; an anchor behind the car wants a full turn.
@@ -216,7 +222,7 @@ float VehicleDriver::ArrivalSpeed() const {
 }
 
 float VehicleDriver::StopDistance(const RoutePoint& point) const {
-    return _settings.lastPointStoppingDistance + (point.strict ? point.width : _settings.midPointStoppingDistance);
+    return _settings.lastPointStoppingDistance + (point.strict ? point.width : NormalStopWidth);
 }
 
 std::optional<float> VehicleDriver::SideOfUnreachablePoint() {
