@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,7 +52,7 @@ struct Drive {
 
     /// Drives the route; returns the game seconds it took, or none when it did not arrive within `limit`.
     std::optional<double> Run(const std::vector<RoutePoint>& route, std::optional<glm::quat> finalRotation = {},
-                              double limit = 60) {
+                              double limit = 60, const std::function<void()>& eachStep = {}) {
         std::vector<glm::vec3> path{Flat(car.WorldPosition())};
         for (const RoutePoint& point : route) path.push_back(point.position);
         arrivals = 0;
@@ -61,6 +62,7 @@ struct Drive {
             engine.Step();
             elapsed += engine.DeltaTime();
             worstLateral = std::max(worstLateral, DistanceToPath(Flat(car.WorldPosition()), path));
+            if (eachStep) eachStep();
         }
         if (arrivals == 0) return std::nullopt;
         return elapsed;
@@ -105,6 +107,14 @@ TEST_P(VehicleAtTimeScale, PullsUpPastABayAndReversesIntoIt) {
     // heading +x and parks facing the road, ready to pull out forwards.
     Drive drive(GetParam());
     drive.driver->PlaceAt({0, 0, 10}, Yaw(90));
+    int litForwards = 0;
+    int darkBackwards = 0;
+    const auto lights = [&] {
+        if (!drive.driver->HasRoute() || drive.vehicle->Speed() < 0.5f) return;
+        const bool reversing = drive.driver->Route()[drive.driver->CurrentPoint()].reversing;
+        if (reversing && !drive.vehicle->BrakeLightsOn()) ++darkBackwards;
+        if (!reversing && drive.vehicle->BrakeLightsOn()) ++litForwards;
+    };
     const auto seconds = drive.Run(
         {
             Road({10, 0, 10}),
@@ -118,9 +128,11 @@ TEST_P(VehicleAtTimeScale, PullsUpPastABayAndReversesIntoIt) {
              .dropSpeed = true},
             {.position = {15, 0, 2}, .minSpeed = 4, .maxSpeed = 8, .width = 0.2f, .reversing = true, .strict = true},
         },
-        glm::quat(1, 0, 0, 0));
+        glm::quat(1, 0, 0, 0), 60, lights);
     ASSERT_TRUE(seconds.has_value());
     EXPECT_LT(*seconds, 12.0);
+    EXPECT_EQ(litForwards, 0);
+    EXPECT_EQ(darkBackwards, 0) << "reversing lights the brake lights";
     const glm::vec3 parked = drive.car.WorldPosition();
     EXPECT_NEAR(parked.x, 15, 0.6f);
     EXPECT_NEAR(parked.z, 2, 0.6f);
@@ -199,6 +211,30 @@ TEST(VehicleDriver, TripProgressOnlyRisesAndEndsAtOne) {
     ASSERT_GE(reports.size(), 3u);
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
     EXPECT_EQ(reports.back(), 1.0f);
+}
+
+TEST(VehicleDriver, ASpeedEffectRaisesTheTopSpeed) {
+    const auto seconds = [](double multiplier) {
+        Drive drive;
+        drive.driver->SetSpeedMultiplier(multiplier);
+        return drive.Run({Road({0, 0, 80})}).value_or(1e9);
+    };
+    EXPECT_LT(seconds(1.5), seconds(1) * 0.8);
+}
+
+TEST(VehicleDriver, AnInactiveCarWaitsAndThenDrivesOn) {
+    Drive drive;
+    bool arrived = false;
+    Subscription trip =
+        drive.driver->Drive({Road({0, 0, 20}), Road({10, 0, 30})}, std::nullopt, [&] { arrived = true; });
+    for (int i = 0; i < 60; ++i) drive.engine.Step();
+    drive.car.SetActive(false);
+    const glm::vec3 parked = drive.car.WorldPosition();
+    for (int i = 0; i < 60; ++i) drive.engine.Step();
+    EXPECT_EQ(drive.car.WorldPosition(), parked);
+    drive.car.SetActive(true);
+    for (int i = 0; i < 60 * 10 && !arrived; ++i) drive.engine.Step();
+    EXPECT_TRUE(arrived);
 }
 
 TEST(PhysicsVehicle, StandsStillAtTimeScaleZero) {

@@ -206,12 +206,9 @@ void VehicleDriver::ProvideMovement(double seconds) {
         }
     }
     const float throttle = full * glm::mix(point.maxSpeed, point.minSpeed, std::min(std::abs(steer), 1.0f));
-    if (IsLast() && vehicle.Speed() > ArrivalSpeed()) {
-        // Too fast to stop at the target: brake, so the car comes to rest there rather than halting dead.
-        vehicle.SetBrakeCoefficient(1);
-        vehicle.Move(steer * direction, 0);
-        return;
-    }
+    // Too fast to stop at the target: brake (which holds the motor back), so the car comes to rest there rather
+    // than halting dead.
+    if (IsLast() && vehicle.Speed() > ArrivalSpeed()) vehicle.SetBrakeCoefficient(1);
     vehicle.Move(steer * direction, throttle * direction);
 }
 
