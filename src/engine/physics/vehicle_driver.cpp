@@ -117,10 +117,6 @@ void VehicleDriver::PlaceAt(glm::vec3 position, glm::quat rotation) {
 }
 
 void VehicleDriver::Update(double seconds) {
-    if (_finalTurn) {
-        StepFinalTurn(seconds);
-        return;
-    }
     if (_route.empty()) return;
     const glm::vec3 position = CarPosition();
     if (IsLast() && Reached(_current, StopDistance(_route[_current]))) {
@@ -242,27 +238,22 @@ void VehicleDriver::Arrive() {
     Vehicle().FastStop();
     if (_settings.trackPathProgress) TripProgressChanged.Publish(1.0f);
     if (_finalRotation) {
-        const glm::quat from = GetNode().WorldRotation();
-        const double duration = DegreesBetween(from, *_finalRotation) / _settings.finishTurnSpeed * 2;
-        _finalTurn = FinalTurn{from, *_finalRotation, duration, 0};
+        Node& node = GetNode();
+        const double seconds = DegreesBetween(node.WorldRotation(), *_finalRotation) / _settings.finishTurnSpeed * 2;
+        const glm::quat local =
+            node.Parent() ? glm::inverse(node.Parent()->WorldRotation()) * *_finalRotation : *_finalRotation;
+        _turning = true;
+        // A turn that someone kills ends where it is, and the car still arrives.
+        _finalTurn =
+            Tween::Rotate(node, local, seconds,
+                          {.onComplete = [this] { FinishFinalTurn(); }, .onKill = [this] { FinishFinalTurn(); }});
         return;
     }
     if (auto arrived = std::exchange(_onArrived, nullptr)) arrived();
 }
 
-void VehicleDriver::StepFinalTurn(double seconds) {
-    FinalTurn& turn = *_finalTurn;
-    turn.elapsed += seconds;
-    const double t = turn.duration > 0 ? std::min(1.0, turn.elapsed / turn.duration) : 1.0;
-    const float eased = static_cast<float>(1 - (1 - t) * (1 - t));  // quadratic out, the engine's default ease
-    GetNode().SetWorldRotation(glm::slerp(turn.from, turn.to, eased));
-    Vehicle().FastStop();
-    if (t >= 1) FinishFinalTurn();
-}
-
 void VehicleDriver::FinishFinalTurn() {
-    GetNode().SetWorldRotation(_finalTurn->to);
-    _finalTurn.reset();
+    if (!std::exchange(_turning, false)) return;
     StopMovement();
     if (auto arrived = std::exchange(_onArrived, nullptr)) arrived();
 }
@@ -274,8 +265,8 @@ void VehicleDriver::StopMovement() {
     _anchor = GetNode().WorldPosition();
     _progressTimer.Cancel();
     _backingOff = false;
-    if (_finalTurn) FinishFinalTurn();
     Vehicle().SetBrakeCoefficient(1);
+    if (_turning) _finalTurn.Complete();  // which finishes the turn, and calls back
 }
 
 float VehicleDriver::RemainingLength() const {

@@ -12,6 +12,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 class PhysicsVehicle;
 
@@ -77,13 +78,6 @@ protected:
     void Update(double seconds) override;
 
 private:
-    struct FinalTurn {
-        glm::quat from;
-        glm::quat to;
-        double duration;
-        double elapsed;
-    };
-
     PhysicsVehicle& Vehicle() const;
     glm::vec3 Flat(glm::vec3 v) const;
     glm::vec3 CarPosition() const;
@@ -101,7 +95,6 @@ private:
     std::optional<float> SideOfUnreachablePoint();
     void Arrive();
     void StopMovement();
-    void StepFinalTurn(double seconds);
     void FinishFinalTurn();
     float RemainingLength() const;
     void ReportProgress();
@@ -117,7 +110,8 @@ private:
     double _speedMultiplier = 1;
     bool _backingOff = false;
     std::optional<glm::quat> _finalRotation;
-    std::optional<FinalTurn> _finalTurn;
+    bool _turning = false;  // to the final rotation, after arriving
+    Tween _finalTurn;
     std::function<void()> _onArrived;
     std::uint64_t _drive = 0;  // counts drives, so that a token cancels only its own
     float _pathLength = 0;
