@@ -194,6 +194,19 @@ TEST(VehicleDriver, TheArrivalCallbackCanSendTheCarOnAtOnce) {
     EXPECT_EQ(legs, 2);
 }
 
+TEST(VehicleDriver, TurnsToTheFinalHeadingAtHalfRateOrAtOnceWhenStopped) {
+    Drive drive;
+    int arrivals = 0;
+    Subscription trip = drive.driver->Drive({Road({0, 0, 10})}, Yaw(180), [&] { ++arrivals; });
+    while (drive.driver->HasRoute()) drive.engine.Step();
+    for (int i = 0; i < 60 * 3; ++i) drive.engine.Step();  // 180 degrees at 100 / 2 degrees a second take 3.6 s
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_LT(drive.car.Forward().z, 0.0f);
+    drive.driver->Stop();
+    EXPECT_EQ(arrivals, 1) << "a stop completes the turn";
+    EXPECT_NEAR(drive.car.Forward().z, -1.0f, 1e-4f);
+}
+
 TEST(VehicleDriver, TripProgressOnlyRisesAndEndsAtOne) {
     Drive drive;
     drive.car.Destroy();
