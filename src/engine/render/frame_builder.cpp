@@ -72,6 +72,12 @@ glm::mat4 ShadowViewProjection(const glm::mat4& viewProjection, const glm::vec3&
             }
         }
     }
+    // Snapping the footprint to a coarse grid keeps the box, and so the kept shadow, still while a view pans a little.
+    constexpr float Snap = 8;
+    footprint.min = glm::floor(footprint.min / Snap) * Snap;
+    footprint.max = glm::ceil(footprint.max / Snap) * Snap;
+    footprint.min.y = 0;
+    footprint.max.y = height;
     Bounds box = footprint;
     box.Add(keep);
     const glm::vec3 size = box.Size();

@@ -89,9 +89,13 @@ struct GlRenderer::Programs {
         GLuint id = 0;
         GLint targetSize, image;
     } flat;
+    struct Fxaa {
+        GLuint id = 0;
+        GLint scene, texel;
+    } fxaa;
 
     ~Programs() {
-        for (GLuint id : {lit.id, depth.id, particles.id, flat.id}) glDeleteProgram(id);
+        for (GLuint id : {lit.id, depth.id, particles.id, flat.id, fxaa.id}) glDeleteProgram(id);
     }
 };
 
@@ -114,7 +118,8 @@ bool GlRenderer::Build(std::string& error) {
     p.depth.id = p.lit.id ? Link(GlShaders::DepthVertex, GlShaders::DepthFragment, error) : 0;
     p.particles.id = p.depth.id ? Link(GlShaders::ParticleVertex, GlShaders::ParticleFragment, error) : 0;
     p.flat.id = p.particles.id ? Link(GlShaders::FlatVertex, GlShaders::FlatFragment, error) : 0;
-    if (!p.flat.id) return false;
+    p.fxaa.id = p.flat.id ? Link(GlShaders::ScreenVertex, GlShaders::FxaaFragment, error) : 0;
+    if (!p.fxaa.id) return false;
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
     p.lit.world = at(p.lit.id, "uWorld");
     p.lit.normalMatrix = at(p.lit.id, "uNormalMatrix");
@@ -135,10 +140,13 @@ bool GlRenderer::Build(std::string& error) {
     p.particles.viewProjection = at(p.particles.id, "uViewProjection");
     p.flat.targetSize = at(p.flat.id, "uTargetSize");
     p.flat.image = at(p.flat.id, "uImage");
+    p.fxaa.scene = at(p.fxaa.id, "uScene");
+    p.fxaa.texel = at(p.fxaa.id, "uTexel");
 
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    _options.samples = std::clamp(_options.samples, 1, std::max(maxSamples, 1));
+    _samples = _options.smoothing == EdgeSmoothing::Multisample ? std::clamp(4, 1, std::max(maxSamples, 1)) : 1;
+    glGenVertexArrays(1, &_screenArray);
 
     // A white texel stands in for "no picture", so the flat layer needs one program only.
     glGenTextures(1, &_white);
@@ -222,7 +230,9 @@ GlRenderer::~GlRenderer() {
         glDeleteFramebuffers(1, &buffer->framebuffer);
         glDeleteRenderbuffers(1, &buffer->color);
         glDeleteRenderbuffers(1, &buffer->depth);
+        glDeleteTextures(1, &buffer->texture);
     }
+    glDeleteVertexArrays(1, &_screenArray);
     glDeleteFramebuffers(2, _shadowFramebuffers);
     glDeleteTextures(2, _shadowMaps);
     glDeleteTextures(1, &_white);
@@ -327,14 +337,26 @@ void GlRenderer::PrepareScene(int width, int height) {
         glGenFramebuffers(1, &_scene.framebuffer);
         glGenRenderbuffers(1, &_scene.color);
         glGenRenderbuffers(1, &_scene.depth);
+        glGenTextures(1, &_scene.texture);
     }
-    const int samples = _options.samples > 1 ? _options.samples : 0;
-    glBindRenderbuffer(GL_RENDERBUFFER, _scene.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    const int samples = _samples > 1 ? _samples : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer);
+    if (_options.smoothing == EdgeSmoothing::Fxaa) {
+        // The filter reads the world back as a texture.
+        glBindTexture(GL_TEXTURE_2D, _scene.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _scene.texture, 0);
+    } else {
+        glBindRenderbuffer(GL_RENDERBUFFER, _scene.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _scene.color);
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, _scene.depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _scene.color);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _scene.depth);
     _scene.width = width;
     _scene.height = height;
@@ -426,8 +448,18 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     // Models wind their triangles so that the cross product of the edges points out of the surface, which
     // in this left-handed world shows as clockwise on screen.
     glFrontFace(GL_CW);
-    for (const MeshDraw& draw : frame.meshes) {
+    // Near things first, so that the depth test spares the shading of what they hide; a draw's far end
+    // decides, which puts a floor under everything last.
+    _order.clear();
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshDraw& draw = frame.meshes[i];
         if (!draw.inView || !draw.mesh || draw.mesh->indices.empty()) continue;
+        const Bounds bounds = draw.mesh->bounds.Transformed(frame.view * draw.world);
+        _order.push_back({bounds.max.z, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(_order.begin(), _order.end());
+    for (const auto& [depth, index] : _order) {
+        const MeshDraw& draw = frame.meshes[index];
         const GpuMesh& gpu = Upload(*draw.mesh);
         glBindVertexArray(gpu.vertexArray);
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.world)));
@@ -502,6 +534,32 @@ void GlRenderer::DrawFlat(const DrawList& frame, const RenderTarget& target) {
     glDisable(GL_BLEND);
 }
 
+void GlRenderer::Smooth(const RenderTarget& target) {
+    if (_options.smoothing == EdgeSmoothing::Fxaa) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.width, target.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUseProgram(_programs->fxaa.id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _scene.texture);
+        glUniform1i(_programs->fxaa.scene, 0);
+        glUniform2f(_programs->fxaa.texel, 1.0f / static_cast<float>(target.width),
+                    1.0f / static_cast<float>(target.height));
+        glBindVertexArray(_screenArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++_stats.drawCalls;
+        return;
+    }
+    // Resolving the samples (or copying the one) is what smooths the edges.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+}
+
 void GlRenderer::Draw(const DrawList& frame, const RenderTarget& target) {
     ++_frame;
     _stats = {};
@@ -517,13 +575,7 @@ void GlRenderer::Draw(const DrawList& frame, const RenderTarget& target) {
     DrawWorld(frame);
     DrawParticles(frame);
 
-    // Resolving the samples is what smooths the edges.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.width, target.height);
+    Smooth(target);
     DrawFlat(frame, target);
     glBindVertexArray(0);
     Evict();
@@ -558,6 +610,10 @@ void GlRenderer::DrawToImage(const DrawList& frame, const glm::ivec2& size, Imag
         std::uint8_t* to = &out.pixels[static_cast<std::size_t>(y) * rowBytes];
         for (std::size_t x = 0; x < rowBytes; x += 4) {
             const unsigned alpha = from[x + 3];
+            if (alpha == 255) {
+                std::memcpy(&to[x], &from[x], 4);
+                continue;
+            }
             for (int c = 0; c < 3; ++c) {
                 to[x + c] = alpha == 0
                                 ? 0

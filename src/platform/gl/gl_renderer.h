@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -27,15 +29,22 @@ struct FrameStats {
     int imageUploads = 0;
 };
 
+/// How the world's edges are smoothed.
+enum class EdgeSmoothing {
+    None,
+    Fxaa,         // one filtering pass after drawing: cheap where pixels are dear
+    Multisample,  // four samples a pixel: the best edges, at about 1.6 times the cost in software
+};
+
 /// Draws draw lists with OpenGL ES 3.0 into whatever context is current: lit meshes with a soft sun shadow,
-/// particles, then the flat layer. The world is drawn multisampled into a buffer of its own and resolved into
-/// the target; the flat layer goes straight onto the target. Meshes and images are uploaded when first drawn
+/// particles, then the flat layer. The world is drawn into a buffer of its own, smoothed into the target,
+/// and the flat layer goes straight onto the target. Meshes and images are uploaded when first drawn
 /// and again when their version changes; the shadow of the static casters is kept until they or the sun's view
 /// change, and one of moving casters is laid over it only while they move.
 class GlRenderer {
 public:
     struct Options {
-        int samples = 4;  // 1 turns multisampling off
+        EdgeSmoothing smoothing = EdgeSmoothing::Fxaa;  // measured: the cheapest smoothing in software
         int shadowMapSize = 2048;
     };
 
@@ -69,6 +78,7 @@ private:
     };
     struct Buffer {
         unsigned framebuffer = 0, color = 0, depth = 0;
+        unsigned texture = 0;  // the colour as a texture, where a filter reads it
         int width = 0, height = 0;
     };
 
@@ -84,6 +94,7 @@ private:
     void DrawWorld(const DrawList& frame);
     void DrawParticles(const DrawList& frame);
     void DrawFlat(const DrawList& frame, const RenderTarget& target);
+    void Smooth(const RenderTarget& target);
 
     Options _options;
     std::unique_ptr<Programs> _programs;
@@ -99,7 +110,10 @@ private:
     bool _hasMovingCasters = false;
     unsigned _particleArray = 0, _particleBuffer = 0;
     unsigned _flatArray = 0, _flatVertices = 0, _flatIndices = 0;
-    std::vector<std::uint8_t> _scratch;  // an image premultiplied for upload, or a picture read back
+    unsigned _screenArray = 0;
+    int _samples = 1;
+    std::vector<std::pair<float, std::uint32_t>> _order;  // the world's draws by depth
+    std::vector<std::uint8_t> _scratch;                   // an image premultiplied for upload, or a picture read back
     std::uint64_t _frame = 0;
     FrameStats _stats;
 };

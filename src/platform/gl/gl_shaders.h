@@ -136,4 +136,50 @@ void main() {
 }
 )";
 
+/// One triangle over the whole target, for passes that filter a picture.
+inline constexpr const char* ScreenVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Fast approximate anti-aliasing: finds edges by their change in brightness and blurs along them only.
+/// Alpha is filtered with the colour, so a portrait's outline is smoothed too.
+inline constexpr const char* FxaaFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+const float ReduceMin = 1.0 / 128.0;
+const float ReduceMul = 1.0 / 8.0;
+const float SpanMax = 8.0;
+float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec4 m = texture(uScene, vUv);
+    float nw = Luma(texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel));
+    float ne = Luma(texture(uScene, vUv + vec2(1.0, -1.0) * uTexel));
+    float sw = Luma(texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel));
+    float se = Luma(texture(uScene, vUv + vec2(1.0, 1.0) * uTexel));
+    float lm = Luma(m);
+    float lumaMin = min(lm, min(min(nw, ne), min(sw, se)));
+    float lumaMax = max(lm, max(max(nw, ne), max(sw, se)));
+    if (lumaMax - lumaMin < max(0.04, lumaMax * 0.1)) {
+        fragColor = m;
+        return;
+    }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.25 * ReduceMul, ReduceMin);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-SpanMax), vec2(SpanMax)) * uTexel;
+    vec4 a = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)) + texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)));
+    vec4 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5) + texture(uScene, vUv + dir * 0.5));
+    float lb = Luma(b);
+    fragColor = (lb < lumaMin || lb > lumaMax) ? a : b;
+}
+)";
+
 }  // namespace GlShaders
