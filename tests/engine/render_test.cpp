@@ -268,6 +268,27 @@ TEST(FrameBuilder, KeepsACasterOutsideTheViewWhoseShadowFallsIntoIt) {
     EXPECT_TRUE(list.meshes[0].castsShadow);
 }
 
+TEST(FrameBuilder, TheShadowBoxStaysStillWhileTheViewPansInsideTheKeptArea) {
+    CameraRig rig;
+    const glm::vec3 sun{0.45f, -1, 0.4f};
+    const Bounds hall{{-20, 0, -30}, {20, 6, 30}};
+    const glm::mat4 before = ShadowViewProjection(rig.camera.ViewProjection(), sun, 12, hall, 140);
+    rig.main.GetNode().SetLocalPosition(rig.main.GetNode().LocalPosition() + glm::vec3(0.7f, 0, -0.4f));
+    rig.engine.Step();
+    EXPECT_EQ(ShadowViewProjection(rig.camera.ViewProjection(), sun, 12, hall, 140), before);
+
+    // Everything the view shows of the ground lies inside the sun's box, whatever is kept.
+    for (const Bounds& keep : {hall, Bounds{}}) {
+        const glm::mat4 shadow = ShadowViewProjection(rig.camera.ViewProjection(), sun, 12, keep, 140);
+        for (glm::vec2 pixel : {glm::vec2(0, 0), glm::vec2(540, 0), glm::vec2(0, 1170), glm::vec2(540, 1170)}) {
+            const Ray ray = rig.camera.ScreenToRay(pixel);
+            const glm::vec4 p = shadow * glm::vec4(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y), 1);
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(glm::vec3(p) / p.w), glm::vec3(1.0001f))))
+                << pixel.x << ", " << pixel.y;
+        }
+    }
+}
+
 TEST(ParticleSystem, BurstsEmitsAtARateAndAgesOut) {
     Engine engine({});
     ParticleSettings confetti{.maxParticles = 30, .duration = 1, .burst = 20, .rate = 0, .lifetime = {0.5f, 0.5f}};

@@ -3,6 +3,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -19,7 +20,9 @@ namespace {
 
 constexpr glm::ivec2 PictureSize{270, 585};
 
-const Material Ground{.name = "ground", .color = Rgb(0xE4E9F0)};
+const Material Grass{.name = "grass", .color = Rgb(0x7CCB5A)};
+const Material Floor{.name = "floor", .color = Rgb(0xE4E9F0)};
+const Material Wall{.name = "wall", .color = Rgb(0x3D7DD8)};
 const Material Red{.name = "main", .color = Rgb(0xF0604F)};
 const Material Blue{.name = "secondary", .color = Rgb(0x4AA3F0)};
 const Material Gold{.name = "gold", .color = Rgb(0xFFC931)};
@@ -38,12 +41,18 @@ float Brightness(const glm::vec3& color) {
 /// A lit little factory corner: ground, bevelled crates, a tank, a tower that throws a long shadow.
 struct Scene {
     Engine engine{{}};
-    Mesh ground, crate, tank, tower;
+    Mesh ground, walls, crate, tank, tower;
     Camera& camera;
     Node& tankNode;
 
     Scene() : camera(engine.Root().AddChild("camera").Add<Camera>()), tankNode(engine.Root().AddChild("tank")) {
-        ground = MeshBuilder().Use(Ground).Slab({40, 0.2f, 40}, 1, 0.1f, At(0, -0.2f, 0)).Build();
+        MeshBuilder land;
+        land.Use(Grass).Slab({60, 0.2f, 60}, 1, 0.1f, At(0, -0.4f, 0));
+        land.Use(Floor).Slab({14, 0.2f, 22}, 0.4f, 0.08f, At(0, -0.2f, 1));
+        ground = land.Build();
+        MeshBuilder hall;
+        hall.Use(Wall).Box({14, 1.2f, 0.4f}, 0.1f, At(0, -0.2f, 12)).Box({0.4f, 1.2f, 22}, 0.1f, At(-7, -0.2f, 1));
+        walls = hall.Build();
         MeshBuilder crates;
         crates.Use(Red).Box({1.6f, 1.2f, 1.6f}, 0.12f).Use(Navy).Box({1.3f, 0.1f, 1.3f}, 0.03f, At(0, 1.2f, 0));
         crate = crates.Build();
@@ -61,6 +70,7 @@ struct Scene {
         sun.direction = {0.5f, -1, -0.5f};  // shadows fall towards the camera, in plain view
 
         engine.Root().AddChild("ground").Add<MeshRenderer>(ground, true).SetCastsShadow(false);
+        engine.Root().AddChild("walls").Add<MeshRenderer>(walls, true);
         for (glm::vec3 at : {glm::vec3(-3, 0, 2), glm::vec3(-1.2f, 0, 2.4f), glm::vec3(-2.2f, 1.2f, 2.2f)}) {
             Node& node = engine.Root().AddChild("crate");
             node.SetLocalPosition(at);
@@ -140,6 +150,48 @@ TEST_F(GlRendererTest, ShadowsDarkenTheGroundAndTheFlatLayerIsClippedAndBlended)
     EXPECT_GT(stats.drawCalls, 3);
 }
 
+TEST_F(GlRendererTest, EverySmoothingDrawsTheSameWorld) {
+    Scene scene;
+    const glm::vec2 shaded = scene.camera.WorldToScreen({1.1f, 0, -1.1f}).position;
+    const glm::vec2 open = scene.camera.WorldToScreen({-1.5f, 0, -2.5f}).position;
+    const glm::vec2 onTank = scene.camera.WorldToScreen({3, 1.2f, 1.15f}).position;
+    std::optional<glm::vec3> tank;
+    for (EdgeSmoothing smoothing : {EdgeSmoothing::None, EdgeSmoothing::Fxaa, EdgeSmoothing::Multisample}) {
+        SCOPED_TRACE(static_cast<int>(smoothing));
+        std::string error;
+        auto own = GlRenderer::Create({.smoothing = smoothing}, error);
+        ASSERT_TRUE(own) << error;
+        Image picture;
+        own->DrawToImage(scene.Frame(), PictureSize, picture);
+        EXPECT_LT(Brightness(Luma(picture, shaded)), 0.8f * Brightness(Luma(picture, open)));
+        if (!tank) tank = Luma(picture, onTank);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(Luma(picture, onTank)[c], (*tank)[c], 3);
+    }
+}
+
+TEST_F(GlRendererTest, PicturesKeepTheirOrientationAndStraightAlpha) {
+    // Rows from the top: red, green over blue, and a half-clear white whose colour must not darken its edge.
+    Image picture;
+    picture.Resize(2, 2);
+    const std::uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    std::copy(std::begin(texels), std::end(texels), picture.pixels.begin());
+    DrawList list;
+    list.clearColor = {0, 0, 0, 1};
+    // uv (0, 0) is the picture's top-left corner.
+    const FlatVertex quad[4] = {{{0, 0}, {0, 1}, {255, 255, 255, 255}},
+                                {{64, 0}, {1, 1}, {255, 255, 255, 255}},
+                                {{64, 64}, {1, 0}, {255, 255, 255, 255}},
+                                {{0, 64}, {0, 0}, {255, 255, 255, 255}}};
+    list.AddQuad(&picture, {}, quad);
+    Image out;
+    renderer->DrawToImage(list, {64, 64}, out);
+    EXPECT_EQ(Luma(out, {4, 60}), glm::vec3(255, 0, 0));
+    EXPECT_EQ(Luma(out, {60, 60}), glm::vec3(0, 255, 0));
+    EXPECT_EQ(Luma(out, {4, 4}), glm::vec3(0, 0, 255));
+    const glm::vec3 clear = Luma(out, {60, 4});
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(clear[c], 128, 2);  // half of white over black
+}
+
 TEST_F(GlRendererTest, KeepsTheStaticShadowAndRedrawsOnlyWhatChanged) {
     Scene scene;
     Image picture;
@@ -198,6 +250,7 @@ TEST_F(GlRendererTest, ShowcaseScene) {
     if (!path) GTEST_SKIP() << "set RIVETWING_SHOT to save the picture";
     Scene scene;
     scene.engine.Root().Find("sun")->Get<Light>()->direction = Light().direction;
+    scene.engine.Root().Find("main")->Get<VirtualCamera>()->orthographicSize = 14;
     ParticleSettings confetti{.maxParticles = 60,
                               .burst = 60,
                               .lifetime = {3, 3},

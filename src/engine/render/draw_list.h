@@ -38,7 +38,8 @@ struct ParticleVertex {
 };
 
 /// A vertex of the flat layer drawn over the world: interface, world labels after projection, particles'
-/// screen sprites. Positions are in pixels of the target, origin at the bottom left.
+/// screen sprites. Positions are in pixels of the target, origin at the bottom left; `uv` (0, 0) is the
+/// picture's top-left corner and (1, 1) its bottom-right. The colour is straight alpha and tints the picture.
 struct FlatVertex {
     glm::vec2 position;
     glm::vec2 uv;
