@@ -116,6 +116,22 @@ void BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
 
+/// Merging the static renderers again, as after a purchase adds a machine: a one-frame hitch, not a steady cost.
+void MergeStaticRenderers(benchmark::State& state) {
+    BusyHall hall;
+    FrameBuilder frames;
+    DrawList list;
+    auto* first = hall.engine.Root().Find("machine")->Get<MeshRenderer>();
+    bool flip = false;
+    for (auto _ : state) {
+        first->SetColor("main", (flip = !flip) ? Rgb(0xF0604F) : Rgb(0x3D7DD8));
+        frames.Build(hall.engine.Root(), hall.camera, list);
+    }
+    state.counters["staticTriangles"] =
+        static_cast<double>(list.meshes.empty() ? 0 : list.meshes[0].mesh->TriangleCount());
+}
+BENCHMARK(MergeStaticRenderers)->Unit(benchmark::kMillisecond);
+
 /// Draws the busy hall at 540 x 1170 in software. Arguments: the edge smoothing (none, FXAA, 4x
 /// multisampling), whether the camera pans every frame, and
 /// whether the trucks move (which lays their shadows over the kept static one).

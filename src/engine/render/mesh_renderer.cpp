@@ -13,24 +13,23 @@ void MeshRenderer::SetMesh(const Mesh& mesh) {
     ++_revision;
 }
 
-bool MeshRenderer::SetColor(std::string_view material, const glm::vec4& color) {
+template <class T>
+bool MeshRenderer::SetByName(std::string_view material, T Material::*field, const T& value) {
     bool found = false;
     for (auto& own : _materials) {
         if (own.name != material) continue;
         found = true;
-        if (own.color != color) own.color = color, ++_revision;
+        if (own.*field != value) own.*field = value, ++_revision;
     }
     return found;
 }
 
+bool MeshRenderer::SetColor(std::string_view material, const glm::vec4& color) {
+    return SetByName(material, &Material::color, color);
+}
+
 bool MeshRenderer::SetEmission(std::string_view material, const glm::vec3& emission) {
-    bool found = false;
-    for (auto& own : _materials) {
-        if (own.name != material) continue;
-        found = true;
-        if (own.emission != emission) own.emission = emission, ++_revision;
-    }
-    return found;
+    return SetByName(material, &Material::emission, emission);
 }
 
 void MeshRenderer::SetStatic(bool isStatic) {

@@ -36,6 +36,9 @@ public:
     void OnDisable() override { ++_revision; }
 
 private:
+    template <class T>
+    bool SetByName(std::string_view material, T Material::*field, const T& value);
+
     const Mesh* _mesh;
     std::vector<Material> _materials;
     bool _static;
