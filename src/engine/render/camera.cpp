@@ -120,10 +120,5 @@ ScreenPoint Camera::WorldToScreen(const glm::vec3& world) const {
 }
 
 Ray Camera::ScreenToRay(const glm::vec2& pixel) const {
-    const glm::vec2 ndc = pixel / _viewport * 2.0f - 1.0f;
-    const glm::mat4 inverse = glm::inverse(ViewProjection());
-    const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1, 1);
-    const glm::vec4 farPoint = inverse * glm::vec4(ndc, 1, 1);
-    const glm::vec3 origin = glm::vec3(nearPoint) / nearPoint.w;
-    return {origin, glm::normalize(glm::vec3(farPoint) / farPoint.w - origin)};
+    return ScreenRay(View(), Projection(), pixel, _viewport);
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/physics/ray.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -36,11 +37,6 @@ struct ScreenPoint {
     glm::vec2 position{0};
     float depth = 0;
     bool visible = false;  // inside the picture and between the near and far planes
-};
-
-struct Ray {
-    glm::vec3 origin;
-    glm::vec3 direction;  // unit length
 };
 
 /// The one camera the world is drawn with. Each late update it follows the live virtual camera, and when the
