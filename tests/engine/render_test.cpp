@@ -61,6 +61,7 @@ TEST(MeshBuilder, ShapesStandOnTheirPlaceWithOutwardNormals) {
         {"cylinder", [](MeshBuilder& b) { b.Cylinder(0.5f, 2, 0.1f, 24); }, {1, 2, 1}},
         {"cone", [](MeshBuilder& b) { b.Cone(1, 0, 2, 24); }, {2, 2, 2}},
         {"sphere", [](MeshBuilder& b) { b.Sphere(1, 24); }, {2, 2, 2}},
+        {"capsule", [](MeshBuilder& b) { b.Capsule(0.3f, 1.6f, 12); }, {0.6f, 1.6f, 0.6f}},
         {"wedge",
          [](MeshBuilder& b) {
              b.Wedge({1, 2, 3});
@@ -287,6 +288,44 @@ TEST(FrameBuilder, TheShadowBoxStaysStillWhileTheViewPansInsideTheKeptArea) {
                 << pixel.x << ", " << pixel.y;
         }
     }
+}
+
+TEST(FrameBuilder, ParticlesFaceTheCameraOrBecomeSmallMeshes) {
+    CameraRig rig;
+    const Mesh chip = MeshBuilder().Box({1, 1, 1}).Build();
+    ParticleSettings sparks{.burst = 3,
+                            .lifetime = {1, 1},
+                            .speed = {0, 0},
+                            .gravity = {0, 0, 0},
+                            .size = {0.5f, 0.5f},
+                            .colors = {glm::vec4(1, 0.8f, 0.2f, 1)},
+                            .fadeOut = 0.5f};
+    auto& flat = rig.engine.Root().AddChild("sparks").Add<ParticleSystem>(sparks);
+    sparks.mesh = &chip;
+    sparks.burst = 2;
+    auto& solid = rig.engine.Root().AddChild("chips").Add<ParticleSystem>(sparks);
+    flat.Play();
+    solid.Play();
+    for (int i = 0; i < 45; ++i) rig.engine.Step();  // three quarters of the way through their lives
+
+    FrameBuilder frames;
+    DrawList list;
+    frames.Build(rig.engine.Root(), rig.camera, list);
+    EXPECT_EQ(frames.LastStats().particles, 5);
+    ASSERT_EQ(list.particleVertices.size(), 3u * 6u);
+    const glm::vec3 forward = rig.camera.Pose().rotation * glm::vec3(0, 0, 1);
+    const ParticleVertex* quad = list.particleVertices.data();
+    glm::vec3 middle{0};
+    for (int i = 0; i < 6; ++i) middle += quad[i].position / 6.0f;
+    EXPECT_NEAR(glm::distance(middle, glm::vec3(0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::dot(quad[1].position - quad[0].position, forward), 0, 1e-4f);  // square to the view
+    EXPECT_NEAR(glm::dot(quad[2].position - quad[1].position, forward), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(quad[1].position, quad[0].position), 0.5f, 1e-3f);
+    EXPECT_NEAR(quad[0].color.a, 128, 2);  // half way through the fade of its last half
+
+    ASSERT_EQ(list.meshes.size(), 2u);
+    EXPECT_EQ(list.meshes[0].mesh, &chip);
+    EXPECT_FALSE(list.meshes[0].castsShadow);
 }
 
 TEST(ParticleSystem, BurstsEmitsAtARateAndAgesOut) {

@@ -262,8 +262,25 @@ TEST_F(GlRendererTest, ShowcaseScene) {
                               .colors = {Rgb(0xF0604F), Rgb(0xFFC931), Rgb(0x4AA3F0), Rgb(0x5FD046)}};
     auto& burst = scene.engine.Root().AddChild("confetti").Add<ParticleSystem>(confetti);
     burst.GetNode().SetLocalPosition({0, 3.5f, 0});
+    scene.engine.Step();  // confetti a little later than the smoke, to catch it in the air
     burst.Play();
-    for (int i = 0; i < 30; ++i) scene.engine.Step();
+    ParticleSettings smoke{.maxParticles = 40,
+                           .loop = true,
+                           .rate = 12,
+                           .lifetime = {1.5f, 2},
+                           .speed = {0.6f, 1},
+                           .spread = 15,
+                           .gravity = {0.3f, 0.4f, 0},
+                           .size = {0.35f, 0.5f},
+                           .endSize = 2.5f,
+                           .colors = {glm::vec4(0.55f, 0.58f, 0.66f, 0.7f)},
+                           .fadeIn = 0.1f,
+                           .fadeOut = 0.6f,
+                           .round = true};
+    auto& puffs = scene.tankNode.AddChild("smoke").Add<ParticleSystem>(smoke);
+    puffs.GetNode().SetLocalPosition({0, 2.8f, 0});
+    puffs.Play();
+    for (int i = 0; i < 90; ++i) scene.engine.Step();
     Image picture;
     scene.camera.SetViewport({540, 1170});
     renderer->DrawToImage(scene.Frame(), {540, 1170}, picture);

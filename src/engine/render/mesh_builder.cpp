@@ -208,11 +208,20 @@ MeshBuilder& MeshBuilder::Cone(float bottomRadius, float topRadius, float height
 }
 
 MeshBuilder& MeshBuilder::Sphere(float radius, int segments, const Place& place) {
-    const int rings = std::max(segments / 2, 3);
+    return Capsule(radius, 2 * radius, segments, place);
+}
+
+MeshBuilder& MeshBuilder::Capsule(float radius, float height, int segments, const Place& place) {
+    // Two half balls, `stretch` apart; a ball is a capsule with nothing between them.
+    const float r = std::clamp(radius, 0.0f, height * 0.5f);
+    const float stretch = height - 2 * r;
+    const int rings = std::max(segments / 2, 3) & ~1;  // even, so the equator is a ring of its own
     std::vector<glm::vec2> profile;
     for (int i = 0; i <= rings; ++i) {
         const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(rings);
-        profile.push_back({radius * std::sin(angle), radius - radius * std::cos(angle)});
+        const float lift = i > rings / 2 ? stretch : 0;
+        profile.push_back({r * std::sin(angle), r - r * std::cos(angle) + lift});
+        if (i == rings / 2 && stretch > 0) profile.push_back({r, r + stretch});
     }
     Lathe(profile, segments, true, place);
     return *this;

@@ -60,8 +60,10 @@ public:
     MeshBuilder& Cylinder(float radius, float height, float bevel = 0, int segments = 16, const Place& place = {});
     /// A cone, or a frustum when `topRadius` is above 0.
     MeshBuilder& Cone(float bottomRadius, float topRadius, float height, int segments = 16, const Place& place = {});
-    /// A ball resting on its place, `2 * radius` tall.
+    /// A ball resting on its place, `2 * radius` tall; scale its place for an egg or a pebble.
     MeshBuilder& Sphere(float radius, int segments = 12, const Place& place = {});
+    /// A pill standing upright, `height` tall with rounded ends: limbs, bodies, bollards.
+    MeshBuilder& Capsule(float radius, float height, int segments = 12, const Place& place = {});
     /// A ramp: full height at -z falling to nothing at +z, across the whole width in x.
     MeshBuilder& Wedge(const glm::vec3& size, const Place& place = {});
     /// A box whose corners seen from above are rounded with `cornerRadius`, and whose top edge is bevelled.
