@@ -41,6 +41,9 @@ enum class EdgeSmoothing {
 /// and the flat layer goes straight onto the target. Meshes and images are uploaded when first drawn
 /// and again when their version changes; the shadow of the static casters is kept until they or the sun's view
 /// change, and one of moving casters is laid over it only while they move.
+///
+/// In a window: create the renderer once its context is current, then each frame
+/// `Draw(frame, {0, drawableWidth, drawableHeight})` and swap. Off screen: `HeadlessGlContext` and `DrawToImage`.
 class GlRenderer {
 public:
     struct Options {
