@@ -33,11 +33,11 @@ struct BusyHall {
         const Material steel{.name = "steel", .color = Rgb(0xB4C2D1)};
         const Material gold{.name = "gold", .color = Rgb(0xFFC931)};
         const Material dark{.name = "tyre", .color = Rgb(0x24365E)};
-        floor = MeshBuilder().Use(steel).Slab({40, 0.2f, 60}, 1, 0.1f, At(0, -0.2f, 0)).Build();
+        floor = MeshBuilder().Use(steel).Slab({40, 0.2f, 80}, 1, 0.1f, At(0, -0.2f, 0)).Build();
         MeshBuilder m;
         m.Use(paint).Box({1.6f, 1.2f, 1.6f}, 0.12f).Use(steel).Cylinder(0.45f, 0.9f, 0.08f, 16, At(0, 1.2f, 0));
         m.Use(gold).Box({1.8f, 0.2f, 0.3f}, 0.05f, At(0, 1.6f, 0.5f)).Cone(0.3f, 0.1f, 0.4f, 16, At(0, 2.1f, 0));
-        m.Use(dark).Tube(0.5f, 0.35f, 0.2f, 16, At(0.6f, 0.4f, -0.8f).Turned(90, 0, 0));
+        m.Use(dark).Tube(0.5f, 0.35f, 0.2f, 16, At(0.6f, 0.4f, -0.82f).Turned(-90, 0, 0));
         machine = m.Build();
         MeshBuilder t;
         t.Use(paint).Box({2.3f, 1.6f, 3.6f}, 0.15f, At(0, 0.5f, -0.6f)).Box({2.2f, 1.2f, 1.6f}, 0.15f, At(0, 0.5f, 2));
@@ -56,16 +56,19 @@ struct BusyHall {
         engine.Root().AddChild("floor").Add<MeshRenderer>(floor, true).SetCastsShadow(false);
         std::size_t triangles = 0;
         for (int row = 0; triangles < 70'000; ++row) {
-            for (int column = 0; column < 8 && triangles < 70'000; ++column) {
+            for (int column = 0; column < 11 && triangles < 70'000; ++column) {
                 Node& node = engine.Root().AddChild("machine");
-                node.SetLocalPosition({-10.5f + 3.0f * column, 0, -22 + 3.2f * row});
+                node.SetLocalPosition(
+                    {-11.0f + 2.2f * static_cast<float>(column), 0, -13 + 2.6f * static_cast<float>(row)});
                 node.Add<MeshRenderer>(machine, true);
                 triangles += machine.TriangleCount();
             }
         }
+        // The trucks wait in four rows in front of the machines.
         for (int i = 0; triangles < 96'000; ++i) {
             Node& node = engine.Root().AddChild("truck");
-            node.SetLocalPosition({-12 + 2.8f * static_cast<float>(i % 9), 0, -30 + 8.0f * static_cast<float>(i / 9)});
+            node.SetLocalPosition(
+                {-12.5f + 2.5f * static_cast<float>(i % 11), 0, -35 + 5.5f * static_cast<float>(i / 11)});
             node.Add<MeshRenderer>(truck);
             movers.push_back(&node);
             triangles += truck.TriangleCount();

@@ -90,7 +90,7 @@ struct GlRenderer::Programs {
     struct Lit {
         GLuint id = 0;
         GLint world, normalMatrix, viewProjection, shadowViewProjection, baseColor, emission, toSun, sunColor, skyColor,
-            groundColor, toCamera, shadows, shadowTexel, shadowMap;
+            groundColor, toCamera, shadows, shadowTexel, shadowNormalOffset, shadowMap;
     } lit;
     struct Depth {
         GLuint id = 0;
@@ -150,6 +150,7 @@ bool GlRenderer::Build(std::string& error) {
     p.lit.shadows = at(p.lit.id, "uShadows");
     p.lit.shadowTexel = at(p.lit.id, "uShadowTexel");
     p.lit.shadowMap = at(p.lit.id, "uShadowMap");
+    p.lit.shadowNormalOffset = at(p.lit.id, "uShadowNormalOffset");
     p.depth.world = at(p.depth.id, "uWorld");
     p.depth.viewProjection = at(p.depth.id, "uViewProjection");
     p.particles.viewProjection = at(p.particles.id, "uViewProjection");
@@ -423,6 +424,10 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     glUniform3fv(lit.toCamera, 1, glm::value_ptr(toCamera));
     glUniform1i(lit.shadows, frame.shadows ? 1 : 0);
     glUniform1f(lit.shadowTexel, 1.0f / static_cast<float>(_options.shadowMapSize));
+    // A texel of the shadow map measured in the world: the map's width over its texels.
+    const glm::mat4& shadow = frame.shadowViewProjection;
+    const float mapWidth = 2.0f / glm::length(glm::vec3(shadow[0][0], shadow[1][0], shadow[2][0]));
+    glUniform1f(lit.shadowNormalOffset, 1.5f * mapWidth / static_cast<float>(_options.shadowMapSize));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _shadowMaps[_hasMovingCasters ? 1 : 0]);
     glUniform1i(lit.shadowMap, 0);

@@ -11,6 +11,7 @@ uniform mat4 uWorld;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
+uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec3 vColor;
 out vec4 vShadow;
@@ -18,7 +19,8 @@ void main() {
     vec4 world = uWorld * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor.rgb;
-    vec4 shadow = uShadowViewProjection * world;
+    // Looking the shadow up a little off the surface keeps faces that graze the sun from shadowing themselves.
+    vec4 shadow = uShadowViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     vShadow = vec4(shadow.xyz / shadow.w * 0.5 + 0.5, 1.0);
     gl_Position = uViewProjection * world;
 }
