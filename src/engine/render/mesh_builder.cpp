@@ -272,10 +272,10 @@ MeshBuilder& MeshBuilder::Slab(const glm::vec3& size, float cornerRadius, float 
     }
     const auto count = static_cast<std::uint32_t>(outline.size());
     // Rings from bottom to top: (inset, height, normal's upward part).
-    struct RingSpec {
+    struct Ring {
         float inset, y, up;
     };
-    std::vector<RingSpec> rings{{0, 0, 0}, {0, size.y - b, 0}};
+    std::vector<Ring> rings{{0, 0, 0}, {0, size.y - b, 0}};
     if (b > 0) rings.push_back({0, size.y - b, 1}), rings.push_back({b, size.y, 1});
     std::uint32_t previous = 0;
     for (std::size_t k = 0; k < rings.size(); ++k) {
