@@ -48,6 +48,7 @@ void Engine::Step() {
     _tweens.Advance(_delta, StepSeconds);
     _physics.Step(_delta);
     _root.LateUpdateTree(_delta);
+    _ui.Layout();
     _endOfFrame.Run();
     _root.CollectDestroyed();
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/user_interface.h"
 
 class AnalyticsSink;
 
@@ -63,6 +64,9 @@ public:
     Tweens& GetTweens() { return _tweens; }
     Input& GetInput() { return _input; }
 
+    /// The widgets' canvases, layout and touches.
+    UserInterface& Ui() { return _ui; }
+
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
     int WarningCount() const { return _warnings; }
@@ -81,6 +85,7 @@ private:
     Tweens _tweens;
     Input _input;
     Random _random;
+    UserInterface _ui;
     Log::Sink _log;
     std::optional<double> _virtualClock;
     double _timeScale = 1;
