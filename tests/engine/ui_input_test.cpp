@@ -12,9 +12,10 @@
 
 namespace {
 struct ClickCounter {
-    int clicks = 0, presses = 0, releases = 0;
+    int clicks = 0, presses = 0, releases = 0, exits = 0;
     Subscriptions subscriptions;
     explicit ClickCounter(Button& button) {
+        subscriptions += button.Exited.Subscribe([this] { ++exits; });
         subscriptions += button.Clicked.Subscribe([this] { ++clicks; });
         subscriptions += button.Pressed.Subscribe([this] { ++presses; });
         subscriptions += button.Released.Subscribe([this] { ++releases; });
@@ -48,7 +49,15 @@ TEST(UiInput, AButtonClicksOnlyWhenAnAcceptedPressLiftsOverIt) {
     input.Move(0, outside);
     input.Release(0, outside);
     EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(counter.exits, 1);
     EXPECT_EQ(counter.releases, 2);
+
+    // Slid off and back: still a click.
+    input.Press(0, middle);
+    input.Move(0, outside);
+    input.Move(0, middle);
+    input.Release(0, middle);
+    EXPECT_EQ(counter.clicks, 2);
 
     // Down on it while it could not be pressed, lifted after it became interactable again.
     button.interactable = false;
@@ -57,8 +66,8 @@ TEST(UiInput, AButtonClicksOnlyWhenAnAcceptedPressLiftsOverIt) {
     button.interactable = true;
     ui.engine.Step();
     input.Release(0, middle);
-    EXPECT_EQ(counter.clicks, 1);
-    EXPECT_EQ(counter.presses, 2);
+    EXPECT_EQ(counter.clicks, 2);
+    EXPECT_EQ(counter.presses, 3);
 }
 
 TEST(UiInput, APopupThatBlocksTouchesHidesWhatIsBehindIt) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "allocation_counter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_widget.h"
 #include "engine/ui/scroll_view.h"
@@ -215,4 +216,26 @@ TEST(UiRender, TheConveyorsPopupDrawsOutlinedTextOnItsColours) {
     std::vector<TextWidget*> texts;
     popup.GetNode().GetAllInChildren(texts);
     for (const TextWidget* text : texts) EXPECT_TRUE(text->GetLayout().fits) << text->GetNode().Path();
+}
+
+TEST(UiRender, AStepAndAFrameOfAnUnchangedScreenAllocateNothing) {
+    UiFixture ui({540, 1170});
+    Theme theme;
+    const std::size_t empty = AllocationCount();
+    BuildConveyorsPopup(ui.Root(), theme);
+    ASSERT_GT(AllocationCount(), empty);  // the counter counts
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        ui.engine.Step();
+        list.Clear();
+        ui.engine.Ui().Draw(list);
+    }
+    const std::size_t before = AllocationCount();
+    for (int frame = 0; frame < 10; ++frame) {
+        ui.engine.Step();
+        list.Clear();
+        ui.engine.Ui().Draw(list);
+    }
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_GT(list.flatIndices.size(), 1000u);
 }

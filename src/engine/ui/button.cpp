@@ -2,8 +2,15 @@
 
 void Button::OnPress(const Pointer& pointer) {
     _pressed = true;
+    _over = true;
     _pressPosition = pointer.position;
     Pressed.Publish();
+}
+
+void Button::OnPointerMove(const Pointer& pointer) {
+    const bool over = ScreenRect().Contains(pointer.position);
+    if (_pressed && _over && !over) Exited.Publish();
+    _over = over;
 }
 
 void Button::OnRelease(const Pointer& /*pointer*/, bool inside) {

@@ -12,6 +12,8 @@ public:
     /// After a press ends, whether by a lift, a drag that took the finger, or a click.
     Subject<> Released;
     Subject<> Clicked;
+    /// The pressing finger slid off the button (it may come back and still click).
+    Subject<> Exited;
 
     bool IsPressed() const { return _pressed; }
     /// Where the finger went down, in pixels.
@@ -19,6 +21,7 @@ public:
 
     bool HandlesPress() const override { return true; }
     void OnPress(const Pointer& pointer) override;
+    void OnPointerMove(const Pointer& pointer) override;
     void OnRelease(const Pointer& pointer, bool inside) override;
     void OnPressCancel() override;
     void OnDisable() override;
@@ -27,5 +30,6 @@ private:
     void EndPress();
 
     bool _pressed = false;
+    bool _over = false;  // the pressing finger is over the button
     glm::vec2 _pressPosition{0};
 };

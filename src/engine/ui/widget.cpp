@@ -99,7 +99,10 @@ void Widget::ArrangeChildren() {
 }
 
 void Widget::OnAwake() {
-    if (auto* group = GetNode().Get<VisibilityGroup>()) _group = group;
+    if (auto* group = GetNode().Get<VisibilityGroup>()) {
+        _group = group;
+        group->_widget = this;
+    }
 }
 
 void Widget::OnDestroy() {
