@@ -59,6 +59,13 @@ TEST(UiInput, AButtonClicksOnlyWhenAnAcceptedPressLiftsOverIt) {
     input.Release(0, middle);
     EXPECT_EQ(counter.clicks, 2);
 
+    // Down on it when the game lost focus.
+    input.Press(0, middle);
+    input.Cancel(0);
+    input.Release(0, middle);
+    EXPECT_EQ(counter.clicks, 2);
+    EXPECT_EQ(counter.releases, 4);
+
     // Down on it while it could not be pressed, lifted after it became interactable again.
     button.interactable = false;
     ui.engine.Step();
@@ -67,7 +74,7 @@ TEST(UiInput, AButtonClicksOnlyWhenAnAcceptedPressLiftsOverIt) {
     ui.engine.Step();
     input.Release(0, middle);
     EXPECT_EQ(counter.clicks, 2);
-    EXPECT_EQ(counter.presses, 3);
+    EXPECT_EQ(counter.presses, 4);
 }
 
 TEST(UiInput, APopupThatBlocksTouchesHidesWhatIsBehindIt) {

@@ -190,6 +190,17 @@ void UserInterface::Release(int id, glm::vec2 pixel) {
     }
 }
 
+void UserInterface::Cancel(int id) {
+    Finger* finger = FindFinger(id);
+    if (!finger) return;
+    Finger canceled = std::move(*finger);
+    *finger = Finger{};
+    if (canceled.dragging) {
+        if (Widget* drag = canceled.drag.Get()) drag->OnDragEnd(MakePointer(canceled, canceled.lastPixel));
+    }
+    if (Widget* press = canceled.press.Get()) press->OnPressCancel();
+}
+
 bool UserInterface::IsCaptured(int id) const {
     return std::any_of(_fingers.begin(), _fingers.end(), [&](const Finger& finger) { return finger.id == id; });
 }

@@ -64,6 +64,10 @@ public:
     bool Press(int finger, glm::vec2 pixel);
     void Move(int finger, glm::vec2 pixel);
     void Release(int finger, glm::vec2 pixel);
+    /// A finger ends without lifting, as when the game loses focus: nothing is clicked.
+    void Cancel(int finger);
+    /// Whether a widget that takes touches lies under a pixel.
+    bool IsOver(glm::vec2 pixel) const { return HitTest(pixel) != nullptr; }
     /// Scrolls the list under the pixel; false when there is none.
     bool Wheel(glm::vec2 pixel, float notches);
     /// Typed text for the focused text input; "\b" deletes the last character and "\n" or "\r" submits.
