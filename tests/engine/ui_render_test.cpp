@@ -186,36 +186,43 @@ float Share(const RasterImage& image, const Rect& rect, glm::u8vec4 color) {
 }  // namespace
 
 TEST(UiRender, TheConveyorsPopupDrawsOutlinedTextOnItsColours) {
-    UiFixture ui({540, 1170});
-    Theme theme;
-    Widget& popup = BuildConveyorsPopup(ui.Root(), theme);
-    ui.engine.Step();
-    DrawList list;
-    ui.engine.Ui().Draw(list);
-    RasterImage image(540, 1170, Hex(0x8FC96B));
-    RasterizeFlat(list, image);
-    if (const char* folder = std::getenv("RIVETWING_SHOTS")) {
-        EXPECT_TRUE(WritePng(std::string(folder) + "/conveyors_popup.png", image));
-    }
+    for (glm::ivec2 screen : {glm::ivec2{540, 1170}, glm::ivec2{768, 1024}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(screen.x);
+        UiFixture ui(screen);
+        Theme theme;
+        Widget& popup = BuildConveyorsPopup(ui.Root(), theme);
+        ui.engine.Step();
+        DrawList list;
+        ui.engine.Ui().Draw(list);
+        RasterImage image(screen.x, screen.y, Hex(0x8FC96B));
+        RasterizeFlat(list, image);
+        if (const char* folder = std::getenv("RIVETWING_SHOTS")) {
+            EXPECT_TRUE(WritePng(fmt::format("{}/conveyors_popup_{}x{}.png", folder, screen.x, screen.y), image));
+        }
 
-    const auto& title = *popup.GetNode().Find("sheet/header/title")->Get<TextWidget>();
-    EXPECT_EQ(title.GetLayout().fontSize, 84);
-    const Rect titleRect = title.ScreenRect();
-    EXPECT_GT(Share(image, titleRect, White), 0.1f);
-    EXPECT_GT(Share(image, titleRect, Navy), 0.1f);
-    // Navy text on the white card, with no outline.
-    const auto& cardTitle = *popup.GetNode().Find("sheet/list/cards/Conveyor1/titleRow/title")->Get<TextWidget>();
-    EXPECT_GT(Share(image, cardTitle.ScreenRect(), Navy), 0.1f);
-    // The third card is cut off by the bottom of the list, not drawn over the body's edge.
-    const auto& list3 = *popup.GetNode().Find("sheet/list")->Get<ScrollView>();
-    EXPECT_TRUE(list3.HasMoreAfter());
-    const Rect below{{list3.ScreenRect().min.x + 40, list3.ScreenRect().min.y - 8},
-                     {list3.ScreenRect().max.x - 40, list3.ScreenRect().min.y - 1}};
-    EXPECT_GT(Share(image, below, Hex(0xD7EEF8)), 0.9f);
-    // Every button's label fits inside it.
-    std::vector<TextWidget*> texts;
-    popup.GetNode().GetAllInChildren(texts);
-    for (const TextWidget* text : texts) EXPECT_TRUE(text->GetLayout().fits) << text->GetNode().Path();
+        // A wide window shows the popup in the middle, with the world at the sides.
+        const Rect area = ui.engine.Ui().CanvasArea();
+        EXPECT_EQ(popup.ScreenRect().min, area.min);
+        EXPECT_EQ(popup.ScreenRect().max, area.max);
+        const auto& title = *popup.GetNode().Find("sheet/header/title")->Get<TextWidget>();
+        EXPECT_EQ(title.GetLayout().fontSize, 84);
+        const Rect titleRect = title.ScreenRect();
+        EXPECT_GT(Share(image, titleRect, White), 0.1f);
+        EXPECT_GT(Share(image, titleRect, Navy), 0.1f);
+        // Navy text on the white card, with no outline.
+        const auto& cardTitle = *popup.GetNode().Find("sheet/list/cards/Conveyor1/titleRow/title")->Get<TextWidget>();
+        EXPECT_GT(Share(image, cardTitle.ScreenRect(), Navy), 0.1f);
+        // The cards that do not fit are cut off at the bottom of the list, not drawn over the body's edge.
+        const auto& cards = *popup.GetNode().Find("sheet/list")->Get<ScrollView>();
+        EXPECT_TRUE(cards.HasMoreAfter());
+        const Rect below{{cards.ScreenRect().min.x + 40, cards.ScreenRect().min.y - 8},
+                         {cards.ScreenRect().max.x - 40, cards.ScreenRect().min.y - 1}};
+        EXPECT_GT(Share(image, below, Hex(0xD7EEF8)), 0.9f);
+        // Every text fits where it was put.
+        std::vector<TextWidget*> texts;
+        popup.GetNode().GetAllInChildren(texts);
+        for (const TextWidget* text : texts) EXPECT_TRUE(text->GetLayout().fits) << text->GetNode().Path();
+    }
 }
 
 TEST(UiRender, AStepAndAFrameOfAnUnchangedScreenAllocateNothing) {
