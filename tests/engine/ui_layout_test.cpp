@@ -126,6 +126,29 @@ TEST(UiLayout, TextsGiveTheirSizeAndWrapAtTheWidthOfTheirColumn) {
     EXPECT_TRUE(paragraph.GetLayout().fits);
 }
 
+TEST(UiLayout, ACardStretchedAcrossAColumnIsAsHighAsItsTextAtTheColumnsWidth) {
+    UiFixture ui;
+    auto& list = ui.Add<Column>(ui.Root(), "list", {600, 0});
+    list.fitHeight = true;
+    list.crossAlign = Align::Stretch;
+    auto& card = ui.Add<Column>(list.GetNode(), "card");  // 100 wide of its own, stretched to 600
+    card.fitHeight = true;
+    card.crossAlign = Align::Stretch;
+    card.padding = glm::vec4{20};
+    auto& paragraph = ui.Add<TextWidget>(card.GetNode(), "paragraph");
+    paragraph.EditStyle().font = &TestFont();
+    paragraph.EditStyle().wrap = true;
+    paragraph.SetText("Reach level 4 to unlock the third conveyor of the shop");
+    paragraph.Fit(true, true);
+    ui.engine.Step();
+
+    EXPECT_NEAR(card.GetRect().Size().x, 600, 0.01f);
+    EXPECT_NEAR(paragraph.GetRect().Size().x, 560, 0.01f);
+    EXPECT_NEAR(paragraph.GetRect().Size().y, paragraph.GetLayout().size.y, 0.01f);
+    EXPECT_NEAR(card.GetRect().Size().y, paragraph.GetRect().Size().y + 40, 0.01f);
+    EXPECT_NEAR(list.GetRect().Size().y, card.GetRect().Size().y, 0.01f);
+}
+
 TEST(UiLayout, ASquashShrinksTheDrawnAndTouchedRectangleAroundThePivot) {
     UiFixture ui({1125, 2000});
     auto& button = ui.Add<Widget>(ui.Root(), "button", {200, 100});

@@ -78,7 +78,7 @@ void ScrollView::ArrangeChildren() {
         }
         // The content starts at the top-left corner and is at least as large as the view.
         const glm::vec2 viewSize = view.Size();
-        const glm::vec2 preferred = child.PreferredSize(horizontal ? Unlimited : viewSize.x);
+        const glm::vec2 preferred = horizontal ? child.PreferredSize(Unlimited) : child.PreferredSize(viewSize.x, true);
         const glm::vec2 length{horizontal ? std::max(preferred.x, viewSize.x) : viewSize.x,
                                vertical ? std::max(preferred.y, viewSize.y) : viewSize.y};
         _maxOffset = glm::max(length - viewSize, glm::vec2{0}) * Axes();

@@ -8,15 +8,22 @@ float StackLayout::ChildWidthLimit(float width) const {
     return _horizontal ? Unlimited : width - padding.x - padding.z;
 }
 
+glm::vec2 StackLayout::Measure(Widget& child, float limit) const {
+    return child.PreferredSize(limit, !_horizontal && crossAlign == Align::Stretch);
+}
+
 glm::vec2 StackLayout::ContentSize(float widthLimit) {
     const float limit = ChildWidthLimit(widthLimit);
     float main = 0, cross = 0;
     int count = 0;
+    const bool stretched = !_horizontal && crossAlign == Align::Stretch;
     ForEachChild([&](Widget& child) {
         if (child.ignoreLayout) return;
-        const glm::vec2 preferred = child.PreferredSize(limit);
+        const glm::vec2 preferred = Measure(child, limit);
         main += Main(preferred);
-        cross = std::max(cross, Cross(preferred));
+        // A child stretched across a column would be as wide as it likes: its content's width when it fits it.
+        const float natural = child.fitWidth ? child.PreferredSize(limit).x : std::max(child.size.x, child.minSize.x);
+        cross = std::max(cross, stretched ? natural : Cross(preferred));
         ++count;
     });
     if (count > 1) main += spacing * static_cast<float>(count - 1);
@@ -34,7 +41,7 @@ void StackLayout::ArrangeChildren() {
     int count = 0;
     ForEachChild([&](Widget& child) {
         if (child.ignoreLayout) return;
-        used += Main(child.PreferredSize(limit));
+        used += Main(Measure(child, limit));
         shares += std::max(child.flexible, 0.0f);
         ++count;
     });
@@ -52,7 +59,7 @@ void StackLayout::ArrangeChildren() {
             child.Place(ChildRect(child), context);
             return;
         }
-        const glm::vec2 preferred = child.PreferredSize(limit);
+        const glm::vec2 preferred = Measure(child, limit);
         const float main = Main(preferred) + perShare * std::max(child.flexible, 0.0f);
         const float crossRoom = Cross(innerSize);
         const float cross = crossAlign == Align::Stretch ? crossRoom : Cross(preferred);

@@ -24,6 +24,8 @@ private:
     float Main(glm::vec2 v) const { return _horizontal ? v.x : v.y; }
     float Cross(glm::vec2 v) const { return _horizontal ? v.y : v.x; }
     float ChildWidthLimit(float width) const;
+    /// A child's preferred size in this layout.
+    glm::vec2 Measure(Widget& child, float limit) const;
 
     bool _horizontal;
 };

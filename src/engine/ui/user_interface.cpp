@@ -46,6 +46,7 @@ void UserInterface::SortCanvases() {
 }
 
 void UserInterface::Layout() {
+    ++_pass;
     SortCanvases();
     WidgetContext screen;
     screen.scale = glm::vec2{_scale};
@@ -65,7 +66,8 @@ bool Drawable(const Widget& widget) {
 
 void DrawTree(const Widget& widget, DrawList& list) {
     if (!Drawable(widget)) return;
-    widget.Draw(list);
+    // What the clip hides entirely is not drawn, but its children may still show: a badge can stick out.
+    if (!widget.ScreenRect().Intersect(widget.Context().clip).IsEmpty()) widget.Draw(list);
     widget.ForEachChild([&](const Widget& child) {
         if (auto* canvas = dynamic_cast<const Canvas*>(&child); canvas && canvas->IsNested()) return;
         DrawTree(child, list);

@@ -54,6 +54,8 @@ public:
 
     /// The layout pass of the step: sizes and places every widget of every enabled canvas.
     void Layout();
+    /// Counts the layout passes; 0 before the first.
+    std::uint64_t LayoutPass() const { return _pass; }
     /// Adds the widgets of every canvas to the flat layer, in draw order, then the immediate-mode layer.
     void Draw(DrawList& list) const;
     /// The topmost widget under a pixel that takes touches there, or null.
@@ -105,6 +107,7 @@ private:
     Rect _area;
     std::vector<Canvas*> _canvases;  // sorted by draw order once laid out
     std::uint64_t _enabled = 0;
+    std::uint64_t _pass = 0;
     std::array<Finger, 5> _fingers;
     Handle<TextInput> _focused;
     WorldToScreenFunction _worldToScreen;

@@ -1,5 +1,8 @@
 #include "engine/ui/widget.h"
 
+#include <cmath>
+
+#include "engine/engine.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/visibility_group.h"
@@ -31,14 +34,23 @@ Widget& Widget::Fit(bool width, bool height) {
     return *this;
 }
 
-glm::vec2 Widget::PreferredSize(float widthLimit) {
+glm::vec2 Widget::PreferredSize(float widthLimit, bool widthGiven) {
+    widthGiven = widthGiven && std::isfinite(widthLimit);
+    // Layouts ask again for what their children measured: answer from this pass's measurement.
+    const std::uint64_t pass = Engine::Current().Ui().LayoutPass();
+    if (pass == _measuredPass && widthLimit == _measuredLimit && widthGiven == _measuredGiven) return _measured;
     glm::vec2 result = size;
+    if (widthGiven) result.x = widthLimit;
     if (fitWidth || fitHeight) {
-        const glm::vec2 content = ContentSize(fitWidth ? widthLimit : size.x);
-        if (fitWidth) result.x = content.x;
+        const glm::vec2 content = ContentSize(widthGiven || fitWidth ? widthLimit : size.x);
+        if (fitWidth && !widthGiven) result.x = content.x;
         if (fitHeight) result.y = content.y;
     }
-    return glm::max(result, minSize);
+    _measuredPass = pass;
+    _measuredLimit = widthLimit;
+    _measuredGiven = widthGiven;
+    _measured = glm::max(result, minSize);
+    return _measured;
 }
 
 glm::vec2 Widget::ContentSize(float widthLimit) {

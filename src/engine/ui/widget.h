@@ -81,8 +81,9 @@ public:
     bool IsHidden() const { return _hidden; }
 
     /// The size the widget would like, given how wide it may be: its own size, or on an axis it fits, its
-    /// content's. Never below `minSize`.
-    glm::vec2 PreferredSize(float widthLimit);
+    /// content's. Never below `minSize`. With `widthGiven`, the parent decides the width (a column that
+    /// stretches its children), so the widget is that wide and fits its height to it.
+    glm::vec2 PreferredSize(float widthLimit, bool widthGiven = false);
 
     // Touches, in pixels. A press goes to the widget under the finger that handles presses, or to its
     // nearest ancestor that does; a drag, once the finger leaves the slop, to the nearest that handles drags,
@@ -162,6 +163,11 @@ private:
     WidgetContext _context;
     VisibilityGroup* _group = nullptr;
     bool _hidden = false;
+    // The last measurement, kept for the rest of the layout pass it was made in.
+    std::uint64_t _measuredPass = 0;
+    float _measuredLimit = 0;
+    bool _measuredGiven = false;
+    glm::vec2 _measured{0};
 };
 
 /// The nearest widget on this node or above it, or null.
