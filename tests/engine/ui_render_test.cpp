@@ -246,3 +246,60 @@ TEST(UiRender, AStepAndAFrameOfAnUnchangedScreenAllocateNothing) {
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_GT(list.flatIndices.size(), 1000u);
 }
+
+TEST(UiRender, ImagesFillPartOfTheirRectangleAndSlicesKeepTheirCorners) {
+    UiFixture ui({1125, 2000});
+    auto& image = ui.Add<ImageWidget>(ui.Root(), "image", {400, 400});
+    image.color = Navy;
+    const Rect rect = [&] {
+        ui.engine.Step();
+        return image.ScreenRect();
+    }();
+    const auto draw = [&] {
+        ui.engine.Step();
+        DrawList list;
+        ui.engine.Ui().Draw(list);
+        RasterImage raster(1125, 2000, White);
+        RasterizeFlat(list, raster);
+        return raster;
+    };
+    const glm::vec2 c = rect.Center();
+    const auto quarter = [&](float x0, float y0) {  // a quarter of the image, by its corner nearest the middle
+        return Rect{glm::min(c, c + glm::vec2{x0, y0}), glm::max(c, c + glm::vec2{x0, y0})};
+    };
+    const struct {
+        ImageWidget::Mode mode;
+        float amount;
+        float topLeft, topRight, bottomLeft, bottomRight;  // the share of each quarter painted
+    } cases[] = {
+        {ImageWidget::Mode::FilledHorizontal, 0.5f, 1, 0, 1, 0},
+        {ImageWidget::Mode::FilledVertical, 0.25f, 0, 0, 0.5f, 0.5f},
+        {ImageWidget::Mode::FilledRadial, 0.25f, 0, 1, 0, 0},
+        {ImageWidget::Mode::FilledRadial, 0.625f, 0, 1, 0.5f, 1},
+        {ImageWidget::Mode::FilledRadial, 0, 0, 0, 0, 0},
+    };
+    for (const auto& test : cases) {
+        image.mode = test.mode;
+        image.fillAmount = test.amount;
+        const RasterImage raster = draw();
+        SCOPED_TRACE(test.amount);
+        EXPECT_NEAR(Share(raster, quarter(-200, 200), Navy), test.topLeft, 0.02f);
+        EXPECT_NEAR(Share(raster, quarter(200, 200), Navy), test.topRight, 0.02f);
+        EXPECT_NEAR(Share(raster, quarter(-200, -200), Navy), test.bottomLeft, 0.02f);
+        EXPECT_NEAR(Share(raster, quarter(200, -200), Navy), test.bottomRight, 0.02f);
+    }
+
+    // A sliced box keeps its rounded corners' size however far it stretches.
+    BoxPicture box(Hex(0x3D7DD8), Hex(0x2C68BE), 5, 0);
+    image.sprite = &box.sprite;
+    image.color = White;
+    image.mode = ImageWidget::Mode::Sliced;
+    image.size = {1000, 300};
+    ui.engine.Step();
+    DrawList list;
+    ui.engine.Ui().Draw(list);
+    ASSERT_EQ(list.flatVertices.size(), 9u * 4);
+    const glm::vec2 corner = list.flatVertices[2].position - list.flatVertices[0].position;
+    EXPECT_NEAR(corner.x, box.sprite.border.x, 0.01f);
+    EXPECT_NEAR(corner.y, box.sprite.border.y, 0.01f);
+}
