@@ -68,7 +68,7 @@ void BuildCards(Node& root, Font& font) {
 void UiStepAndDraw(benchmark::State& state) {
     auto font = LoadFont();
     Engine engine({});
-    engine.Ui().SetScreenSize({540, 1170});
+    engine.SetScreenSize({540, 1170});
     auto& canvas = engine.Root().AddChild("Canvas").Add<Canvas>();
     BuildCards(canvas.GetNode(), *font);
     DrawList list;

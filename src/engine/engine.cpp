@@ -15,6 +15,13 @@ Engine::Engine(Options options) : _random(options.seed), _log(std::move(options.
     if (options.virtualClockStart) _virtualClock = static_cast<double>(*options.virtualClockStart);
     running = this;
     _root.MakeRoot();
+    _uiInput = _input.SetUi(_ui);
+    SetScreenSize(_ui.ScreenSize());
+}
+
+void Engine::SetScreenSize(glm::ivec2 pixels) {
+    _ui.SetScreenSize(pixels);
+    _input.SetPixelsPerUnit(_ui.Scale());
 }
 
 Engine::~Engine() {

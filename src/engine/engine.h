@@ -66,6 +66,8 @@ public:
 
     /// The widgets' canvases, layout and touches.
     UserInterface& Ui() { return _ui; }
+    /// The window's size in pixels, which sets the interface's scale and the fingers' slop.
+    void SetScreenSize(glm::ivec2 pixels);
 
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
@@ -86,6 +88,7 @@ private:
     Input _input;
     Random _random;
     UserInterface _ui;
+    Subscription _uiInput;  // the interface hears the fingers first; after it, so that it ends first
     Log::Sink _log;
     std::optional<double> _virtualClock;
     double _timeScale = 1;

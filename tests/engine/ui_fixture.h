@@ -27,7 +27,7 @@ struct UiFixture {
     Canvas* canvas = nullptr;
 
     explicit UiFixture(glm::ivec2 screen = {540, 1170}) {
-        engine.Ui().SetScreenSize(screen);
+        engine.SetScreenSize(screen);
         canvas = &engine.Root().AddChild("Canvas").Add<Canvas>();
         canvas->Fill();
     }

@@ -77,6 +77,29 @@ TEST(UiInput, AButtonClicksOnlyWhenAnAcceptedPressLiftsOverIt) {
     EXPECT_EQ(counter.presses, 4);
 }
 
+TEST(UiInput, FingersReachWidgetsBeforeTheWorld) {
+    UiFixture ui;
+    auto& button = ui.Add<Button>(ui.Root(), "button", {300, 150});
+    ui.engine.Step();
+    ClickCounter counter(button);
+    int worldTaps = 0;
+    auto tapped = ui.engine.GetInput().Touch().tapped.Subscribe([&](glm::vec2) { ++worldTaps; });
+    const auto tap = [&](glm::vec2 pixel) {
+        for (auto type : {InputEvent::Type::FingerDown, InputEvent::Type::FingerUp}) {
+            InputEvent event{type};
+            event.position = pixel;
+            ui.engine.GetInput().Queue(event);
+        }
+        ui.engine.Step();
+    };
+    tap(UiFixture::Middle(button));
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(worldTaps, 0);
+    tap(UiFixture::Middle(button) + glm::vec2{0, 400});
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(worldTaps, 1);
+}
+
 TEST(UiInput, APopupThatBlocksTouchesHidesWhatIsBehindIt) {
     UiFixture ui;
     auto& behind = ui.Add<Button>(ui.Root(), "behind", {300, 150});
@@ -249,7 +272,8 @@ TEST(UiInput, ATextInputTakesTypedTextWhileFocused) {
     EXPECT_TRUE(field.IsFocused());
     InputEvent typed{InputEvent::Type::Text};
     typed.text = "12\xC3\xA9";
-    EXPECT_TRUE(input.HandleEvent(typed));
+    ui.engine.GetInput().Queue(typed);
+    ui.engine.Step();
     input.Type("\b");
     input.Type("<b>");
     EXPECT_EQ(field.Value(), "12<b>");

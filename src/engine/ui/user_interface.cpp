@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/input_event.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_input.h"
 
@@ -154,7 +154,7 @@ void UserInterface::Move(int id, glm::vec2 pixel) {
     if (!finger || finger->immediate) return;
     const Pointer pointer = MakePointer(*finger, pixel);
     finger->lastPixel = pixel;
-    if (!finger->dragging && finger->drag && glm::distance(pixel, finger->pressPixel) > TouchSlop * _scale) {
+    if (!finger->dragging && finger->drag && glm::distance(pixel, finger->pressPixel) > Input::SlopUnits * _scale) {
         finger->dragging = true;
         if (finger->press && finger->press != finger->drag) {
             finger->press->OnPressCancel();
@@ -203,10 +203,6 @@ void UserInterface::Cancel(int id) {
     if (Widget* press = canceled.press.Get()) press->OnPressCancel();
 }
 
-bool UserInterface::IsCaptured(int id) const {
-    return std::any_of(_fingers.begin(), _fingers.end(), [&](const Finger& finger) { return finger.id == id; });
-}
-
 bool UserInterface::Wheel(glm::vec2 pixel, float notches) {
     Widget* hit = HitTest(pixel);
     for (Node* node = hit ? &hit->GetNode() : nullptr; node; node = node->Parent()) {
@@ -231,23 +227,4 @@ void UserInterface::Focus(TextInput* input) {
 
 TextInput* UserInterface::Focused() const {
     return _focused.Get();
-}
-
-bool UserInterface::HandleEvent(const InputEvent& event) {
-    switch (event.type) {
-        case InputEvent::Type::FingerDown: return Press(event.finger, event.position);
-        case InputEvent::Type::FingerMove: {
-            const bool captured = IsCaptured(event.finger);
-            Move(event.finger, event.position);
-            return captured;
-        }
-        case InputEvent::Type::FingerUp: {
-            const bool captured = IsCaptured(event.finger);
-            Release(event.finger, event.position);
-            return captured;
-        }
-        case InputEvent::Type::Wheel: return Wheel(event.position, event.wheel);
-        case InputEvent::Type::Text: Type(event.text); return _focused.IsValid();
-    }
-    return false;
 }

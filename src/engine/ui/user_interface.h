@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/finger.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/widget.h"
 
 struct DrawList;
-struct InputEvent;
 class Canvas;
 class TextInput;
 class Widget;
@@ -25,14 +25,13 @@ class Widget;
 /// The screen is seen in reference units with the origin at the bottom left. The scale is the smaller of
 /// width / 1125 and height / 2000 pixels per unit, so a layout made for 1125 x 2000 always fits; a window
 /// wider than 3:4 is pillarboxed, its canvases centred and no wider than 1500 units.
-class UserInterface {
+class UserInterface : public UiInput {
 public:
     static constexpr glm::vec2 ReferenceSize{1125, 2000};
     static constexpr float WidestAspect = 3.0f / 4.0f;
-    /// How far a finger travels, in units, before it counts as moving (about 8 dp).
-    static constexpr float TouchSlop = 22;
 
     UserInterface();
+    ~UserInterface() override = default;
     UserInterface(const UserInterface&) = delete;
     UserInterface& operator=(const UserInterface&) = delete;
 
@@ -61,23 +60,18 @@ public:
     /// The topmost widget under a pixel that takes touches there, or null.
     Widget* HitTest(glm::vec2 pixel) const;
 
-    // Fingers, in pixels of the window. `Press` answers whether a widget took the finger: then the world
-    // behind it must not react.
-    bool Press(int finger, glm::vec2 pixel);
-    void Move(int finger, glm::vec2 pixel);
-    void Release(int finger, glm::vec2 pixel);
+    // Fingers, in pixels of the window, as `Input` hands them on. `Press` answers whether a widget took the
+    // finger: then the world behind it must not react.
+    bool Press(int finger, glm::vec2 pixel) override;
+    void Move(int finger, glm::vec2 pixel) override;
+    void Release(int finger, glm::vec2 pixel) override;
     /// A finger ends without lifting, as when the game loses focus: nothing is clicked.
-    void Cancel(int finger);
-    /// Whether a widget that takes touches lies under a pixel.
-    bool IsOver(glm::vec2 pixel) const { return HitTest(pixel) != nullptr; }
+    void Cancel(int finger) override;
     /// Scrolls the list under the pixel; false when there is none.
-    bool Wheel(glm::vec2 pixel, float notches);
+    bool Wheel(glm::vec2 pixel, float notches) override;
     /// Typed text for the focused text input; "\b" deletes the last character and "\n" or "\r" submits.
-    void Type(std::string_view text);
-    /// Routes one raw event; true when the interface took it.
-    bool HandleEvent(const InputEvent& event);
-    /// Whether a finger that went down on a widget is still down.
-    bool IsCaptured(int finger) const;
+    void Type(std::string_view text) override;
+    bool IsOver(glm::vec2 pixel) const override { return HitTest(pixel) != nullptr; }
 
     void Focus(TextInput* input);
     TextInput* Focused() const;
