@@ -105,11 +105,14 @@ const Font::Glyph& Font::Rasterize(char32_t code, int pixelSize, int outline, bo
         glyph.left = bitmapGlyph->left;
         glyph.top = bitmapGlyph->top;
         if (glyph.width > 0 && glyph.height > 0) {
-            if (!Reserve(glyph.width, glyph.height, glyph.x, glyph.y)) {
+            const bool fits = glyph.width + Padding <= MaxAtlasSize && glyph.height + Padding <= MaxAtlasSize;
+            bool placed = fits && Reserve(glyph.width, glyph.height, glyph.x, glyph.y);
+            if (fits && !placed) {
                 Log::Warning("The glyph atlas is full; starting it afresh");
                 Clear();
-                Reserve(glyph.width, glyph.height, glyph.x, glyph.y);
+                placed = Reserve(glyph.width, glyph.height, glyph.x, glyph.y);
             }
+            if (!placed) glyph.width = glyph.height = 0;  // larger than any atlas: drawn as nothing
             for (int row = 0; row < glyph.height; ++row) {
                 const unsigned char* source = bitmap.buffer + row * bitmap.pitch;
                 std::uint8_t* target =
@@ -131,7 +134,6 @@ const Font::Glyph& Font::Rasterize(char32_t code, int pixelSize, int outline, bo
 bool Font::Reserve(int width, int height, int& x, int& y) {
     width += Padding;
     height += Padding;
-    if (width > MaxAtlasSize || height > MaxAtlasSize) return false;
     while (true) {
         if (_shelfX + width > _atlas.width) {
             _shelfX = 0;

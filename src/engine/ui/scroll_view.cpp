@@ -103,7 +103,7 @@ void ScrollView::OnDragStart(const Pointer& /*pointer*/) {
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
-    if (!_dragging) return;
+    if (!_dragging || Context().scale.x == 0 || Context().scale.y == 0) return;
     // A finger moving up moves the content up, which scrolls down the list.
     const glm::vec2 travel = pointer.delta / Context().scale;
     _dragTravel += glm::vec2{-travel.x, travel.y};
