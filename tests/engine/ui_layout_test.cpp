@@ -161,6 +161,28 @@ TEST(UiLayout, ASquashShrinksTheDrawnAndTouchedRectangleAroundThePivot) {
     ExpectRect(label.ScreenRect(), {537.5f, 987.5f}, {587.5f, 1012.5f});
 }
 
+TEST(UiLayout, AWidgetMovedToAPointOfTheCanvasLandsThereUnderAnyParent) {
+    UiFixture ui({540, 1170});
+    auto& counter = ui.Add<Widget>(ui.Root(), "counter", {300, 100});
+    counter.Anchor({1, 1}, {1, 1}, {-40, -40});
+    auto& icon = ui.Add<Widget>(ui.Root(), "icon", {80, 80});
+    ui.engine.Step();
+    const glm::vec2 start{200, 300};
+    icon.SetCanvasPosition(start);
+    icon.SetCanvasPosition(start);  // twice in one step changes nothing
+    ui.engine.Step();
+    EXPECT_NEAR(glm::distance(icon.CanvasPosition(), start), 0, 0.01f);
+
+    // Under the counter, keeping its place, then flown to the counter's middle.
+    icon.GetNode().SetParent(counter.GetNode());
+    icon.SetCanvasPosition(start);
+    ui.engine.Step();
+    EXPECT_NEAR(glm::distance(icon.CanvasPosition(), start), 0, 0.01f);
+    icon.SetCanvasPosition(counter.GetRect().Center());
+    ui.engine.Step();
+    EXPECT_NEAR(glm::distance(icon.CanvasPosition(), counter.GetRect().Center()), 0, 0.01f);
+}
+
 TEST(UiLayout, HiddenAndFadedGroupsDrawNothing) {
     UiFixture ui;
     auto& image = ui.Add<ImageWidget>(ui.Root(), "image");

@@ -64,6 +64,15 @@ glm::vec2 Widget::ContentSize(float widthLimit) {
     return any ? content : size;
 }
 
+void Widget::SetCanvasPosition(glm::vec2 point) {
+    Node* parentNode = GetNode().Parent();
+    Widget* parent = parentNode ? FindWidget(*parentNode) : nullptr;
+    const Rect area = parent ? parent->GetRect() : _rect;
+    const glm::vec2 spanMin = area.min + area.Size() * anchorMin;
+    const glm::vec2 spanMax = area.min + area.Size() * anchorMax;
+    position = point - (spanMin + (spanMax - spanMin) * pivot);
+}
+
 Rect Widget::ChildRect(Widget& child) {
     const glm::vec2 parentSize = _rect.Size();
     const glm::vec2 spanMin = _rect.min + parentSize * child.anchorMin;

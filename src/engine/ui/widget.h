@@ -72,9 +72,11 @@ public:
     bool IsInteractable() const { return _context.interactable; }
     glm::vec2 ScreenToUnits(glm::vec2 pixel) const { return (pixel - _parentContext.offset) / _parentContext.scale; }
     glm::vec2 UnitsToScreen(glm::vec2 units) const { return units * _parentContext.scale + _parentContext.offset; }
-    /// The pivot point in reference units of its canvas; setting it moves `position`.
+    /// The pivot point in reference units of its canvas, from the last layout.
     glm::vec2 CanvasPosition() const { return _rect.min + _rect.Size() * pivot; }
-    void SetCanvasPosition(glm::vec2 point) { position += point - CanvasPosition(); }
+    /// Moves `position` so that the pivot lands on a point of the canvas at the next layout, from the
+    /// parent's last rectangle (as a flying icon moves under its new parent). Not inside a `Row` or `Column`.
+    void SetCanvasPosition(glm::vec2 point);
 
     /// Not drawn and not touchable, without deactivating the node (as a label whose point is off camera).
     void SetHidden(bool hidden) { _hidden = hidden; }
