@@ -101,6 +101,27 @@ TEST(UiLayout, FlexibleChildrenShareWhatIsLeftAndStretchAcross) {
     EXPECT_NEAR(one.GetRect().Size().y, 200, 0.01f);
 }
 
+TEST(UiLayout, AFlexibleTextGivesUpWhatItsRowLacksAndShrinksToFit) {
+    UiFixture ui;
+    auto& row = ui.Add<Row>(ui.Root(), "row", {400, 100});
+    row.spacing = 20;
+    ui.Add<Widget>(row.GetNode(), "icon", {100, 100});
+    auto& title = ui.Add<TextWidget>(row.GetNode(), "title");
+    title.EditStyle().font = &TestFont();
+    title.EditStyle().size = 64;
+    title.EditStyle().minSize = 20;
+    title.EditStyle().shrinkToFit = true;
+    title.SetText("Conveyor 1 upgraded");
+    title.Fit(true, true);
+    title.flexible = 1;
+    ui.engine.Step();
+
+    EXPECT_NEAR(title.GetRect().Size().x, 280, 0.01f);
+    EXPECT_NEAR(title.GetRect().max.x, row.GetRect().max.x, 0.01f);
+    EXPECT_TRUE(title.GetLayout().fits);
+    EXPECT_LT(title.GetLayout().fontSize, 64);
+}
+
 TEST(UiLayout, TextsGiveTheirSizeAndWrapAtTheWidthOfTheirColumn) {
     UiFixture ui;
     auto& column = ui.Add<Column>(ui.Root(), "column", {400, 0});

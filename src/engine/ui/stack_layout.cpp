@@ -47,8 +47,10 @@ void StackLayout::ArrangeChildren() {
     });
     if (count > 1) used += spacing * static_cast<float>(count - 1);
     float leftover = Main(innerSize) - used;
-    const float perShare = shares > 0 && leftover > 0 ? leftover / shares : 0;
-    if (perShare > 0) leftover = 0;
+    // Flexible children share what is left over, or give up what is missing (so that a shrinking text
+    // fits rather than running out of its row).
+    const float perShare = shares > 0 ? leftover / shares : 0;
+    if (shares > 0) leftover = 0;
     float at = mainAlign == Align::Center ? std::max(leftover, 0.0f) / 2
                : mainAlign == Align::End  ? std::max(leftover, 0.0f)
                                           : 0;
@@ -60,7 +62,7 @@ void StackLayout::ArrangeChildren() {
             return;
         }
         const glm::vec2 preferred = Measure(child, limit);
-        const float main = Main(preferred) + perShare * std::max(child.flexible, 0.0f);
+        const float main = std::max(Main(preferred) + perShare * std::max(child.flexible, 0.0f), Main(child.minSize));
         const float crossRoom = Cross(innerSize);
         const float cross = crossAlign == Align::Stretch ? crossRoom : Cross(preferred);
         const float crossAt = crossAlign == Align::Center ? (crossRoom - cross) / 2

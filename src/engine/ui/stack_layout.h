@@ -6,7 +6,8 @@ enum class Align { Start, Center, End, Stretch };
 
 /// Places its children one after another, each at its preferred size, and is itself sized by them when it
 /// fits its content. A `Row` runs left to right, a `Column` top to bottom. Space left over goes to the
-/// children with a `flexible` share, or else to `mainAlign`; across, `crossAlign` places each child.
+/// children with a `flexible` share, or else to `mainAlign`; space missing is taken from the flexible
+/// children, down to their `minSize`. Across, `crossAlign` places each child.
 class StackLayout : public Widget {
 public:
     float spacing = 0;
