@@ -42,10 +42,8 @@ public:
     void Update(double seconds) override;
 
 protected:
-    glm::vec2 ContentSize(float widthLimit) override {
-        (void)widthLimit;
-        return size;
-    }
+    /// A view is as large as it is set, whatever it holds.
+    glm::vec2 ContentSize(float /*widthLimit*/) override { return size; }
     void ArrangeChildren() override;
     WidgetContext ChildContext() const override;
 
