@@ -52,6 +52,17 @@ TEST(TextLayout, MeasuresWithTheSizesOfTheTags) {
     EXPECT_NEAR(MeasureText(Elements("Con<br>veyor"), style).y, 2 * plain.y, 0.01f);
 }
 
+TEST(TextLayout, KernsPairsOfCharacters) {
+    Font& font = TestFont();
+    const float kerning = font.Kerning(U'A', U'V');
+    ASSERT_LT(kerning, 0);  // the font sets "AV" closer than its advances
+    const TextStyle style = Style(100);
+    const float apart = MeasureText(Elements("A<size=99.9>V"), style).x;
+    const float kerned = MeasureText(Elements("AV"), style).x;
+    EXPECT_NEAR(kerned, 100 * (font.Advance(U'A') + font.Advance(U'V') + kerning), 0.01f);
+    EXPECT_LT(kerned, apart);
+}
+
 TEST(TextLayout, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
     TextStyle style = Style(48);
     style.wrap = true;

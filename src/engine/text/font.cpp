@@ -70,6 +70,18 @@ float Font::Advance(char32_t code) const {
     return advance;
 }
 
+float Font::Kerning(char32_t left, char32_t right) const {
+    const FT_Face face = _library->face;
+    if (!FT_HAS_KERNING(face)) return 0;
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
+    if (auto found = _kerning.find(key); found != _kerning.end()) return found->second;
+    FT_Vector delta{0, 0};
+    FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED, &delta);
+    const float kerning = static_cast<float>(delta.x) / static_cast<float>(face->units_per_EM);
+    _kerning.emplace(key, kerning);
+    return kerning;
+}
+
 const Font::Glyph& Font::Rasterize(char32_t code, int pixelSize, int outline, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 0xFFF);
     outline = std::clamp(outline, 0, 0xFF);

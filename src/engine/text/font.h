@@ -24,6 +24,8 @@ public:
     float LineHeight() const { return _lineHeight; }
     /// Horizontal advance of a character, per em.
     float Advance(char32_t code) const;
+    /// How much closer (negative) or farther a pair of characters is set than their advances say, per em.
+    float Kerning(char32_t left, char32_t right) const;
 
     /// A rasterized glyph in the atlas. `left` and `top` place the bitmap's top-left corner relative to
     /// the pen on the baseline, in pixels (y up).
@@ -53,6 +55,7 @@ private:
     float _descender = -0.2f;
     float _lineHeight = 1.2f;
     mutable std::unordered_map<char32_t, float> _advances;
+    mutable std::unordered_map<std::uint64_t, float> _kerning;  // by both characters
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     Image _atlas;
     std::uint32_t _generation = 0;

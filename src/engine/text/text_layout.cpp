@@ -18,11 +18,19 @@ float SpriteAspect(const TextStyle& style, char32_t index) {
     return sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1;
 }
 
-float ElementAdvance(const TextElement& element, const TextStyle& style, float fontSize) {
+/// How far the pen moves past element `i`, kerned against the character after it when that shares its size.
+float ElementAdvance(const std::vector<TextElement>& text, std::size_t i, const TextStyle& style, float fontSize) {
+    const TextElement& element = text[i];
     const float size = ElementSize(element, style, fontSize);
     switch (element.kind) {
-        case TextElement::Kind::Character:
-            return size * (style.font->Advance(element.code) + (element.bold ? Font::BoldWidening : 0));
+        case TextElement::Kind::Character: {
+            float advance = style.font->Advance(element.code) + (element.bold ? Font::BoldWidening : 0);
+            if (i + 1 < text.size() && text[i + 1].kind == TextElement::Kind::Character &&
+                ElementSize(text[i + 1], style, fontSize) == size) {
+                advance += style.font->Kerning(element.code, text[i + 1].code);
+            }
+            return size * advance;
+        }
         case TextElement::Kind::Sprite: return size * SpriteHeight * SpriteAspect(style, element.code);
         case TextElement::Kind::LineBreak: return 0;
     }
@@ -48,7 +56,7 @@ void BreakLines(const std::vector<TextElement>& text, const TextStyle& style, fl
         Line line{begin, begin, 0, 0};
         float width = 0;
         for (std::size_t i = begin; i < end; ++i) {
-            width += ElementAdvance(text[i], style, fontSize);
+            width += ElementAdvance(text, i, style, fontSize);
             line.size = std::max(line.size, ElementSize(text[i], style, fontSize));
             if (!IsSpace(text[i])) {
                 line.end = i + 1;
@@ -66,7 +74,7 @@ void BreakLines(const std::vector<TextElement>& text, const TextStyle& style, fl
         for (; i < text.size(); ++i) {
             const TextElement& element = text[i];
             if (element.kind == TextElement::Kind::LineBreak) break;
-            const float advance = ElementAdvance(element, style, fontSize);
+            const float advance = ElementAdvance(text, i, style, fontSize);
             if (wrap && !IsSpace(element) && i > start && width + advance > maxWidth + FitTolerance) break;
             width += advance;
             if (IsSpace(element)) lastSpace = i;
@@ -158,7 +166,7 @@ void LayoutText(const std::vector<TextElement>& text, const TextStyle& style, gl
                                                           : box.x - line.width;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const TextElement& element = text[i];
-            const float advance = ElementAdvance(element, style, fontSize);
+            const float advance = ElementAdvance(text, i, style, fontSize);
             if (!IsSpace(element)) {
                 PlacedGlyph glyph;
                 glyph.pen = {x, baseline};
