@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_enum.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,21 +9,9 @@
 #include "data/state/game_enums.h"
 
 /// Which effects an event's outcome grants; `Empty` grants none.
-enum class EventEffectsTemplate : std::int32_t {
-    Empty = -1,
-    Id0 = 0, Id1, Id2, Id3, Id4, Id5, Id6, Id7, Id8, Id9, Id10, Id11,
-    Id12, Id13, Id14, Id15, Id16, Id17, Id18, Id19, Id20, Id21, Id22,
-};
+NAMED_ENUM(EventEffectsTemplate, int, Empty = -1, Id0 = 0, Id1, Id2, Id3, Id4, Id5, Id6, Id7, Id8, Id9, Id10, Id11, Id12, Id13, Id14, Id15, Id16, Id17, Id18, Id19, Id20, Id21, Id22);
 
-enum class JobType : std::int32_t {
-    TaxInspection = 0,
-    Repairing = 1,
-    LargeOrder = 2,
-    Invest = 3,
-    Training = 4,
-    Defect = 5,
-    NewJobPlace = 6,
-};
+NAMED_ENUM(JobType, int, TaxInspection = 0, Repairing = 1, LargeOrder = 2, Invest = 3, Training = 4, Defect = 5, NewJobPlace = 6);
 
 /// One possible effect of an outcome.
 struct EventChoiceData {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/enum_names.h"
+#include "core/named_enum.h"
 #include "data/state/game_state_model.h"
 
 namespace {
@@ -32,42 +32,42 @@ const auto& Require(const Rows& rows, Match match, std::string_view what) {
 std::int64_t ObjectExperience(const std::vector<ExperienceBalancesSo::ObjectRow>& rows, const ObjectId& object) {
     auto key = ObjectsIdsConverter::ConvertToAllType(object);
     for (const auto& row : rows) {
-        if (row.Key == AllGameObjects::Null) throw std::logic_error("an experience row names no object");
+        if (row.key == AllGameObjects::Null) throw std::logic_error("an experience row names no object");
     }
-    auto* row = Single(rows, [&](const auto& row) { return row.Key == key; }, "experience rows of one object");
-    return row && key != AllGameObjects::Null ? row->Value : 0;
+    auto* row = Single(rows, [&](const auto& row) { return row.key == key; }, "experience rows of one object");
+    return row && key != AllGameObjects::Null ? row->value : 0;
 }
 
 }  // namespace
 
 const PlayerLevelBalances* LevelRewardsSo::GetLevelInfo(int playerLevel) const {
-    auto* row = Single(levelsBalances, [&](const Row& row) { return row.Key == playerLevel; },
+    auto* row = Single(levelsBalances, [&](const Row& row) { return row.key == playerLevel; },
                        fmt::format("rows of player level {}", playerLevel));
-    return row ? &row->Value : nullptr;
+    return row ? &row->value : nullptr;
 }
 
 int LevelRewardsSo::GetLevelInfoByReward(GameLevelId level) const {
     return Require(levelsBalances,
-                   [&](const Row& row) { return row.Value.UnlocksLevel && row.Value.GameLevelToUnlock == level; },
-                   fmt::format("player level that unlocks {}", EnumName(level)))
-        .Key;
+                   [&](const Row& row) { return row.value.UnlocksLevel && row.value.GameLevelToUnlock == level; },
+                   fmt::format("player level that unlocks {}", ToString(level)))
+        .key;
 }
 
 int LevelRewardsSo::GetLevelInfoByReward(GameLevelId level, const ObjectId& object) const {
     auto key = ObjectsIdsConverter::ConvertToAllType(object);
     for (const auto& row : levelsBalances) {
-        const auto& unlocks = row.Value.ObjectsToUnlock;
-        if (row.Value.ObjectsLevel == level && std::find(unlocks.begin(), unlocks.end(), key) != unlocks.end()) {
-            return row.Key;
+        const auto& unlocks = row.value.ObjectsToUnlock;
+        if (row.value.ObjectsLevel == level && std::find(unlocks.begin(), unlocks.end(), key) != unlocks.end()) {
+            return row.key;
         }
     }
-    throw std::out_of_range(fmt::format("no player level unlocks {} on {}", EnumName(key), EnumName(level)));
+    throw std::out_of_range(fmt::format("no player level unlocks {} on {}", ToString(key), ToString(level)));
 }
 
 std::int64_t ExperienceBalancesSo::GetExperienceForMilestone(DataMilestone milestone) const {
-    auto* row = Single(experienceForMilestones, [&](const auto& row) { return row.Key == milestone; },
+    auto* row = Single(experienceForMilestones, [&](const auto& row) { return row.key == milestone; },
                        "experience rows of one milestone");
-    return row ? row->Value : 0;
+    return row ? row->value : 0;
 }
 
 std::int64_t ExperienceBalancesSo::GetPurchaseExperience(const ObjectId& object) const {
@@ -80,14 +80,14 @@ std::int64_t ExperienceBalancesSo::GetManagerPurchaseExperience(const ObjectId& 
 
 const ReputationBonuses& ReputationBonusesBalances::GetReputationBonuses(int reputationLevel) const {
     for (auto it = reputationBonuses.rbegin(); it != reputationBonuses.rend(); ++it) {
-        if (it->Key == reputationLevel) return it->Value;
+        if (it->key == reputationLevel) return it->value;
     }
     throw std::out_of_range(fmt::format("no reputation bonuses for level {}", reputationLevel));
 }
 
 const ContractBalance& ContractsBalances::GetContractData(ContractId id) const {
     return Require(contractBalances, [&](const ContractBalance& row) { return row.Id == id; },
-                   fmt::format("contract rows of {}", EnumName(id)));
+                   fmt::format("contract rows of {}", ToString(id)));
 }
 
 std::vector<ContractId> ContractsBalances::GetContractsByRarity(ContractRarity rarity) const {
@@ -100,7 +100,7 @@ std::vector<ContractId> ContractsBalances::GetContractsByRarity(ContractRarity r
 
 const LevelDependBalances& GameBalances::GetLevelBalances(GameLevelId level) const {
     return Require(levelDependBalances, [&](const LevelDependBalances& row) { return row.GameLevel == level; },
-                   fmt::format("balances of {}", EnumName(level)));
+                   fmt::format("balances of {}", ToString(level)));
 }
 
 const LoaderBalanceSo& GameBalances::GetLoaderBalance(GameLevelId level, LoaderId id) const {
@@ -169,7 +169,7 @@ int GameBalances::GetRequiredPlayerLevelForObject(GameLevelId level, const Objec
 
 const SingleEventData& GameBalances::GetEvent(EventId id) const {
     return Require(eventsData.Events, [&](const SingleEventData& event) { return event.Id == id; },
-                   fmt::format("events {}", EnumName(id)));
+                   fmt::format("events {}", ToString(id)));
 }
 
 const SingleEventData* GameBalances::FindEvent(EventId id) const {
@@ -199,7 +199,7 @@ const EventChoiceData* GameBalances::GetChoiceData(const EventModel& model) cons
 
 const TutorialScenarioData& GameBalances::GetTutorialData(TutorialScenarioId id) const {
     return Require(tutorialsData.Scenarios, [&](const TutorialScenarioData& data) { return data.Id == id; },
-                   fmt::format("tutorials {}", EnumName(id)));
+                   fmt::format("tutorials {}", ToString(id)));
 }
 
 const TutorialScenarioData* GameBalances::FindTutorialData(TutorialScenarioId id) const {
@@ -208,11 +208,11 @@ const TutorialScenarioData* GameBalances::FindTutorialData(TutorialScenarioId id
 }
 
 double GameBalances::GetMaxCoefficientByRating(const StepTable& table, int rating) {
-    const StepRow* best = nullptr;
+    const ValueByKey<std::int32_t, double>* best = nullptr;
     for (const auto& row : table) {
-        if (row.Key <= rating && (!best || row.Key > best->Key)) best = &row;
+        if (row.key <= rating && (!best || row.key > best->key)) best = &row;
     }
-    return best ? best->Value : 1;
+    return best ? best->value : 1;
 }
 
 double GameBalances::GetSpeedUpRatingModifier(int playerLevel) const {

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "core/big_amount.h"
-#include "core/ids.h"
+#include "core/value_by_key.h"
+#include "core/ids/currency.h"
+#include "core/ids/effect_type.h"
+#include "core/ids/level_ids.h"
+#include "core/ids/milestones.h"
+#include "core/ids/object_ids.h"
 #include "data/balances/contract_balances.h"
 #include "data/balances/event_data.h"
 #include "data/balances/milestones_balances.h"
@@ -18,11 +23,7 @@
 struct EventModel;
 
 /// A step table keyed by the player level: the value of the greatest key not above the level, or 1.
-struct StepRow {
-    std::int32_t Key = 0;
-    double Value = 1;
-};
-using StepTable = std::vector<StepRow>;
+using StepTable = std::vector<ValueByKey<std::int32_t, double>>;
 
 /// The row of one player level.
 struct PlayerLevelBalances {
@@ -36,10 +37,7 @@ struct PlayerLevelBalances {
 };
 
 struct LevelRewardsSo {
-    struct Row {
-        std::int32_t Key = 0;  // the player level
-        PlayerLevelBalances Value;
-    };
+    using Row = ValueByKey<std::int32_t, PlayerLevelBalances>;  // keyed by the player level
     std::vector<Row> levelsBalances;
 
     /// None past the last level, which makes that level the highest.
@@ -50,14 +48,8 @@ struct LevelRewardsSo {
 
 /// Player experience granted on a location for milestones, purchases and hired managers; 0 where none is set.
 struct ExperienceBalancesSo {
-    struct MilestoneRow {
-        DataMilestone Key = DataMilestone::Null;
-        std::int64_t Value = 0;
-    };
-    struct ObjectRow {
-        AllGameObjects Key = AllGameObjects::Null;
-        std::int64_t Value = 0;
-    };
+    using MilestoneRow = ValueByKey<DataMilestone, std::int64_t>;
+    using ObjectRow = ValueByKey<AllGameObjects, std::int64_t>;
     std::vector<MilestoneRow> experienceForMilestones;
     std::vector<ObjectRow> experienceForPurchase;
     std::vector<ObjectRow> experienceForManagers;
@@ -74,10 +66,7 @@ struct ReputationBonuses {
 };
 
 struct ReputationBonusesBalances {
-    struct Row {
-        std::int32_t Key = 0;  // the reputation level
-        ReputationBonuses Value;
-    };
+    using Row = ValueByKey<std::int32_t, ReputationBonuses>;  // keyed by the reputation level
     std::vector<Row> reputationBonuses{Row{}};
 
     /// The row of the level; a later row of the same key wins. Throws for a level without a row.
@@ -136,11 +125,7 @@ public:
     TutorialsScenarios tutorialsData;
     BigAmount StartGold = BigAmount(100.0);
     BigAmount StartDollars = BigAmount(1000.0);
-    struct PriceRow {
-        GameLevelId Key = GameLevelId::Level1;
-        BigAmount Value;
-    };
-    std::vector<PriceRow> PriceForLevel{PriceRow{GameLevelId::Level1, BigAmount(10.0)}};
+    std::vector<ValueByKey<GameLevelId, BigAmount>> PriceForLevel{{GameLevelId::Level1, BigAmount(10.0)}};
     std::int32_t MaxOfflineMinutes = 240;
     std::int32_t MinOfflineMinutes = 10;
     std::int32_t PopupShowDelayMinutes = 5;

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/enum_names.h"
+#include "core/named_enum.h"
 #include "engine/log/log.h"
 
 namespace {
@@ -13,12 +13,12 @@ template <class Entry>
 auto SingleByLevel(const std::vector<Entry>& entries, int level) {
     const Entry* found = nullptr;
     for (const auto& entry : entries) {
-        if (!entry.Key.IsWithinRange(level)) continue;
+        if (!entry.key.IsWithinRange(level)) continue;
         if (found) throw std::logic_error(fmt::format("level {} lies in two milestone ranges", level));
         found = &entry;
     }
     if (!found) throw std::out_of_range(fmt::format("level {} lies in no milestone range", level));
-    return found->Value;
+    return found->value;
 }
 
 template <class Entry, class Milestone>
@@ -26,12 +26,12 @@ int StartOf(const std::vector<Entry>& entries, Milestone milestone) {
     if (milestone == Milestone::Null) return 0;
     const Entry* found = nullptr;
     for (const auto& entry : entries) {
-        if (entry.Value != milestone) continue;
-        if (found) throw std::logic_error(fmt::format("milestone {} has two ranges", EnumName(milestone)));
+        if (entry.value != milestone) continue;
+        if (found) throw std::logic_error(fmt::format("milestone {} has two ranges", ToString(milestone)));
         found = &entry;
     }
-    if (!found) throw std::out_of_range(fmt::format("milestone {} has no range", EnumName(milestone)));
-    return found->Key.StartLevel();
+    if (!found) throw std::out_of_range(fmt::format("milestone {} has no range", ToString(milestone)));
+    return found->key.StartLevel();
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ MilestonesData MilestonesBalancesSo::GetDataForLevel(int level) const {
 }
 
 std::string MilestoneObject::ToString() const {
-    return fmt::format("{} {}", EnumName(RelatedObject), EnumName(Milestone));
+    return fmt::format("{} {}", ::ToString(RelatedObject), ::ToString(Milestone));
 }
 
 void AutoMilestoneObjects::Test() const {

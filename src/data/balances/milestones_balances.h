@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ids.h"
+#include "core/value_by_key.h"
+#include "core/ids/currency.h"
+#include "core/ids/effect_type.h"
+#include "core/ids/level_ids.h"
+#include "core/ids/milestones.h"
+#include "core/ids/object_ids.h"
 
 /// A range of levels, both ends included.
 struct LevelRange {
@@ -26,16 +31,8 @@ struct MilestonesData {
 /// once, and each milestone but `Null` appears once at most; a level or milestone without its single entry
 /// throws.
 struct MilestonesBalancesSo {
-    struct VisualEntry {
-        LevelRange Key;
-        VisualMilestone Value{};
-    };
-    struct DataEntry {
-        LevelRange Key;
-        DataMilestone Value{};
-    };
-    std::vector<VisualEntry> visualMilestones;
-    std::vector<DataEntry> dataMilestones;
+    std::vector<ValueByKey<LevelRange, VisualMilestone>> visualMilestones;
+    std::vector<ValueByKey<LevelRange, DataMilestone>> dataMilestones;
 
     VisualMilestone GetVisualMilestonesByLevel(int level) const;
     DataMilestone GetDataMilestonesByLevel(int level) const;

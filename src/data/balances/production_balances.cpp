@@ -142,7 +142,7 @@ BigAmount TruckBalanceSo::GetRequiredEnergy(int level) const {
 }
 BigAmount TruckBalanceSo::GetCapacity(int level) const {
     auto capacity = Capacity(baseCapacity, levelsCoefficients, level);
-    Log::Info("Found capacity {} for {}", capacity.ToString(), level);
+    Log::Info("Found capacity {} for {}", capacity.ToText(), level);
     return capacity;
 }
 double TruckBalanceSo::GetLoadSpeed(int level) const {

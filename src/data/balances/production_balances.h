@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "core/big_amount.h"
-#include "core/ids.h"
+#include "core/ids/currency.h"
+#include "core/ids/effect_type.h"
+#include "core/ids/level_ids.h"
+#include "core/ids/milestones.h"
+#include "core/ids/object_ids.h"
 
 // The curves of production objects and rooms. Each turns a level (0 to 500) into a number of the economy
 // from a base value and coefficient rows, each row taking effect from its own `Level` on. The rows are read in

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/enum_names.h"
+#include "core/named_enum.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ std::string Join(const std::vector<std::string>& names, bool any) {
 template <class Id>
 std::string NameOf(const Id& id) {
     if constexpr (requires { id.index(); }) {
-        return std::visit([](auto value) { return std::string(EnumName(value)); }, id);
+        return std::visit([](auto value) { return std::string(ToString(value)); }, id);
     } else if constexpr (requires { id.ToString(); }) {
         return id.ToString();
     } else {
-        return std::string(EnumName(id));
+        return std::string(ToString(id));
     }
 }
 
@@ -36,7 +36,7 @@ std::vector<std::string> Names(const Ids& ids) {
 template <class Parameter>
 std::string ParameterText(const Parameter& parameter) {
     if constexpr (std::is_enum_v<Parameter>) {
-        return std::string(EnumName(parameter));
+        return std::string(ToString(parameter));
     } else {
         return parameter.ToString();
     }
@@ -68,10 +68,10 @@ std::vector<ContractTerm> ContractSelector::GetObjects(bool allForced) const {
     bool all = Any || allForced;
     if (all) {
         for (auto id : EnumValues<ContractId>()) terms.emplace_back(id);
-        for (auto rarity : EnumValues<::ContractRarity>()) terms.emplace_back(rarity);
+        for (auto rarity : EnumValues<ContractRarity>()) terms.emplace_back(rarity);
     } else {
         for (auto id : Contract) terms.emplace_back(id);
-        for (auto rarity : ContractRarity) terms.emplace_back(rarity);
+        for (auto rarity : contractRarity) terms.emplace_back(rarity);
     }
     return terms;
 }
@@ -99,7 +99,7 @@ std::string AnyGameObjectsSelector::ToString() const { return Join(Names(GetObje
 
 template <TaskAction Kind, class First, class Second>
 std::string RootTaskBehaviour<Kind, First, Second>::GeneratePreview() const {
-    auto amount = amountCount.ToString();
+    auto amount = amountCount.ToText();
     switch (Kind) {
         case TaskAction::Upgrade: return fmt::format("Upgrade for {} {}", ParameterText(firstParameter), amount);
         case TaskAction::BuyObject:
@@ -149,7 +149,7 @@ std::string TaskBalance::GenerateDescription() const {
 }
 
 std::string TaskBalance::ToString() const {
-    return fmt::format("{}\n\nReward: {} {}", GenerateDescription(), reward.ToString(), EnumName(rewardCurrency));
+    return fmt::format("{}\n\nReward: {} {}", GenerateDescription(), reward.ToText(), ::ToString(rewardCurrency));
 }
 
 TaskBalance TaskBalance::Copy() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_enum.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +8,11 @@
 #include <vector>
 
 #include "core/big_amount.h"
-#include "core/ids.h"
+#include "core/ids/currency.h"
+#include "core/ids/effect_type.h"
+#include "core/ids/level_ids.h"
+#include "core/ids/milestones.h"
+#include "core/ids/object_ids.h"
 #include "data/state/game_enums.h"
 
 // Short tasks as the designers write them, and the selectors (sets of ids) that tasks, tutorial steps and
@@ -42,7 +47,7 @@ using ContractTerm = std::variant<ContractId, ContractRarity>;
 struct ContractSelector {
     bool Any = false;
     std::vector<ContractId> Contract;
-    std::vector<ContractRarity> ContractRarity;
+    std::vector<ContractRarity> contractRarity;
 
     /// The contract ids, then the rarities.
     std::vector<ContractTerm> GetObjects(bool allForced) const;
@@ -51,7 +56,7 @@ struct ContractSelector {
 };
 
 /// Bit flags of the kinds an objects selector yields; `All` (no bit) yields every kind.
-enum class GameObjectsFilter : std::int32_t { All = 0, Loaders = 1, Conveyors = 2, Trucks = 4, Rooms = 8 };
+NAMED_ENUM(GameObjectsFilter, int, All = 0, Loaders = 1, Conveyors = 2, Trucks = 4, Rooms = 8);
 
 /// Objects of every kind, yielded rooms first, then conveyors, loaders and trucks.
 struct AnyGameObjectsSelector {
@@ -77,10 +82,7 @@ private:
     bool Lacks(GameObjectsFilter kind) const { return filter != 0 && (filter & static_cast<std::int32_t>(kind)) == 0; }
 };
 
-enum class TaskProgressLogic : std::int32_t {
-    Background = 0,  // progress comes from the location's counters, so earlier actions count
-    Appearance = 1,  // progress counts the actions made while the task is shown, kept in its save
-};
+NAMED_ENUM(TaskProgressLogic, int, Background = 0, Appearance = 1);
 
 /// The part every kind of task shares: how progress counts and how much it needs.
 struct TaskBehaviour {

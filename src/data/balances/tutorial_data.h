@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_enum.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,38 +8,18 @@
 #include "data/balances/task_definitions.h"
 #include "data/state/game_enums.h"
 
-enum class StepFinishLogic : std::int32_t {
-    Click = 0,    // the overlay's next button
-    Trigger = 1,  // a reported interaction of the step's `TutorialAction`
-    Timer = 2,    // after `TimeInSeconds`
-};
+NAMED_ENUM(StepFinishLogic, int, Click = 0, Trigger = 1, Timer = 2);
 
 /// The kind of an interaction that the game reports to a running tutorial.
-enum class TutorialAction : std::int32_t { None = 0, Opened = 1, ClickUi = 3, InteractWithTarget = 4, WorkFinished = 5 };
+NAMED_ENUM(TutorialAction, int, None = 0, Opened = 1, ClickUi = 3, InteractWithTarget = 4, WorkFinished = 5);
 
 /// The picture of the guide shown beside a step's message.
-enum class BossState : std::int32_t { None = -1, Normal = 0, Like = 1, Attention = 2, Money = 3 };
+NAMED_ENUM(BossState, int, None = -1, Normal = 0, Like = 1, Attention = 2, Money = 3);
 
-enum class ViewPositionId : std::int32_t { Position1 = 0, Position2, Position3, Position4, Position5, Position6 };
+NAMED_ENUM(ViewPositionId, int, Position1 = 0, Position2, Position3, Position4, Position5, Position6);
 
 /// The kind of control a tutorial step may point at or allow.
-enum class UiTargetId : std::int32_t {
-    None = 0,
-    SoftBuyOrUpgradeButton = 1,
-    HardBuyOrUpgradeButton = 2,
-    SignContractButton = 3,
-    NewContractButton = 4,
-    SpeedUpButton = 5,
-    AdsBoostButton = 6,
-    RenewContract = 7,
-    AdsClaimButton = 8,
-    ClaimButton = 9,
-    EventBadge = 10,
-    EventToast = 11,
-    PositiveEventAnswer = 12,
-    NegativeEventAnswer = 13,
-    BribeEventAnswer = 14,
-};
+NAMED_ENUM(UiTargetId, int, None = 0, SoftBuyOrUpgradeButton = 1, HardBuyOrUpgradeButton = 2, SignContractButton = 3, NewContractButton = 4, SpeedUpButton = 5, AdsBoostButton = 6, RenewContract = 7, AdsClaimButton = 8, ClaimButton = 9, EventBadge = 10, EventToast = 11, PositiveEventAnswer = 12, NegativeEventAnswer = 13, BribeEventAnswer = 14);
 
 /// One place a step's hand points at: a control of a kind (`None`: an object of the world) on the objects of
 /// the selector (empty: any object).

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
-#include "core/enum_names.h"
+#include "core/named_enum.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ Json ToJson(const T& value) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (std::is_same_v<T, BigAmount>) {
-        return Json{{"coefficient", value.coefficient}, {"magnitude", value.magnitude}};
+        return Json{{"coefficient", value.Coefficient()}, {"magnitude", value.Magnitude()}};
     } else if constexpr (IsOptional<T>::value) {
         return value ? ToJson(*value) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
@@ -120,7 +120,7 @@ struct Reader {
             out = json.get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             auto value = static_cast<T>(Integer<std::underlying_type_t<T>>(json));
-            if (!IsEnumMember(value)) throw UnknownValue{fmt::format("{}: unknown value {}", path, json.dump())};
+            if (!IsMember(value)) throw UnknownValue{fmt::format("{}: unknown value {}", path, json.dump())};
             out = value;
         } else if constexpr (std::is_integral_v<T>) {
             out = Integer<T>(json);
@@ -157,6 +157,9 @@ struct Reader {
                 bool read = Entry(fmt::format("{}[{}]", path, i), [&] {
                     if (!entry.is_object() || !entry.contains("key") || !entry.contains("value")) Fail("key and value");
                     Read(entry["key"], key);
+                    if constexpr (!IsOptional<typename T::mapped_type>::value) {
+                        if (entry["value"].is_null()) throw UnknownValue{fmt::format("{}: no value", path)};
+                    }
                     Read(entry["value"], item);
                 });
                 if (read) out.insert_or_assign(std::move(key), std::move(item));
@@ -245,7 +248,6 @@ std::optional<GameStateJson::Loaded> GameStateJson::Read(std::string_view text, 
     if (!file.is_object()) throw UnreadableSave("the save is not a set of entries");
     auto entry = file.find(std::string(key));
     if (entry == file.end()) {
-        entry = std::find_if(file.begin(), file.end(), [&](const auto&) { return false; });
         for (auto it = file.begin(); it != file.end(); ++it) {
             if (it.key().ends_with(keySuffix)) {
                 entry = it;

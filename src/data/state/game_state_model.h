@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "core/big_amount.h"
-#include "core/ids.h"
+#include "core/ids/currency.h"
+#include "core/ids/effect_type.h"
+#include "core/ids/level_ids.h"
+#include "core/ids/milestones.h"
+#include "core/ids/object_ids.h"
 #include "data/state/game_enums.h"
 
 class GameBalances;
