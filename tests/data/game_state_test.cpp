@@ -54,8 +54,9 @@ GameStateModel LateGameState() {
     state.freeShopModels = {{CurrencyType::Gold, {3, 1'700'050'000}}};
     state.activeEffects = {{EffectType::IncomeBoostByAds, {{1.5, 300, 600, EventId::None}}},
                            {EffectType::ConveyorSpeedMultiplier, {{0.8, 10, 60, EventId::Event1}}}};
-    EventModel answered{EventId::Event1, BigAmount(4.5, 3), 1'700'000'100, 1'700'000'700, false,
-                        ChoiceModel{EventResult::Positive, 0, EventResult::Positive, 0, 0}};
+    EventModel answered{EventId::Event1, BigAmount(4.5, 3),
+                        1'700'000'100,   1'700'000'700,
+                        false,           ChoiceModel{EventResult::Positive, 0, EventResult::Positive, 0, 0}};
     state.activeEvents = {{EventId::Event1, answered}};
     state.awaitedModel = EventModel{EventId::Event1, 10, 0, 1'700'000'120, true, std::nullopt};
     state.tutorialsData.tutorialsProgress = {{TutorialScenarioId::FirstTutorial, {true, 0}}};
@@ -128,7 +129,8 @@ TEST(GameState, AFirstStartHasTheDesignersMoneyAndNothingElse) {
     EXPECT_EQ(state.gold, BigAmount(100));
     EXPECT_EQ(state.lastSeenAt, LoggingEngine::Start);
     EXPECT_FALSE(state.awaitedModel || state.notificationModel);
-    EXPECT_TRUE(state.conveyors.empty() && state.activeEffects.empty() && state.tutorialsData.tutorialsProgress.empty());
+    EXPECT_TRUE(state.conveyors.empty() && state.activeEffects.empty() &&
+                state.tutorialsData.tutorialsProgress.empty());
     EXPECT_EQ(ContractModel{}.contractId, ContractId::Default);
 }
 

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "core/named_enum.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "core/named_enum.h"
 
 #include "core/big_amount.h"
 #include "data/state/game_enums.h"
 
 /// Which effects an event's outcome grants; `Empty` grants none.
-NAMED_ENUM(EventEffectsTemplate, int, Empty = -1, Id0 = 0, Id1, Id2, Id3, Id4, Id5, Id6, Id7, Id8, Id9, Id10, Id11, Id12, Id13, Id14, Id15, Id16, Id17, Id18, Id19, Id20, Id21, Id22);
+NAMED_ENUM(EventEffectsTemplate, int, Empty = -1, Id0 = 0, Id1, Id2, Id3, Id4, Id5, Id6, Id7, Id8, Id9, Id10, Id11,
+           Id12, Id13, Id14, Id15, Id16, Id17, Id18, Id19, Id20, Id21, Id22);
 
-NAMED_ENUM(JobType, int, TaxInspection = 0, Repairing = 1, LargeOrder = 2, Invest = 3, Training = 4, Defect = 5, NewJobPlace = 6);
+NAMED_ENUM(JobType, int, TaxInspection = 0, Repairing = 1, LargeOrder = 2, Invest = 3, Training = 4, Defect = 5,
+           NewJobPlace = 6);
 
 /// One possible effect of an outcome.
 struct EventChoiceData {
     std::string Title2 = "Result Title";
     std::string Description2 = "Result Description";
     EventEffectsTemplate eventEffectsTemplate = EventEffectsTemplate::Empty;
-    BigAmount Coefficient;          // a multiplier, or an amount of money for instant effects
+    BigAmount Coefficient;         // a multiplier, or an amount of money for instant effects
     std::int32_t MinutesTime = 0;  // 0 for an instant effect
 };
 

@@ -34,22 +34,25 @@ std::int64_t ObjectExperience(const std::vector<ExperienceBalancesSo::ObjectRow>
     for (const auto& row : rows) {
         if (row.key == AllGameObjects::Null) throw std::logic_error("an experience row names no object");
     }
-    auto* row = Single(rows, [&](const auto& row) { return row.key == key; }, "experience rows of one object");
+    auto* row = Single(
+        rows, [&](const auto& row) { return row.key == key; }, "experience rows of one object");
     return row && key != AllGameObjects::Null ? row->value : 0;
 }
 
 }  // namespace
 
 const PlayerLevelBalances* LevelRewardsSo::GetLevelInfo(int playerLevel) const {
-    auto* row = Single(levelsBalances, [&](const Row& row) { return row.key == playerLevel; },
-                       fmt::format("rows of player level {}", playerLevel));
+    auto* row = Single(
+        levelsBalances, [&](const Row& row) { return row.key == playerLevel; },
+        fmt::format("rows of player level {}", playerLevel));
     return row ? &row->value : nullptr;
 }
 
 int LevelRewardsSo::GetLevelInfoByReward(GameLevelId level) const {
-    return Require(levelsBalances,
-                   [&](const Row& row) { return row.value.UnlocksLevel && row.value.GameLevelToUnlock == level; },
-                   fmt::format("player level that unlocks {}", ToString(level)))
+    return Require(
+               levelsBalances,
+               [&](const Row& row) { return row.value.UnlocksLevel && row.value.GameLevelToUnlock == level; },
+               fmt::format("player level that unlocks {}", ToString(level)))
         .key;
 }
 
@@ -65,8 +68,9 @@ int LevelRewardsSo::GetLevelInfoByReward(GameLevelId level, const ObjectId& obje
 }
 
 std::int64_t ExperienceBalancesSo::GetExperienceForMilestone(DataMilestone milestone) const {
-    auto* row = Single(experienceForMilestones, [&](const auto& row) { return row.key == milestone; },
-                       "experience rows of one milestone");
+    auto* row = Single(
+        experienceForMilestones, [&](const auto& row) { return row.key == milestone; },
+        "experience rows of one milestone");
     return row ? row->value : 0;
 }
 
@@ -86,8 +90,9 @@ const ReputationBonuses& ReputationBonusesBalances::GetReputationBonuses(int rep
 }
 
 const ContractBalance& ContractsBalances::GetContractData(ContractId id) const {
-    return Require(contractBalances, [&](const ContractBalance& row) { return row.Id == id; },
-                   fmt::format("contract rows of {}", ToString(id)));
+    return Require(
+        contractBalances, [&](const ContractBalance& row) { return row.Id == id; },
+        fmt::format("contract rows of {}", ToString(id)));
 }
 
 std::vector<ContractId> ContractsBalances::GetContractsByRarity(ContractRarity rarity) const {
@@ -99,8 +104,9 @@ std::vector<ContractId> ContractsBalances::GetContractsByRarity(ContractRarity r
 }
 
 const LevelDependBalances& GameBalances::GetLevelBalances(GameLevelId level) const {
-    return Require(levelDependBalances, [&](const LevelDependBalances& row) { return row.GameLevel == level; },
-                   fmt::format("balances of {}", ToString(level)));
+    return Require(
+        levelDependBalances, [&](const LevelDependBalances& row) { return row.GameLevel == level; },
+        fmt::format("balances of {}", ToString(level)));
 }
 
 const LoaderBalanceSo& GameBalances::GetLoaderBalance(GameLevelId level, LoaderId id) const {
@@ -133,9 +139,15 @@ const ContractBalance& GameBalances::GetContractData(GameLevelId level, Contract
 std::vector<ContractId> GameBalances::GetContractsByRarity(GameLevelId level, ContractRarity rarity) const {
     return GetLevelBalances(level).GetContractsByRarity(rarity);
 }
-const TasksData& GameBalances::GetTasksData(GameLevelId level) const { return GetLevelBalances(level).tasks; }
-const std::string& GameBalances::GetLevelIcon(GameLevelId level) const { return GetLevelBalances(level).Icon; }
-const std::string& GameBalances::GetBigLevelIcon(GameLevelId level) const { return GetLevelBalances(level).BigIcon; }
+const TasksData& GameBalances::GetTasksData(GameLevelId level) const {
+    return GetLevelBalances(level).tasks;
+}
+const std::string& GameBalances::GetLevelIcon(GameLevelId level) const {
+    return GetLevelBalances(level).Icon;
+}
+const std::string& GameBalances::GetBigLevelIcon(GameLevelId level) const {
+    return GetLevelBalances(level).BigIcon;
+}
 std::int64_t GameBalances::GetExperienceForMilestone(GameLevelId level, DataMilestone milestone) const {
     return GetLevelBalances(level).GetExperienceForMilestone(milestone);
 }
@@ -168,12 +180,14 @@ int GameBalances::GetRequiredPlayerLevelForObject(GameLevelId level, const Objec
 }
 
 const SingleEventData& GameBalances::GetEvent(EventId id) const {
-    return Require(eventsData.Events, [&](const SingleEventData& event) { return event.Id == id; },
-                   fmt::format("events {}", ToString(id)));
+    return Require(
+        eventsData.Events, [&](const SingleEventData& event) { return event.Id == id; },
+        fmt::format("events {}", ToString(id)));
 }
 
 const SingleEventData* GameBalances::FindEvent(EventId id) const {
-    return Single(eventsData.Events, [&](const SingleEventData& event) { return event.Id == id; }, "events of one id");
+    return Single(
+        eventsData.Events, [&](const SingleEventData& event) { return event.Id == id; }, "events of one id");
 }
 
 const EventAnswerVariant* GameBalances::GetEventVariantData(const EventModel& model) const {
@@ -198,13 +212,15 @@ const EventChoiceData* GameBalances::GetChoiceData(const EventModel& model) cons
 }
 
 const TutorialScenarioData& GameBalances::GetTutorialData(TutorialScenarioId id) const {
-    return Require(tutorialsData.Scenarios, [&](const TutorialScenarioData& data) { return data.Id == id; },
-                   fmt::format("tutorials {}", ToString(id)));
+    return Require(
+        tutorialsData.Scenarios, [&](const TutorialScenarioData& data) { return data.Id == id; },
+        fmt::format("tutorials {}", ToString(id)));
 }
 
 const TutorialScenarioData* GameBalances::FindTutorialData(TutorialScenarioId id) const {
-    return Single(tutorialsData.Scenarios, [&](const TutorialScenarioData& data) { return data.Id == id; },
-                  "tutorials of one id");
+    return Single(
+        tutorialsData.Scenarios, [&](const TutorialScenarioData& data) { return data.Id == id; },
+        "tutorials of one id");
 }
 
 double GameBalances::GetMaxCoefficientByRating(const StepTable& table, int rating) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/big_amount.h"
-#include "core/value_by_key.h"
 #include "core/ids/currency.h"
 #include "core/ids/effect_type.h"
 #include "core/ids/level_ids.h"
 #include "core/ids/milestones.h"
 #include "core/ids/object_ids.h"
+#include "core/value_by_key.h"
 #include "data/balances/contract_balances.h"
 #include "data/balances/event_data.h"
 #include "data/balances/milestones_balances.h"
@@ -95,7 +95,9 @@ struct LevelDependBalances {
     }
     const RoomBalance& GetRoomBalance(RoomId id) const { return roomsBalances.GetRoomBalance(id); }
     BigAmount GetEnergyByLevel(int level) const { return energyBalances.GetEnergy(level); }
-    BigAmount GetEnergyUpgradePrice(int level) const { return GetRoomBalance(RoomId::PowerRoom).GetUpgradePrice(level); }
+    BigAmount GetEnergyUpgradePrice(int level) const {
+        return GetRoomBalance(RoomId::PowerRoom).GetUpgradePrice(level);
+    }
     const ContractBalance& GetContractDataById(ContractId id) const { return contractsBalances.GetContractData(id); }
     BigAmount GetMarketingIncomeBonus(int level) const { return marketingBalances.GetIncomeMultiplier(level); }
     std::pair<double, double> GetMarketingBalances(int level) const {
@@ -108,7 +110,9 @@ struct LevelDependBalances {
     std::int64_t GetExperienceForMilestone(DataMilestone milestone) const {
         return ExperienceBalances.GetExperienceForMilestone(milestone);
     }
-    std::int64_t GetPurchaseExperience(const ObjectId& id) const { return ExperienceBalances.GetPurchaseExperience(id); }
+    std::int64_t GetPurchaseExperience(const ObjectId& id) const {
+        return ExperienceBalances.GetPurchaseExperience(id);
+    }
     std::int64_t GetManagerPurchaseExperience(const ObjectId& id) const {
         return ExperienceBalances.GetManagerPurchaseExperience(id);
     }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/value_by_key.h"
 #include "core/ids/currency.h"
 #include "core/ids/effect_type.h"
 #include "core/ids/level_ids.h"
 #include "core/ids/milestones.h"
 #include "core/ids/object_ids.h"
+#include "core/value_by_key.h"
 
 /// A range of levels, both ends included.
 struct LevelRange {

@@ -126,7 +126,9 @@ BigAmount LoaderBalanceSo::GetUpgradePrice(int level) const {
 BigAmount LoaderBalanceSo::GetRequiredEnergy(int level) const {
     return RequiredEnergy(baseEnergy, levelsCoefficients, level);
 }
-BigAmount LoaderBalanceSo::GetCapacity(int level) const { return Capacity(baseCapacity, levelsCoefficients, level); }
+BigAmount LoaderBalanceSo::GetCapacity(int level) const {
+    return Capacity(baseCapacity, levelsCoefficients, level);
+}
 double LoaderBalanceSo::GetResourcesCollectSpeed(int level) const {
     return baseCollectSpeed / std::pow(collectSpeedCoefficient, static_cast<double>(level));
 }
@@ -210,4 +212,6 @@ const LoaderBalanceSo& LoadersBalances::GetLoaderBalance(LoaderId loader) const 
 const TruckBalanceSo& TrucksBalances::GetTruckBalance(TruckId truck) const {
     return Find(truckBalance, truck, "truck");
 }
-const RoomBalance& RoomsBalances::GetRoomBalance(RoomId room) const { return Find(roomsBalances, room, "room"); }
+const RoomBalance& RoomsBalances::GetRoomBalance(RoomId room) const {
+    return Find(roomsBalances, room, "room");
+}

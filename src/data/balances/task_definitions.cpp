@@ -76,7 +76,9 @@ std::vector<ContractTerm> ContractSelector::GetObjects(bool allForced) const {
     return terms;
 }
 
-std::string ContractSelector::ToString() const { return Join(Names(GetObjects(false)), Any); }
+std::string ContractSelector::ToString() const {
+    return Join(Names(GetObjects(false)), Any);
+}
 
 std::vector<ObjectId> AnyGameObjectsSelector::GetObjects(bool) const {
     std::vector<ObjectId> objects;
@@ -95,7 +97,9 @@ bool AnyGameObjectsSelector::Contains(const ObjectId& id) const {
     return std::find(objects.begin(), objects.end(), id) != objects.end();
 }
 
-std::string AnyGameObjectsSelector::ToString() const { return Join(Names(GetObjects()), Any); }
+std::string AnyGameObjectsSelector::ToString() const {
+    return Join(Names(GetObjects()), Any);
+}
 
 template <TaskAction Kind, class First, class Second>
 std::string RootTaskBehaviour<Kind, First, Second>::GeneratePreview() const {
@@ -103,7 +107,8 @@ std::string RootTaskBehaviour<Kind, First, Second>::GeneratePreview() const {
     switch (Kind) {
         case TaskAction::Upgrade: return fmt::format("Upgrade for {} {}", ParameterText(firstParameter), amount);
         case TaskAction::BuyObject:
-            return fmt::format("Buy {} {} for {}", amount, ParameterText(secondParameter), ParameterText(firstParameter));
+            return fmt::format("Buy {} {} for {}", amount, ParameterText(secondParameter),
+                               ParameterText(firstParameter));
         case TaskAction::HireManager: return fmt::format("Hire manager(s) for {}", ParameterText(firstParameter));
         case TaskAction::CompleteDelivery: return fmt::format("Complete delivery {}", amount);
         case TaskAction::SignContract:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/named_enum.h"
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+#include "core/named_enum.h"
 
 #include "core/big_amount.h"
 #include "core/ids/currency.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/named_enum.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "core/named_enum.h"
 
 #include "data/balances/task_definitions.h"
 #include "data/state/game_enums.h"
@@ -19,7 +19,10 @@ NAMED_ENUM(BossState, int, None = -1, Normal = 0, Like = 1, Attention = 2, Money
 NAMED_ENUM(ViewPositionId, int, Position1 = 0, Position2, Position3, Position4, Position5, Position6);
 
 /// The kind of control a tutorial step may point at or allow.
-NAMED_ENUM(UiTargetId, int, None = 0, SoftBuyOrUpgradeButton = 1, HardBuyOrUpgradeButton = 2, SignContractButton = 3, NewContractButton = 4, SpeedUpButton = 5, AdsBoostButton = 6, RenewContract = 7, AdsClaimButton = 8, ClaimButton = 9, EventBadge = 10, EventToast = 11, PositiveEventAnswer = 12, NegativeEventAnswer = 13, BribeEventAnswer = 14);
+NAMED_ENUM(UiTargetId, int, None = 0, SoftBuyOrUpgradeButton = 1, HardBuyOrUpgradeButton = 2, SignContractButton = 3,
+           NewContractButton = 4, SpeedUpButton = 5, AdsBoostButton = 6, RenewContract = 7, AdsClaimButton = 8,
+           ClaimButton = 9, EventBadge = 10, EventToast = 11, PositiveEventAnswer = 12, NegativeEventAnswer = 13,
+           BribeEventAnswer = 14);
 
 /// One place a step's hand points at: a control of a kind (`None`: an object of the world) on the objects of
 /// the selector (empty: any object).

@@ -2,8 +2,8 @@
 
 #include "engine/time/time.h"
 
-DataController::DataController(std::vector<IDataProxy*> dataProxies, const GameBalances& balances,
-                               SaveStore& store, std::string dataPath)
+DataController::DataController(std::vector<IDataProxy*> dataProxies, const GameBalances& balances, SaveStore& store,
+                               std::string dataPath)
     : _dataProxies(std::move(dataProxies)), _saveSystem(balances, store, std::move(dataPath)) {}
 
 void DataController::Initialize() {

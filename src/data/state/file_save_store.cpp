@@ -18,7 +18,9 @@ constexpr const char* BackupName = "save.json.bak";
 constexpr const char* TemporaryName = "save.json.tmp";
 constexpr const char* BackupTemporaryName = "save.json.bak.tmp";
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int descriptor, std::string_view text) {
     while (!text.empty()) {

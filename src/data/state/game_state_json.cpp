@@ -33,7 +33,9 @@ template <class... T>
 struct IsVariant<std::variant<T...>> : std::true_type {};
 
 template <class T>
-concept Record = requires(T& t) { T::Fields(t, [](const char*, auto&) {}); };
+concept Record = requires(T& t) {
+    T::Fields(t, [](const char*, auto&) {});
+};
 
 // The name a typed key carries in the save.
 template <class T>
@@ -69,7 +71,9 @@ Json ToJson(const T& value) {
         return array;
     } else if constexpr (IsVariant<T>::value) {
         return std::visit(
-            [](const auto& id) { return Json{{"type", KeyTypeName<std::decay_t<decltype(id)>>()}, {"value", ToJson(id)}}; },
+            [](const auto& id) {
+                return Json{{"type", KeyTypeName<std::decay_t<decltype(id)>>()}, {"value", ToJson(id)}};
+            },
             value);
     } else {
         static_assert(Record<T>);
@@ -179,7 +183,8 @@ struct Reader {
                         out = id;
                     }(),
                     ...);
-            }(std::make_index_sequence<std::variant_size_v<T>>{});
+            }
+            (std::make_index_sequence<std::variant_size_v<T>>{});
             if (!found) throw UnknownValue{fmt::format("{}: unknown key type {}", path, type)};
         } else {
             static_assert(Record<T>);
@@ -243,7 +248,7 @@ std::string GameStateJson::Write(const GameStateModel& state, std::string_view k
 }
 
 std::optional<GameStateJson::Loaded> GameStateJson::Read(std::string_view text, std::string_view key,
-                                                          std::string_view keySuffix) {
+                                                         std::string_view keySuffix) {
     auto file = Parse(text);
     if (!file.is_object()) throw UnreadableSave("the save is not a set of entries");
     auto entry = file.find(std::string(key));

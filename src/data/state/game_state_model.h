@@ -282,7 +282,7 @@ struct EventModel {
     BigAmount priceToPay;
     std::int32_t startTime = 0;
     std::int32_t endTime = 0;
-    bool tutorialEvent = false;  // the tutorial's event has no countdown
+    bool tutorialEvent = false;         // the tutorial's event has no countdown
     std::optional<ChoiceModel> choice;  // none until the player answered
 
     template <class Self, class Visit>
