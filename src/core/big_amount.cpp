@@ -34,6 +34,9 @@ BigAmount::BigAmount(double value) : BigAmount(value, 0) {}
 
 BigAmount::BigAmount(double coefficient, std::int64_t magnitude) {
     if (!std::isfinite(coefficient) || coefficient == 0) return;
+    // Far outside the range the result saturates or vanishes all the same; this keeps the counting in range.
+    magnitude =
+        std::clamp<std::int64_t>(magnitude, std::int64_t{MinMagnitude} - 1000, std::int64_t{MaxMagnitude} + 1000);
     // A finite double has at most about 103 units of 1000 either way, so these loops are short.
     while (std::abs(coefficient) >= Unit) {
         coefficient /= Unit;

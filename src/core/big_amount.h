@@ -8,12 +8,10 @@
 #include "core/named_enum.h"
 #include "engine/reactive/property.h"
 
-/// How the fraction of an amount's text is rounded.
-enum class AmountRounding {
-    Up,       // prices and rewards: never shown below what they are
-    Down,     // the main screen's counters: never shown above what the player has
-    Nearest,  // diagnostics
-};
+/// How the fraction of an amount's text is rounded: up for prices and rewards, so they never show below
+/// what they are; down for the main screen's counters, which never show more than the player has; to the
+/// nearest for diagnostics.
+NAMED_ENUM(AmountRounding, int, Up, Down, Nearest);
 
 /// An amount of money, a price, a capacity or a counter of any size: coefficient × 1000^magnitude.
 ///

@@ -7,15 +7,16 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 /// Declares an enumeration whose members' names serve reading, writing and printing:
 ///
 ///     NAMED_ENUM(CurrencyType, int, Dollars = 0, Gold = 1, Ads = 3);
 ///
-/// A member's value must be an integer literal or left out (then it is the previous value plus one), because
-/// the names and values are read back from the declaration's own text. `ToString`, `Parse<E>` and
-/// `EnumValues<E>` below then work for it, and `fmt` prints it by name.
+/// Declare it at namespace scope. A member's value must be an integer literal or left out (then it is the previous
+/// value plus one), because the names and values are read back from the declaration's own text. `ToString`, `Parse<E>`
+/// and `EnumValues<E>` below then work for it, and `fmt` prints it by name.
 #define NAMED_ENUM(Name, Underlying, ...)                                                        \
     enum class Name : Underlying { __VA_ARGS__ };                                                \
     constexpr auto DescribeEnum(Name) {                                                          \
@@ -62,7 +63,10 @@ constexpr long long ParseLiteral(std::string_view text) {
     bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     long long value = 0;
-    for (char c : Trim(text)) value = value * 10 + (c - '0');
+    for (char c : Trim(text)) {
+        if (c < '0' || c > '9') throw "a NAMED_ENUM value must be a decimal literal";  // stops the compilation
+        value = value * 10 + (c - '0');
+    }
     return negative ? -value : value;
 }
 
@@ -88,17 +92,22 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     DescribeEnum(e);
 };
 
+namespace named_enum {
+template <class E>
+inline constexpr auto membersOf = DescribeEnum(E{});  // read once, while compiling
+}
+
 /// The members in the order of their declaration.
 template <NamedEnum E>
-constexpr auto EnumMembers() {
-    return DescribeEnum(E{});
+constexpr const auto& EnumMembers() {
+    return named_enum::membersOf<E>;
 }
 
 /// The values in the order of their declaration.
 template <NamedEnum E>
 constexpr auto EnumValues() {
-    constexpr auto members = EnumMembers<E>();
-    std::array<E, members.size()> values{};
+    const auto& members = EnumMembers<E>();
+    std::array<E, std::tuple_size_v<std::remove_cvref_t<decltype(members)>>> values{};
     for (std::size_t i = 0; i < members.size(); ++i) values[i] = members[i].value;
     return values;
 }

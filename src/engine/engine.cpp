@@ -40,10 +40,13 @@ void Engine::Step() {
     ++_steps;
     if (_virtualClock) *_virtualClock += StepSeconds;
 
+    _input.ApplyQueued();
     _nextFrame.Run();
     _unscaled.Advance(StepSeconds);
     _scaled.Advance(_delta);
     _root.UpdateTree(_delta);
+    _tweens.Advance(_delta, StepSeconds);
+    _physics.Step(_delta);
     _root.LateUpdateTree(_delta);
     _endOfFrame.Run();
     _root.CollectDestroyed();

@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/random/random.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
+#include "engine/tween/tween.h"
+
+class AnalyticsSink;
 
 /// The running engine: the one ambient object of the game. It owns the scene tree, the clocks, the timers,
-/// the random numbers and the log, and advances them all in fixed steps.
+/// the random numbers, the log and the physics world, and advances them all in fixed steps.
 ///
 /// One step runs: input, timers and next-frame actions, component updates, tweens, physics, late updates,
 /// layout, end-of-frame actions, destruction.
@@ -38,6 +43,7 @@ public:
     std::uint64_t StepCount() const { return _steps; }
 
     Node& Root() { return _root; }
+    PhysicsWorld& Physics() { return _physics; }
 
     // Time
     Timers& ScaledTimers() { return _scaled; }
@@ -54,17 +60,26 @@ public:
     bool HasVirtualClock() const { return _virtualClock.has_value(); }
 
     Random& GetRandom() { return _random; }
+    Tweens& GetTweens() { return _tweens; }
+    Input& GetInput() { return _input; }
 
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
     int WarningCount() const { return _warnings; }
 
+    /// Where `AnalyticsManager` sends events: set by the app, which owns it; none drops them.
+    AnalyticsSink* Analytics() const { return _analytics; }
+    void SetAnalytics(AnalyticsSink* analytics) { _analytics = analytics; }
+
 private:
+    PhysicsWorld _physics;  // before the tree, whose colliders and vehicles leave it as they end
     Node _root{"Root"};
     Timers _scaled;
     Timers _unscaled;
     FrameActions _nextFrame;
     FrameActions _endOfFrame;
+    Tweens _tweens;
+    Input _input;
     Random _random;
     Log::Sink _log;
     std::optional<double> _virtualClock;
@@ -73,4 +88,5 @@ private:
     std::uint64_t _steps = 0;
     int _errors = 0;
     int _warnings = 0;
+    AnalyticsSink* _analytics = nullptr;
 };

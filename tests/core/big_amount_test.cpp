@@ -149,6 +149,8 @@ TEST(BigAmount, MagnitudesSaturateInsteadOfOverflowing) {
     EXPECT_TRUE((bottom * bottom).IsZero());
     EXPECT_TRUE((bottom / top).IsZero());
     EXPECT_TRUE(BigAmount(1, std::int64_t{BigAmount::MinMagnitude} - 1).IsZero());
+    EXPECT_TRUE(BigAmount(1e-300, INT64_MIN).IsZero());
+    EXPECT_EQ(BigAmount(1e300, INT64_MAX).Magnitude(), BigAmount::MaxMagnitude);
 
     EXPECT_TRUE((top + bottom).IsExactly(top));
     EXPECT_LT(bottom, top);
