@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "core/catalogues/sprites_assets.h"
 #include "data/balances/game_balances.h"
 #include "data/state/data_proxy.h"
 #include "data/state/game_state_model.h"
@@ -14,7 +15,7 @@ class TutorialTargetView;  // a marked control of the screens; only passed on he
 /// A step as the tutorial overlay shows it.
 struct TutorialStepViewInfo {
     ViewPositionId StepBossPosition = ViewPositionId::Position1;
-    std::optional<BossState> BossSprite;  // the guide's picture; none hides it
+    const Sprite* BossSprite = nullptr;  // the guide's picture; none hides it
     std::string Text;
     StepFinishLogic stepFinishLogic = StepFinishLogic::Click;
     int SortOrder = 200;
@@ -24,7 +25,8 @@ struct TutorialStepViewInfo {
 /// and what the player may touch during the step. Only one scenario runs at a time.
 class TutorialDataProxy : public IDataProxy {
 public:
-    explicit TutorialDataProxy(const GameBalances& balances) : _gameBalances(balances) {}
+    TutorialDataProxy(const GameBalances& balances, const SpritesAssets& sprites)
+        : _gameBalances(balances), _spritesAssets(sprites) {}
 
     void SetGameState(GameStateModel& state) override;
 
@@ -47,7 +49,7 @@ public:
     const Property<bool>& IsAnyActiveTutorial() const { return _isAnyActiveTutorial; }
     bool HasActiveTutorial() const { return _isAnyActiveTutorial.Value(); }
     bool HasPointersRequest() const { return _currentStep.Value() && !_currentStep.Value()->PointersInfo.empty(); }
-    static TutorialStepViewInfo CreateStepViewInfo(const TutorialStepSo& step);
+    TutorialStepViewInfo CreateStepViewInfo(const TutorialStepSo& step) const;
 
     void TrackInteraction(TutorialAction action, const std::optional<ObjectId>& data) {
         _interactionPerformed.Publish(action, data);
@@ -73,12 +75,13 @@ private:
     void Saved();
 
     const GameBalances& _gameBalances;
+    const SpritesAssets& _spritesAssets;
     std::map<TutorialScenarioId, TutorialProgress>* _models = nullptr;  // the saved progress
     Property<bool> _isAnyActiveTutorial{false};
     const TutorialScenarioData* _activeTutorialData = nullptr;
     Property<const TutorialStepSo*> _currentStep{nullptr};
     Property<bool> _canSkip{false};
-    std::string _savedAnalyticsStep;
+    AnalyticsKeys _savedAnalyticsStep = AnalyticsKeys::none;
     Subject<TutorialScenarioId> _tutorialStarted;
     Subject<TutorialScenarioId> _tutorialFinished;
     Subject<TutorialAction, std::optional<ObjectId>> _interactionPerformed;
