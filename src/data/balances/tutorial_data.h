@@ -16,7 +16,6 @@ NAMED_ENUM(StepFinishLogic, int, Click = 0, Trigger = 1, Timer = 2);
 /// The kind of an interaction that the game reports to a running tutorial.
 NAMED_ENUM(TutorialAction, int, None = 0, Opened = 1, ClickUi = 3, InteractWithTarget = 4, WorkFinished = 5);
 
-
 NAMED_ENUM(ViewPositionId, int, Position1 = 0, Position2, Position3, Position4, Position5, Position6);
 
 /// The kind of control a tutorial step may point at or allow.

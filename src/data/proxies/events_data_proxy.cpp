@@ -186,8 +186,9 @@ void EventsDataProxy::FinishAnswerRequestEvent(EventId id, EventResult result) {
     if (!model) return;
     bool bribe = result == EventResult::Bribe;
     if (bribe) {
-        AnalyticsManager::SetEventWithParams(AnalyticsKeys::random_event,
-                                             {{AnalyticsKeys::event_id, id}, {AnalyticsKeys::reaction, AnalyticsKeys::bribe}});
+        AnalyticsManager::SetEventWithParams(
+            AnalyticsKeys::random_event,
+            {{AnalyticsKeys::event_id, id}, {AnalyticsKeys::reaction, AnalyticsKeys::bribe}});
         result = EventResult::Positive;
     }
     auto choice = GetRandomAnswerIndex(model->Event, result);
@@ -271,7 +272,8 @@ std::optional<BadgeViewInfo> EventsDataProxy::GetBadgeViewInfo(EventId id, const
                                                                bool previewMode) const {
     auto effect = model.Template();
     if (effect == EventEffectsTemplate::Empty) return std::nullopt;
-    BadgeViewInfo info{.Icon = model.HasResponse() && effect ? _sprites.GetIconForEvent(*effect) : _sprites.GetJobIcons(model.Event.jobType).person,
+    BadgeViewInfo info{.Icon = model.HasResponse() && effect ? _sprites.GetIconForEvent(*effect)
+                                                             : _sprites.GetJobIcons(model.Event.jobType).person,
                        .RemainTime = &model.RemainSeconds(),
                        .HasResponse = model.HasResponse(),
                        .Id = id,
@@ -300,16 +302,17 @@ std::optional<ActiveEventPopupViewInfo> EventsDataProxy::GetActiveEventPopupView
     if (!found) return std::nullopt;
     const auto& model = **found;
     auto effect = model.Template();
-    return ActiveEventPopupViewInfo{.PopupTitle = model.Event.ResultTitle,
-                                    .InfoTitle = model.Title2(),
-                                    .InfoDescription = model.Description2(),
-                                    .Icon = effect && *effect != EventEffectsTemplate::Empty ? _sprites.GetIconForEvent(*effect) : nullptr,
-                                    .Id = id,
-                                    .eventResult = model.Result(),
-                                    .viewPositionId = GetIconBadgePosition(effect),
-                                    .StartTime = model.RawModel.startTime,
-                                    .EndTime = model.RawModel.endTime,
-                                    .RemainSeconds = &model.RemainSeconds()};
+    return ActiveEventPopupViewInfo{
+        .PopupTitle = model.Event.ResultTitle,
+        .InfoTitle = model.Title2(),
+        .InfoDescription = model.Description2(),
+        .Icon = effect && *effect != EventEffectsTemplate::Empty ? _sprites.GetIconForEvent(*effect) : nullptr,
+        .Id = id,
+        .eventResult = model.Result(),
+        .viewPositionId = GetIconBadgePosition(effect),
+        .StartTime = model.RawModel.startTime,
+        .EndTime = model.RawModel.endTime,
+        .RemainSeconds = &model.RemainSeconds()};
 }
 
 std::optional<EventPopupViewInfo> EventsDataProxy::GetEventPopupViewInfo(EventId id) const {

@@ -2,4 +2,6 @@
 
 #include "engine/log/log.h"
 
-void PlayGameSound(AudioKey key, float volume) { Log::Info("Sound: {} at {}", key, volume); }
+void PlayGameSound(AudioKey key, float volume) {
+    Log::Info("Sound: {} at {}", key, volume);
+}

@@ -81,9 +81,9 @@ std::pair<CurrencyType, BigAmount> TasksDataProxy::ClaimTask(GameLevelId level,
     auto [currency, amount] = GetActiveTaskByIndex(index).Claim();
     if (applyX3) amount *= 3;
     if (IsAllActiveTasksClaimed()) LoadNextTasksGroup(level, counters);
-    AnalyticsManager::SetEventWithParams(AnalyticsKeys::task_completed, {{AnalyticsKeys::location, level},
-                                                                          {AnalyticsKeys::id, index + 3 * group},
-                                                                          {AnalyticsKeys::group_id, group}});
+    AnalyticsManager::SetEventWithParams(
+        AnalyticsKeys::task_completed,
+        {{AnalyticsKeys::location, level}, {AnalyticsKeys::id, index + 3 * group}, {AnalyticsKeys::group_id, group}});
     PlayGameSound(AudioKey::TaskCompletedClaimReward);
     return {currency, amount};
 }

@@ -35,7 +35,8 @@ void TutorialDataProxy::StartTutorial(TutorialScenarioId id) {
         return;
     }
     _activeTutorialData = &_gameBalances.GetTutorialData(id);
-    if (_activeTutorialData->StartKey != AnalyticsKeys::none) AnalyticsManager::SetEventWithParams(_activeTutorialData->StartKey);
+    if (_activeTutorialData->StartKey != AnalyticsKeys::none)
+        AnalyticsManager::SetEventWithParams(_activeTutorialData->StartKey);
     int index = 0;
     if (auto it = _models->find(id); it != _models->end()) {
         index = it->second.lastStep;
@@ -77,12 +78,19 @@ void TutorialDataProxy::FinishActiveTutorial(bool isSkipped) {
     if (isSkipped) {
         switch (id) {
             case TutorialScenarioId::FirstTutorial:
-                AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_skipped,
-                                                     {{AnalyticsKeys::last_completed_tutorial_step, _savedAnalyticsStep}});
+                AnalyticsManager::SetEventWithParams(
+                    AnalyticsKeys::tutorial_skipped,
+                    {{AnalyticsKeys::last_completed_tutorial_step, _savedAnalyticsStep}});
                 break;
-            case TutorialScenarioId::NoEnergyTutorial: AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_power_skip); break;
-            case TutorialScenarioId::ShortTasksTutorial: AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_stt_skip); break;
-            case TutorialScenarioId::EventsTutorial: AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_re_skip); break;
+            case TutorialScenarioId::NoEnergyTutorial:
+                AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_power_skip);
+                break;
+            case TutorialScenarioId::ShortTasksTutorial:
+                AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_stt_skip);
+                break;
+            case TutorialScenarioId::EventsTutorial:
+                AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_re_skip);
+                break;
             default: break;
         }
     }
@@ -124,11 +132,12 @@ void TutorialDataProxy::FinishUnfinishedFirstTutorials() {
 }
 
 TutorialStepViewInfo TutorialDataProxy::CreateStepViewInfo(const TutorialStepSo& step) const {
-    return {.StepBossPosition = step.BossPosition,
-            .BossSprite = step.BossSpriteId == BossState::None ? nullptr : _spritesAssets.GetBossSprite(step.BossSpriteId),
-            .Text = step.Message,
-            .stepFinishLogic = step.stepFinishLogic,
-            .SortOrder = step.CanvasDrawOrder};
+    return {
+        .StepBossPosition = step.BossPosition,
+        .BossSprite = step.BossSpriteId == BossState::None ? nullptr : _spritesAssets.GetBossSprite(step.BossSpriteId),
+        .Text = step.Message,
+        .stepFinishLogic = step.stepFinishLogic,
+        .SortOrder = step.CanvasDrawOrder};
 }
 
 bool TutorialDataProxy::IsAccessibleByStep(const ObjectId& objectId) const {
