@@ -6,16 +6,18 @@
 
 namespace {
 
-struct MemoryStore : SaveStore {
+struct MemoryStore : SaveFile {
     std::optional<std::string> save;
     int writes = 0;
-    std::optional<std::string> Read(SaveSlot slot) override { return slot == SaveSlot::Save ? save : std::nullopt; }
+    std::optional<std::string> Read(SaveFile::Slot slot) override {
+        return slot == SaveFile::Slot::Save ? save : std::nullopt;
+    }
     bool Write(std::string_view text) override {
         ++writes;
         save = std::string(text);
         return true;
     }
-    std::string SetAside(SaveSlot) override { return "aside"; }
+    std::string SetAside(SaveFile::Slot) override { return "aside"; }
 };
 
 struct Recorder : IDataProxy {

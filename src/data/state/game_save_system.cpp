@@ -35,17 +35,17 @@ void ClampLevels(std::map<GameLevelId, std::vector<Model>>& byLevel, std::string
 
 }  // namespace
 
-GameSaveSystem::GameSaveSystem(const GameBalances& balances, SaveStore& store, std::string dataPath)
+GameSaveSystem::GameSaveSystem(const GameBalances& balances, SaveFile& store, std::string dataPath)
     : _gameBalances(balances), _store(store), _saveKey(std::move(dataPath) + KeySuffix) {}
 
 bool GameSaveSystem::SaveGameState(const GameStateModel& state) {
     return _store.Write(GameStateJson::Write(state, _saveKey));
 }
 
-std::optional<GameStateModel> GameSaveSystem::ReadSlot(SaveSlot slot) {
+std::optional<GameStateModel> GameSaveSystem::ReadSlot(SaveFile::Slot slot) {
     auto text = _store.Read(slot);
     if (!text) return std::nullopt;
-    const char* name = slot == SaveSlot::Save ? "save" : "backup";
+    const char* name = slot == SaveFile::Slot::Save ? "save" : "backup";
     try {
         auto loaded = GameStateJson::Read(*text, _saveKey, KeySuffix);
         if (!loaded) return std::nullopt;
@@ -63,9 +63,9 @@ std::optional<GameStateModel> GameSaveSystem::ReadSlot(SaveSlot slot) {
 }
 
 GameStateModel GameSaveSystem::RetrieveGameState() {
-    auto state = ReadSlot(SaveSlot::Save);
+    auto state = ReadSlot(SaveFile::Slot::Save);
     if (!state) {
-        state = ReadSlot(SaveSlot::Backup);
+        state = ReadSlot(SaveFile::Slot::Backup);
         if (state) Log::Warning("The game goes on from its backup save.");
     }
     if (!state) state = GameStateModel::CreateEmptyGameStateModel(_gameBalances);
