@@ -472,7 +472,52 @@ void CheckMilestones(const MilestonesBalancesSo& milestones) {
     cover(milestones.dataMilestones, "dataMilestones");
 }
 
+// The duration effects that an event outcome's template carries (as the events controller applies them).
+std::vector<EffectType> DurationEffectsOf(EventEffectsTemplate effect) {
+    using enum EventEffectsTemplate;
+    constexpr auto Conveyor = EffectType::ConveyorSpeedMultiplier;
+    constexpr auto Collect = EffectType::LoaderCollectSpeedMultiplier;
+    constexpr auto Load = EffectType::TruckLoadSpeedMultiplier;
+    switch (effect) {
+        case Id8: return {Conveyor};
+        case Id10: return {Collect};
+        case Id13: return {Load};
+        case Id18:
+        case Id19: return {Collect, Load};
+        case Id21:
+        case Id22: return {Collect};
+        default: return {};
+    }
+}
+
+// The shortest factor that the events can put on a kind of duration at once: bonuses add up, and each event
+// grants one outcome at a time, so each event counts with its strongest one.
+double StrongestDurationFactor(const GameBalances& balances, EffectType type) {
+    double factor = 1;
+    for (const auto& event : balances.eventsData.Events) {
+        double strongest = 0;
+        for (const auto* variants : {&event.PositiveVariants, &event.NegativeVariants, &event.PostPositiveVariants,
+                                     &event.PostNegativeVariants}) {
+            for (const auto& variant : *variants)
+                for (const auto& effect : variant.Effects) {
+                    auto types = DurationEffectsOf(effect.eventEffectsTemplate);
+                    if (std::find(types.begin(), types.end(), type) != types.end()) {
+                        strongest = std::min(strongest, effect.Coefficient.ToDouble() - 1);
+                    }
+                }
+        }
+        factor += strongest;
+    }
+    return factor;
+}
+
+// Work at level 500, under every effect at once, still takes a visible moment.
+constexpr double ShortestWork = 0.25;
+
 void CheckLocation(const GameBalances& balances, const LevelDependBalances& location) {
+    double conveyorFactor = StrongestDurationFactor(balances, EffectType::ConveyorSpeedMultiplier);
+    double collectFactor = StrongestDurationFactor(balances, EffectType::LoaderCollectSpeedMultiplier);
+    double loadFactor = StrongestDurationFactor(balances, EffectType::TruckLoadSpeedMultiplier);
     auto level = location.GameLevel;
     auto objects = LevelFile(level, "objects");
     for (auto id : EnumValues<ConveyorId>()) {
@@ -489,7 +534,7 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
         CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
         CheckCurve([&](int l) { return balance->GetItemPrice(l).ToDouble(); }, objects, field + " product price");
         CheckCurve([&](int l) { return balance->GetRequiredEnergy(l).ToDouble(); }, objects, field + " energy");
-        if (balance->GetProductCreationSpeed(500) * 0.5 < 0.25) {
+        if (balance->GetProductCreationSpeed(500) * conveyorFactor < ShortestWork) {
             Fail(objects, field, "a product must take over 0.25 s at level 500, under any effects");
         }
     }
@@ -506,7 +551,7 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
         if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
         CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
         CheckCurve([&](int l) { return balance->GetCapacity(l).ToDouble(); }, objects, field + " capacity");
-        if (balance->GetResourcesCollectSpeed(500) * 0.5 < 0.25) {
+        if (balance->GetResourcesCollectSpeed(500) * collectFactor < ShortestWork) {
             Fail(objects, field, "a collection must take over 0.25 s at level 500, under any effects");
         }
     }
@@ -522,7 +567,7 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
         if (balance->levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
         if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
         CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        if (balance->GetLoadSpeed(500) * 0.5 < 0.25) {
+        if (balance->GetLoadSpeed(500) * loadFactor < ShortestWork) {
             Fail(objects, field, "a load must take over 0.25 s at level 500, under any effects");
         }
     }
@@ -601,7 +646,6 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
             }
         }
     }
-    (void)balances;
 }
 
 }  // namespace
@@ -676,6 +720,12 @@ void BalancesLoader::Check(const GameBalances& balances) {
                 Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", id, level));
             }
         }
+        try {
+            balances.GetRequiredPlayerLevelForObject(level, RoomId::Marketing);
+        } catch (const std::exception&) {
+            Fail("player_levels.json", "ObjectsToUnlock",
+                 fmt::format("nothing unlocks the marketing room on {}", level));
+        }
         lastLevelUnlock = std::max(lastLevelUnlock, unlock);
     }
     if (balances.autoUpgradeList.milestones.size() < 4) {
@@ -701,7 +751,7 @@ void BalancesLoader::Check(const GameBalances& balances) {
             for (const auto& variant : *variants) {
                 if (variant.Effects.empty()) Fail("events.json", field, "an outcome needs at least one effect");
                 for (const auto& effect : variant.Effects) {
-                    if (effect.eventEffectsTemplate != EventEffectsTemplate::Empty && effect.MinutesTime < 1) {
+                    if (effect.MinutesTime < 1) {
                         Fail("events.json", field, "an outcome lasts at least a minute, so that its card shows");
                     }
                 }
