@@ -185,7 +185,7 @@ TEST(SaveSystem, ReadableButBrokenSavesAreRepairedAndKeepTheRest) {
     EXPECT_EQ(loaded.dollars, LateGameState().dollars);
     EXPECT_TRUE(log.Warned("rooms was absent"));
     EXPECT_TRUE(log.Warned("task group 7"));
-    EXPECT_TRUE(log.Warned("event 3"));
+    EXPECT_TRUE(log.Warned("event Event3"));
     EXPECT_TRUE(store.setAside.empty());
 }
 
