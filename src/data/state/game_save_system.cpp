@@ -90,8 +90,8 @@ GameStateModel& GameSaveSystem::ValidateSaveData(GameStateModel& state) const {
         auto& group = *tasks.activeTasksGroup;
         auto groups = static_cast<std::int32_t>(_gameBalances.GetTasksData(level).tasks.size());
         if (group.groupId >= groups || group.groupId < 0) {
-            Log::Warning("Save: task group {} of {} is past the last one; it became group {}.", group.groupId,
-                         level, groups - 1);
+            Log::Warning("Save: task group {} of {} is past the last one; it became group {}.", group.groupId, level,
+                         groups - 1);
             group.groupId = std::clamp(group.groupId, 0, groups - 1);
         }
         if (group.savedTasks.size() < TasksGroup::TaskCount) {
@@ -106,8 +106,7 @@ GameStateModel& GameSaveSystem::ValidateSaveData(GameStateModel& state) const {
             progress = {true, 0};
         }
         if (steps && (progress.lastStep < 0 || progress.lastStep >= static_cast<std::int32_t>(steps->StepsSo.size()))) {
-            Log::Warning("Save: tutorial {} was at step {}, past its end; it starts again.", id,
-                         progress.lastStep);
+            Log::Warning("Save: tutorial {} was at step {}, past its end; it starts again.", id, progress.lastStep);
             progress.lastStep = 0;
         }
     }
