@@ -2,27 +2,16 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+
 #include <set>
 #include <sstream>
+#include "data/state/container_traits.h"
 
 #include <fmt/format.h>
 
 namespace {
 
 using Json = nlohmann::json;
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsValueByKey : std::false_type {};
-template <class K, class V>
-struct IsValueByKey<ValueByKey<K, V>> : std::true_type {};
 
 // ---- the fields of each record, as the designers write them ----
 
@@ -520,74 +509,59 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
     double loadFactor = StrongestDurationFactor(balances, EffectType::TruckLoadSpeedMultiplier);
     auto level = location.GameLevel;
     auto objects = LevelFile(level, "objects");
-    for (auto id : EnumValues<ConveyorId>()) {
-        const ConveyorBalanceSo* balance = nullptr;
-        try {
-            balance = &location.GetConveyorBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "conveyors", error.what());
+    // Each kind: the balance of every id, rows in rising order, a price, curves that neither fall nor leave
+    // the range of a number, and what the kind adds of its own.
+    auto eachBalance = [&](auto ids, std::string_view kind, auto find, auto checkOwn) {
+        for (auto id : ids) {
+            const auto* balance = [&] {
+                try {
+                    return &find(id);
+                } catch (const std::exception& error) {
+                    Fail(objects, kind, error.what());
+                }
+            }();
+            auto field = fmt::format("{}.{}", kind, id);
+            CheckRising(balance->levelsCoefficients, objects, field);
+            CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects,
+                       field + " upgrade price");
+            CheckCurve([&](int l) { return balance->GetRequiredEnergy(l).ToDouble(); }, objects, field + " energy");
+            checkOwn(id, *balance, field);
         }
-        auto field = fmt::format("conveyors.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        if (balance->levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
-        if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        CheckCurve([&](int l) { return balance->GetItemPrice(l).ToDouble(); }, objects, field + " product price");
-        CheckCurve([&](int l) { return balance->GetRequiredEnergy(l).ToDouble(); }, objects, field + " energy");
-        if (balance->GetProductCreationSpeed(500) * conveyorFactor < ShortestWork) {
-            Fail(objects, field, "a product must take over 0.25 s at level 500, under any effects");
-        }
-    }
-    for (auto id : EnumValues<LoaderId>()) {
-        const LoaderBalanceSo* balance = nullptr;
-        try {
-            balance = &location.GetLoaderBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "loaders", error.what());
-        }
-        auto field = fmt::format("loaders.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        if (balance->levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
-        if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        CheckCurve([&](int l) { return balance->GetCapacity(l).ToDouble(); }, objects, field + " capacity");
-        if (balance->GetResourcesCollectSpeed(500) * collectFactor < ShortestWork) {
-            Fail(objects, field, "a collection must take over 0.25 s at level 500, under any effects");
-        }
-    }
-    for (auto id : EnumValues<TruckId>()) {
-        const TruckBalanceSo* balance = nullptr;
-        try {
-            balance = &location.GetTruckBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "trucks", error.what());
-        }
-        auto field = fmt::format("trucks.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        if (balance->levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
-        if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        if (balance->GetLoadSpeed(500) * loadFactor < ShortestWork) {
-            Fail(objects, field, "a load must take over 0.25 s at level 500, under any effects");
-        }
-    }
-    for (auto id : EnumValues<RoomId>()) {
-        const RoomBalance* balance = nullptr;
-        try {
-            balance = &location.GetRoomBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "rooms", error.what());
-        }
-        auto field = fmt::format("rooms.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        if (id == RoomId::PowerRoom && (!balance->PurchaseEnergy().IsZero() || balance->baseEnergy != 0)) {
-            Fail(objects, field, "the power room never costs energy");
-        }
-        if (balance->IsPurchasable && balance->price <= BigAmount(0)) {
-            Fail(objects, field, "needs a purchase price above zero");
-        }
-    }
+    };
+    auto production = [&](const auto& balance, const std::string& field, double work, std::string_view what) {
+        if (balance.levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
+        if (balance.PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
+        if (work < ShortestWork)
+            Fail(objects, field, fmt::format("{} must take over 0.25 s at level 500, under any effects", what));
+    };
+    eachBalance(
+        EnumValues<ConveyorId>(),
+        "conveyors", [&](ConveyorId id) -> const auto& { return location.GetConveyorBalance(id); },
+        [&](ConveyorId, const ConveyorBalanceSo& balance, const std::string& field) {
+            production(balance, field, balance.GetProductCreationSpeed(500) * conveyorFactor, "a product");
+            CheckCurve([&](int l) { return balance.GetItemPrice(l).ToDouble(); }, objects, field + " product price");
+        });
+    eachBalance(
+        EnumValues<LoaderId>(), "loaders", [&](LoaderId id) -> const auto& { return location.GetLoaderBalance(id); },
+        [&](LoaderId, const LoaderBalanceSo& balance, const std::string& field) {
+            production(balance, field, balance.GetResourcesCollectSpeed(500) * collectFactor, "a collection");
+            CheckCurve([&](int l) { return balance.GetCapacity(l).ToDouble(); }, objects, field + " capacity");
+        });
+    eachBalance(
+        EnumValues<TruckId>(), "trucks", [&](TruckId id) -> const auto& { return location.GetTruckBalance(id); },
+        [&](TruckId, const TruckBalanceSo& balance, const std::string& field) {
+            production(balance, field, balance.GetLoadSpeed(500) * loadFactor, "a load");
+        });
+    eachBalance(
+        EnumValues<RoomId>(), "rooms", [&](RoomId id) -> const auto& { return location.GetRoomBalance(id); },
+        [&](RoomId id, const RoomBalance& balance, const std::string& field) {
+            if (id == RoomId::PowerRoom && (!balance.PurchaseEnergy().IsZero() || balance.baseEnergy != 0)) {
+                Fail(objects, field, "the power room never costs energy");
+            }
+            if (balance.IsPurchasable && balance.price <= BigAmount(0)) {
+                Fail(objects, field, "needs a purchase price above zero");
+            }
+        });
     // A location starts without energy: its first objects must not ask for any.
     if (!location.GetConveyorBalance(ConveyorId::Conveyor1).PurchaseEnergy.IsZero() ||
         !location.GetLoaderBalance(LoaderId::Loader1).PurchaseEnergy.IsZero() ||
@@ -699,32 +673,17 @@ void BalancesLoader::Check(const GameBalances& balances) {
                 Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", object, level));
             }
         }
-        for (auto id : EnumValues<ConveyorId>()) {
+        // Every object of the location is unlocked by some player level.
+        std::vector<ObjectId> all{RoomId::Marketing};
+        for (auto id : EnumValues<ConveyorId>()) all.emplace_back(id);
+        for (auto id : EnumValues<LoaderId>()) all.emplace_back(id);
+        for (auto id : EnumValues<TruckId>()) all.emplace_back(id);
+        for (const auto& object : all) {
             try {
-                balances.GetRequiredPlayerLevelForObject(level, id);
+                balances.GetRequiredPlayerLevelForObject(level, object);
             } catch (const std::exception&) {
-                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", id, level));
+                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", object, level));
             }
-        }
-        for (auto id : EnumValues<LoaderId>()) {
-            try {
-                balances.GetRequiredPlayerLevelForObject(level, id);
-            } catch (const std::exception&) {
-                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", id, level));
-            }
-        }
-        for (auto id : EnumValues<TruckId>()) {
-            try {
-                balances.GetRequiredPlayerLevelForObject(level, id);
-            } catch (const std::exception&) {
-                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", id, level));
-            }
-        }
-        try {
-            balances.GetRequiredPlayerLevelForObject(level, RoomId::Marketing);
-        } catch (const std::exception&) {
-            Fail("player_levels.json", "ObjectsToUnlock",
-                 fmt::format("nothing unlocks the marketing room on {}", level));
         }
         lastLevelUnlock = std::max(lastLevelUnlock, unlock);
     }
