@@ -29,15 +29,7 @@ void Describe(V& v, ConveyorLevelCoefficients& r) {
     v("AdditionalEnergyForLevel", r.AdditionalEnergyForLevel);
 }
 template <class V>
-void Describe(V& v, LoaderLevelCoefficients& r) {
-    v("Level", r.Level);
-    v("UpgradeCoefficient", r.UpgradeCoefficient);
-    v("CapacityFixedCoefficient", r.CapacityFixedCoefficient);
-    v("CapacityMultiplyCoefficient", r.CapacityMultiplyCoefficient);
-    v("AdditionalEnergyForLevel", r.AdditionalEnergyForLevel);
-}
-template <class V>
-void Describe(V& v, TrucksLevelCoefficients& r) {
+void Describe(V& v, CapacityLevelCoefficients& r) {
     v("Level", r.Level);
     v("UpgradeCoefficient", r.UpgradeCoefficient);
     v("CapacityFixedCoefficient", r.CapacityFixedCoefficient);
