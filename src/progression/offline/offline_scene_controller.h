@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/reactive/property.h"
+#include "engine/reactive/subscription.h"
+#include "progression/common/progression_ports.h"
+
+class CamerasDataProxy;
+class OfflineGameController;
+
+/// Opens the welcome-back popup half a second after a location scene activates, when income gathered away
+/// is worth showing. Readiness is judged before the scene's own accrual, which activates after this.
+class OfflineSceneController {
+public:
+    static constexpr int ActivationPriority = 2;
+    static constexpr double PopupDelaySeconds = 0.5;
+
+    /// `isAnyActiveTutorial` is the tutorials controller's flag.
+    OfflineSceneController(const OfflineGameController& offline, CamerasDataProxy& cameras, IScreens& screens,
+                           const Property<bool>& isAnyActiveTutorial)
+        : _offline(offline), _cameras(cameras), _screens(screens), _isAnyActiveTutorial(isAnyActiveTutorial) {}
+
+    void Activate();
+
+private:
+    const OfflineGameController& _offline;
+    CamerasDataProxy& _cameras;
+    IScreens& _screens;
+    const Property<bool>& _isAnyActiveTutorial;
+    Subscription _popupDelay;  // ends with the scene
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/reactive/subscription.h"
+#include "progression/common/progression_ports.h"
+
+class GameActionsListenerDataProxy;
+class LevelsDataProxy;
+
+/// Asks the player to rate the game, at most once per location activation, once the first conveyor has been
+/// upgraded more than fifty times and fifty more upgrades have been made since the last time it asked.
+/// After a positive answer it never asks again.
+class RateUsManager {
+public:
+    static constexpr int ActivationPriority = 1;
+    static constexpr int ShowRateUsLevel = 50;
+
+    RateUsManager(IScreens& screens, GameActionsListenerDataProxy& actions, const LevelsDataProxy& levels)
+        : _screens(screens), _actions(actions), _levels(levels) {}
+
+    void Activate();
+
+private:
+    void OnUpgradesChanged(const BigAmount& total);
+
+    IScreens& _screens;
+    GameActionsListenerDataProxy& _actions;
+    const LevelsDataProxy& _levels;
+    int _skipped = 0;  // the totals delivered at subscription, one per location
+    Subscription _levelsListener;
+};
