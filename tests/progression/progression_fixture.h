@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/balances/balances_loader.h"
+#include "data/proxies/cameras_data_proxy.h"
+#include "data/proxies/contracts_data_proxy.h"
+#include "data/proxies/conveyors_data_proxy.h"
+#include "data/proxies/effects_data_proxy.h"
+#include "data/proxies/energy_data_proxy.h"
+#include "data/proxies/events_data_proxy.h"
+#include "data/proxies/game_actions_listener_data_proxy.h"
+#include "data/proxies/income_data_proxy.h"
+#include "data/proxies/levels_data_proxy.h"
+#include "data/proxies/loaders_data_proxy.h"
+#include "data/proxies/reputation_data_proxy.h"
+#include "data/proxies/rooms_data_proxy.h"
+#include "data/proxies/shop_data_proxy.h"
+#include "data/proxies/tasks_data_proxy.h"
+#include "data/proxies/truck_parkings_data_proxy.h"
+#include "data/proxies/tutorial_data_proxy.h"
+#include "data/proxies/wallet_data_proxy.h"
+#include "data/state/data_controller.h"
+#include "engine/engine.h"
+#include "progression/common/production_objects.h"
+#include "progression/common/progression_ports.h"
+
+/// The shipped designer data, read once.
+inline const GameBalances& ShippedBalances() {
+    static const GameBalances balances = [] {
+        const char* assets = std::getenv("RIVETWING_ASSETS");
+        return BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
+    }();
+    return balances;
+}
+
+struct MemorySave : SaveFile {
+    std::optional<std::string> save;
+    std::optional<std::string> Read(Slot slot) override { return slot == Slot::Save ? save : std::nullopt; }
+    bool Write(std::string_view text) override {
+        save = std::string(text);
+        return true;
+    }
+    std::string SetAside(Slot) override { return "aside"; }
+};
+
+/// The screen system, as a record of what was asked of it.
+struct FakeScreens : IScreens {
+    std::vector<ScreenRequest> requests;
+    Subject<ScreenName> showing;
+    void Execute(ScreenRequest request) override {
+        if (request.show) showing.Publish(*request.show);
+        requests.push_back(std::move(request));
+    }
+    bool IsScreenActive(ScreenName) const override { return false; }
+    const Subject<ScreenName>& ScreenShowing() const override { return showing; }
+    std::vector<ScreenName> Shown() const {
+        std::vector<ScreenName> shown;
+        for (const auto& request : requests)
+            if (request.show) shown.push_back(*request.show);
+        return shown;
+    }
+};
+
+/// An economy whose every figure the test sets.
+struct FakeEconomy : IIncomeCalculator {
+    BigAmount offlinePerMinute = 10;
+    BigAmount idle = 5;
+    BigAmount CalculateOfflineIncome(double minutes) const override { return offlinePerMinute * minutes; }
+    BigAmount CalculateIdleIncome(GameLevelId) const override { return idle; }
+    double GetIncomeMultiplierForLevel(GameLevelId) const override { return 1; }
+};
+
+struct NoTargets : ISceneTargets {
+    std::optional<SceneTarget> Find(const ObjectId&, bool) const override { return std::nullopt; }
+};
+
+/// A fresh game on the shipped data on a virtual clock, with every data proxy holding the live state.
+struct ProgressionWorld {
+    static constexpr std::int64_t Start = 1'700'000'000;
+    std::vector<std::string> errors;
+    Engine engine{{.seed = 11, .virtualClockStart = Start, .log = [this](LogLevel level, std::string_view message) {
+                       if (level == LogLevel::Error) errors.emplace_back(message);
+                   }}};
+    const GameBalances& balances = ShippedBalances();
+    SpritesAssets sprites;
+    NewReputationDataProxy reputation{balances};
+    EventsDataProxy events{balances, sprites, false};
+    EffectsDataProxy effects;
+    ShopDataProxy shop;
+    TutorialDataProxy tutorials{balances, sprites};
+    WalletDataProxy wallet{balances};
+    LoadersDataProxy loaders{balances};
+    ConveyorsDataProxy conveyors{balances};
+    TruckParkingsDataProxy trucks{balances};
+    RoomsDataProxy rooms{balances};
+    EnergyDataProxy energy{balances};
+    ContractsDataProxy contracts{balances};
+    TasksDataProxy tasks{balances};
+    PlayerLevelDataProxy playerLevel{balances};
+    GameActionsListenerDataProxy actions;
+    LevelsDataProxy levels;
+    IncomeDataProxy income{balances};
+    CamerasDataProxy cameras;
+    MemorySave save;
+    DataController controller{{&reputation, &events, &effects, &shop, &tutorials, &wallet, &loaders, &conveyors, &trucks,
+                               &rooms, &energy, &contracts, &tasks, &playerLevel, &actions, &levels, &income},
+                              balances, save, "/tmp/rivetwing-progression-test/"};
+    FakeScreens screens;
+
+    ProgressionWorld() { controller.Initialize(); }
+
+    ProductionObjects Objects() { return {conveyors, loaders, trucks, rooms}; }
+    void Wait(double seconds) {
+        for (int step = 0; step < static_cast<int>(seconds * 60 + 0.5); ++step) engine.Step();
+    }
+    /// The player is away: the wall clock moves, game time does not.
+    void Away(double seconds) { engine.MoveWallClock(seconds); }
+};
