@@ -50,7 +50,8 @@ std::vector<ContractId> ContractsController::GenerateContractsPool() const {
     for (auto rarity : EnumValues<ContractRarity>()) {
         auto& ids = candidates[rarity];
         for (ContractId id : _d.balances.GetContractsByRarity(_level, rarity))
-            if (std::ranges::find(onTrucks, id) == onTrucks.end() && std::ranges::find(ids, id) == ids.end())
+            if (id != ContractId::Default && std::ranges::find(onTrucks, id) == onTrucks.end() &&
+                std::ranges::find(ids, id) == ids.end())
                 ids.push_back(id);
     }
     // A rarity with nothing left gives way to the nearest one that has something, the commoner first, so
