@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "data/balances/balances_loader.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/contracts_data_proxy.h"
@@ -113,7 +115,23 @@ struct ProgressionWorld {
                               balances, save, "/tmp/rivetwing-progression-test/"};
     FakeScreens screens;
 
-    ProgressionWorld() { controller.Initialize(); }
+    ProgressionWorld() {
+        // Pictures are not drawn here: every key the services look up answers none.
+        std::vector<ValueByKey<EventResult, std::vector<const Sprite*>>> emotions;
+        for (auto result : EnumValues<EventResult>()) emotions.push_back({result, {}});
+        sprites.emotionsSprites = emotions;
+        std::vector<ValueByKey<BossState, const Sprite*>> bosses;
+        for (auto state : EnumValues<BossState>()) bosses.push_back({state, nullptr});
+        sprites.bossSprites = bosses;
+        std::vector<ValueByKey<JobType, JobIcons>> jobs;
+        for (auto job : EnumValues<JobType>()) jobs.push_back({job, {}});
+        sprites.jobIcons = jobs;
+        controller.Initialize();
+    }
+
+    ~ProgressionWorld() {
+        for (const auto& error : errors) ADD_FAILURE() << "logged: " << error;
+    }
 
     ProductionObjects Objects() { return {conveyors, loaders, trucks, rooms}; }
     void Wait(double seconds) {
