@@ -110,12 +110,14 @@ struct ProgressionWorld {
     IncomeDataProxy income{balances};
     CamerasDataProxy cameras;
     MemorySave save;
-    DataController controller{{&reputation, &events, &effects, &shop, &tutorials, &wallet, &loaders, &conveyors, &trucks,
+    DataController dataController{{&reputation, &events, &effects, &shop, &tutorials, &wallet, &loaders, &conveyors, &trucks,
                                &rooms, &energy, &contracts, &tasks, &playerLevel, &actions, &levels, &income},
                               balances, save, "/tmp/rivetwing-progression-test/"};
     FakeScreens screens;
 
-    ProgressionWorld() {
+    /// A game loaded from `saved`, as after a restart; a new one without.
+    explicit ProgressionWorld(std::optional<std::string> saved = std::nullopt) {
+        save.save = std::move(saved);
         // Pictures are not drawn here: every key the services look up answers none.
         std::vector<ValueByKey<EventResult, std::vector<const Sprite*>>> emotions;
         for (auto result : EnumValues<EventResult>()) emotions.push_back({result, {}});
@@ -126,7 +128,7 @@ struct ProgressionWorld {
         std::vector<ValueByKey<JobType, JobIcons>> jobs;
         for (auto job : EnumValues<JobType>()) jobs.push_back({job, {}});
         sprites.jobIcons = jobs;
-        controller.Initialize();
+        dataController.Initialize();
     }
 
     ~ProgressionWorld() {
