@@ -25,7 +25,8 @@ struct ContractsFixture : ProgressionWorld {
 
 TEST(ContractChances, WithoutMarketingAreSmallAndEffectsMultiplyThem) {
     ContractsFixture world;
-    const double epic = ContractsChancesData::BaseEpicChance + world.reputation.AdditionalReputationEpicContractChance();
+    const double epic =
+        ContractsChancesData::BaseEpicChance + world.reputation.AdditionalReputationEpicContractChance();
     const double legendary =
         ContractsChancesData::BaseLegendaryChance + world.reputation.AdditionalReputationLegendaryContractChance();
     auto plain = world.Chances(0);
@@ -57,8 +58,9 @@ TEST(ContractChances, ADrawOfOneIsLegendaryAndOfZeroIsRare) {
 TEST(ContractsController, FillsAnEmptyPoolWithFiveDifferentOffersNoTruckCarries) {
     ContractsFixture world;
     // A truck not bought still keeps its contract out of the pool.
-    world.contracts.StartContract(GameLevelId::Level1, TruckId::Truck3,
-                                  world.contracts.CreateContractViewInfo(GameLevelId::Level1, ContractId::StarWing, false));
+    world.contracts.StartContract(
+        GameLevelId::Level1, TruckId::Truck3,
+        world.contracts.CreateContractViewInfo(GameLevelId::Level1, ContractId::StarWing, false));
     world.controller.Activate();
     for (int round = 0; round < 40; ++round) {
         auto pool = world.Pool();

@@ -34,8 +34,8 @@ struct FakeVisitors : IEventVisitors {
 
 struct EventsFixture : ProgressionWorld {
     FakeVisitors visitors;
-    EventsController controller{{events, false, effects, visitors, tutorials, sprites, cameras, income, wallet,
-                                 screens, actions, levels, reputation}};
+    EventsController controller{{events, false, effects, visitors, tutorials, sprites, cameras, income, wallet, screens,
+                                 actions, levels, reputation}};
 
     explicit EventsFixture(bool pastTutorials = true) {
         if (pastTutorials) tutorials.FinishUnfinishedFirstTutorials();

@@ -55,8 +55,8 @@ TEST(OfflineIncome, TenYearsAwayEndOnceNoLocationCanEarnMore) {
     world.levels.UnlockLevel(GameLevelId::Level2);
     world.trucks.Purchase(GameLevelId::Level2, TruckId::Truck1);
     int rounds = 0;
-    Subscription counting = world.income.ListenLevelIncome(GameLevelId::Level2).SubscribeChanges(
-        [&](const BigAmount&) { ++rounds; });
+    Subscription counting =
+        world.income.ListenLevelIncome(GameLevelId::Level2).SubscribeChanges([&](const BigAmount&) { ++rounds; });
     world.Away(10.0 * 365 * 24 * 3600);
     world.offline.OnApplicationFocus(true);
     // Both locations stop just past the cap, as after a day.

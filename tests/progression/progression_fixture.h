@@ -110,9 +110,12 @@ struct ProgressionWorld {
     IncomeDataProxy income{balances};
     CamerasDataProxy cameras;
     MemorySave save;
-    DataController dataController{{&reputation, &events, &effects, &shop, &tutorials, &wallet, &loaders, &conveyors, &trucks,
-                               &rooms, &energy, &contracts, &tasks, &playerLevel, &actions, &levels, &income},
-                              balances, save, "/tmp/rivetwing-progression-test/"};
+    DataController dataController{
+        {&reputation, &events, &effects, &shop, &tutorials, &wallet, &loaders, &conveyors, &trucks, &rooms, &energy,
+         &contracts, &tasks, &playerLevel, &actions, &levels, &income},
+        balances,
+        save,
+        "/tmp/rivetwing-progression-test/"};
     FakeScreens screens;
 
     /// A game loaded from `saved`, as after a restart; a new one without.

@@ -41,7 +41,8 @@ struct TasksFixture : ProgressionWorld {
 TEST(TasksController, CountsIncomeAndSpendingAsActionsOfTheLoadedLocation) {
     TasksFixture world;
     std::vector<GameActionData> seen;
-    Subscription watch = world.actions.ActionsPerformed().Subscribe([&](const GameActionData& a) { seen.push_back(a); });
+    Subscription watch =
+        world.actions.ActionsPerformed().Subscribe([&](const GameActionData& a) { seen.push_back(a); });
     world.wallet.Add(CurrencyType::Dollars, 700, EarnSource::income, WalletIncomeProcessType::Instant);
     world.wallet.TryConsume(CurrencyType::Dollars, 500);
     ASSERT_EQ(seen.size(), 2u);
@@ -59,9 +60,9 @@ TEST(TasksController, FinishesTheTasksAnActionConcerns) {
     // Play the first group's kinds of action until the first task is done.
     for (int i = 0; i < 600 && !first.IsFinished(); ++i) {
         world.conveyors.TryToUpgrade(GameLevelId::Level1, ConveyorId::Conveyor1, 0);
-        world.actions.PerformActions(GameLevelId::Level1, {{.GameActionType = first.GetTaskAction(),
-                                                            .LargeAmount = 1,
-                                                            .Extra = ConveyorId::Conveyor1}});
+        world.actions.PerformActions(
+            GameLevelId::Level1,
+            {{.GameActionType = first.GetTaskAction(), .LargeAmount = 1, .Extra = ConveyorId::Conveyor1}});
         if (first.GetTarget()) {
             world.actions.PerformActions(
                 GameLevelId::Level1,

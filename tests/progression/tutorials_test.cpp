@@ -35,7 +35,8 @@ struct TutorialsFixture : ProgressionWorld {
     TutorialsController controller{
         {cameras, targets, actions, levels, overlay, pointers, screens, balances, tutorials, playerLevel, Objects()}};
     std::vector<GameActionData> reported;
-    Subscription watch = actions.ActionsPerformed().Subscribe([this](const GameActionData& a) { reported.push_back(a); });
+    Subscription watch =
+        actions.ActionsPerformed().Subscribe([this](const GameActionData& a) { reported.push_back(a); });
 
     explicit TutorialsFixture(std::optional<std::string> saved = std::nullopt) : ProgressionWorld(std::move(saved)) {
         controller.Initialize();

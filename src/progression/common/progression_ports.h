@@ -10,6 +10,7 @@
 #include "core/constants/screen_name.h"
 #include "core/ids/level_ids.h"
 #include "core/ids/object_ids.h"
+#include "data/balances/tutorial_data.h"
 #include "engine/reactive/subject.h"
 #include "engine/reactive/subscription.h"
 
@@ -17,6 +18,7 @@
 // calls they make. The location's installer implements them over the real services.
 
 class ICameraFocusTarget;
+class TutorialTargetView;
 
 /// One request to the screen system: close the popups above the main screen (and the toasts when asked),
 /// then show a screen with its extra data, queued behind the open popup when delayed.
@@ -60,16 +62,17 @@ public:
     virtual std::optional<SceneTarget> Find(const ObjectId& id, bool product = false) const = 0;
 };
 
-/// A hand pointer over the factory or over a control. Dropping the token takes the hand away.
-struct HandPointerRequest {
-    glm::vec3 position{0};
-    /// Called every frame for the hand's new position, so it follows what it points at.
-    std::function<glm::vec3()> positionListener;
-    bool worldSpace = true;  // a factory object; false for a control of the screens
+/// What a marked control of the screens stands for: its kind of button and the object it acts on.
+struct UiTargetInfo {
+    UiTargetId targetId = UiTargetId::None;
+    std::optional<ObjectId> data;
 };
 
+/// The pooled hand pointers over the marked controls of the screens.
 class IHandPointers {
 public:
     virtual ~IHandPointers() = default;
-    virtual Subscription Spawn(HandPointerRequest request) = 0;
+    virtual UiTargetInfo Describe(const TutorialTargetView& view) const = 0;
+    /// A hand over the control that follows it; dropping the token takes the hand back to its pool.
+    virtual Subscription SpawnOn(TutorialTargetView& view) = 0;
 };

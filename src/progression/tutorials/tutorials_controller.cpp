@@ -25,7 +25,9 @@ bool StartsOverPopups(TutorialScenarioId id) {
 
 }  // namespace
 
-const Property<bool>& TutorialsController::IsAnyActiveTutorial() const { return _d.tutorials.IsAnyActiveTutorial(); }
+const Property<bool>& TutorialsController::IsAnyActiveTutorial() const {
+    return _d.tutorials.IsAnyActiveTutorial();
+}
 
 void TutorialsController::Initialize() {
     _subscriptions += _d.overlay.StepFinished().Subscribe([this](const bool&) { _d.tutorials.FinishStep(); });
@@ -55,7 +57,8 @@ void TutorialsController::Initialize() {
     _subscriptions += _d.tutorials.CurrentStep().Subscribe([this](const TutorialStepSo* const& step) {
         if (step) EnterStep(*step);
     });
-    _subscriptions += _d.tutorials.CanSkip().Subscribe([this](const bool& canSkip) { _d.overlay.SetSkipVisible(canSkip); });
+    _subscriptions +=
+        _d.tutorials.CanSkip().Subscribe([this](const bool& canSkip) { _d.overlay.SetSkipVisible(canSkip); });
     _subscriptions += _d.tutorials.TutorialStarted().Subscribe([this](const TutorialScenarioId& id) {
         if (StartsOverPopups(id)) _d.screens.Execute({});
     });
@@ -63,8 +66,8 @@ void TutorialsController::Initialize() {
 }
 
 void TutorialsController::Activate() {
-    _subscriptions += _d.tutorials.TutorialFinished().Subscribe(
-        [this](const TutorialScenarioId& id) { OnTutorialFinished(id); });
+    _subscriptions +=
+        _d.tutorials.TutorialFinished().Subscribe([this](const TutorialScenarioId& id) { OnTutorialFinished(id); });
     if (_d.tutorials.TryToContinueTutorial()) return;
     if (_d.levels.CurrentGameLevel() != FirstLocation) return;
     if (!_d.tutorials.IsTutorialFinished(TutorialScenarioId::FirstTutorial)) {
@@ -163,8 +166,8 @@ void TutorialsController::TryAutoPurchaseRequiredObjects(GameLevelId level) {
 }
 
 bool TutorialsController::FirstObjectsHaveManagers() const {
-    return std::ranges::all_of(FirstObjects,
-                               [&](const ObjectId& object) { return _d.objects.Get(FirstLocation, object).HasManager(); });
+    return std::ranges::all_of(
+        FirstObjects, [&](const ObjectId& object) { return _d.objects.Get(FirstLocation, object).HasManager(); });
 }
 
 void TutorialsController::StartAfterFirstTutorial() {
