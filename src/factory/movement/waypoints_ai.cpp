@@ -152,7 +152,8 @@ void WaypointsAi::Move(double seconds) {
     }
     glm::vec3 offset = current->Position() - position;
     if (!allowVerticalMovement) offset.y = 0;
-    ProvideMovement(steering::Direction(offset), distance, seconds);
+    // The distance to the waypoint headed for now, so that a loader does not stall for a step at each switch.
+    ProvideMovement(steering::Direction(offset), current->DistanceTo(position, allowVerticalMovement), seconds);
 }
 
 void WaypointsAi::Arrive() {
