@@ -149,10 +149,12 @@ TEST(RefinedWaypointsVehicleAi, DrivesBackToTheWaypointItWasPushedOff) {
 }
 
 TEST(RefinedWaypointsVehicleAi, AnArrivalCanPlaceTheCarElsewhereAndSendItOn) {
-    // As a truck leaving the city reappears at its return point and drives back.
+    // As a truck leaving the city reappears at its return point and drives back: here the way back lies on
+    // the line from where the truck vanished to where it reappears.
     TruckScene city(4, {.trackPathProgress = true});
     auto out = Street(city, {{0, 0, 0}, {0, 0, 20}});
-    auto back = Street(city, {{40, 0, 0}, {40, 0, 6}, {40, 0, 30}});
+    auto back = Street(city, {{0, 0, 45}, {0, 0, 25}});
+    back.front()->lookAtPosition = &back.back()->GetNode();
     city.driver->PlaceAt(out.front());
     int legs = 0;
     float lastProgress = 0;
