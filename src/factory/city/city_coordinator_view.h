@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/camera_focus.h"
+#include "factory/camera/camera_focus_target.h"
 #include "core/named_enum.h"
 #include "core/value_by_key.h"
 #include "engine/reactive/subscription.h"
@@ -66,7 +66,7 @@ private:
         ICameraFocusTarget* target;
         Handle<Node> center;  // empties when the target's node goes
     };
-    std::unordered_map<FocusableObjectInfo, Registered> _focusObjects;
+    std::unordered_map<FocusableObjectInfo, Registered, FocusableObjectInfoHash> _focusObjects;
     std::unordered_map<InterestPointType, std::vector<Waypoint*>> _interestPoints;
     std::unordered_map<const PathPair*, Subscription> _releases;
 };

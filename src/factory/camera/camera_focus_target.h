@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "core/ids/object_ids.h"
 #include "core/named_enum.h"
+#include "data/proxies/cameras_data_proxy.h"
 
 class Node;
 
@@ -25,28 +25,10 @@ public:
     virtual bool Follow() const = 0;
 };
 
-NAMED_ENUM(FocusableParameters, int, Null = 0, IsManager = 1, IsSpot = 2);
 NAMED_ENUM(CameraType, int, Main = 0, Zoomed = 1);
 
-/// The key under which a scene object registers as a focus target: its id and which part of it is meant.
-struct FocusableObjectInfo {
-    ObjectId id;
-    FocusableParameters parameters = FocusableParameters::Null;
-
-    bool operator==(const FocusableObjectInfo&) const = default;
-};
-
-template <>
-struct std::hash<FocusableObjectInfo> {
+struct FocusableObjectInfoHash {
     std::size_t operator()(const FocusableObjectInfo& info) const {
-        return std::hash<ObjectId>{}(info.id) * 31 + static_cast<std::size_t>(info.parameters);
-    }
-};
-
-template <>
-struct fmt::formatter<FocusableObjectInfo> : TextFormatter {
-    template <class Context>
-    auto format(const FocusableObjectInfo& info, Context& context) const {
-        return fmt::format_to(context.out(), "{} {}", info.id, info.parameters);
+        return std::hash<ObjectId>{}(info.Id) * 31 + static_cast<std::size_t>(info.Parameters);
     }
 };
