@@ -12,7 +12,7 @@
 /// A running engine with an empty scene in which tests lay out waypoints.
 struct MovementScene {
     explicit MovementScene(double timeScale = 1) { engine.SetTimeScale(timeScale); }
-    ~MovementScene() { EXPECT_EQ(engine.ErrorCount(), 0); }
+    ~MovementScene() { EXPECT_EQ(engine.ErrorCount(), expectedErrors); }
 
     template <class W = Waypoint, class... Args>
     W& Point(const std::string& name, glm::vec3 position, Args&&... args) {
@@ -46,5 +46,6 @@ struct MovementScene {
     }
 
     Engine engine{{}};
+    int expectedErrors = 0;
     Node* scene = &engine.Root().AddChild("Level1");
 };

@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "factory/camera/camera_focus_target.h"
 #include "core/named_enum.h"
 #include "core/value_by_key.h"
 #include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "factory/camera/camera_focus_target.h"
 
 class Waypoint;
 

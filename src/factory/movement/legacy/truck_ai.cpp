@@ -27,10 +27,12 @@ void TruckAi::ProvideMovement(glm::vec3 direction, float distance, double second
     const float sign = backward ? -1.0f : 1.0f;
     SetMoveState(backward ? MoveState::Backward : MoveState::Forward);
     const glm::quat rotation = GetNode().WorldRotation();
-    const glm::quat look = steering::LookAlong(sign * steering::Direction(direction + sign * GetNode().Forward()), rotation);
+    const glm::quat look =
+        steering::LookAlong(sign * steering::Direction(direction + sign * GetNode().Forward()), rotation);
     const float maxDegrees = static_cast<float>(seconds) * turnSpeed * (backward ? BackwardTurnFactor : 1.0f);
     GetNode().SetWorldRotation(steering::RotateTowards(rotation, look, maxDegrees));
-    glm::vec3 step = glm::vec3(direction.x, 0, direction.z) * GetMovementSpeed() * (backward ? BackwardSpeedFactor : 1.0f);
+    glm::vec3 step =
+        glm::vec3(direction.x, 0, direction.z) * GetMovementSpeed() * (backward ? BackwardSpeedFactor : 1.0f);
     if (glm::length(step) > distance) step = steering::Direction(step) * distance;
     SetPosition(Position() + step);
 }
