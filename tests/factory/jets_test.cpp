@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "factory/jets/jet_view.h"
 #include "factory/movement/jet_ai.h"
 #include "movement_scene.h"
@@ -17,8 +18,20 @@ struct Runway : MovementScene {
     JetView& MakeJet() {
         Node& jet = hangar.AddChild("jet");
         jet.Add<JetAi>().allowVerticalMovement = true;
+        jet.AddChild("model").Add<MeshRenderer>(livery);
         return jet.Add<JetView>();
     }
+
+    static const Material* Find(const MeshRenderer& renderer, std::string_view name) {
+        for (const Material& material : renderer.Materials()) {
+            if (material.name == name) return &material;
+        }
+        return nullptr;
+    }
+
+    /// A placeholder model: just its materials.
+    Mesh livery{
+        .submeshes = {{.material = {"main"}}, {.material = {"secondary"}}, {.material = {"glass", {0, 0, 1, 1}}}}};
 
     Node& hangar = engine.Root().AddChild("jets");
     JetsFactory jets{[this]() -> JetView& { return MakeJet(); }};
@@ -35,8 +48,12 @@ TEST(Jets, TwoJetsFlyAtOnceInTheirOwnColoursAndGoBackToThePool) {
     runway.Run(0.5);
     JetView& second = runway.jets.Create({runway.start, runway.exit, blue, red});
     EXPECT_NE(&first, &second);
-    EXPECT_EQ(first.MainColor(), red);
-    EXPECT_EQ(second.MainColor(), blue);
+    const auto& firstModel = *first.GetNode().GetInChildren<MeshRenderer>();
+    const auto& secondModel = *second.GetNode().GetInChildren<MeshRenderer>();
+    EXPECT_EQ(Runway::Find(firstModel, "main")->color, red);
+    EXPECT_EQ(Runway::Find(firstModel, "secondary")->color, white);
+    EXPECT_EQ(Runway::Find(secondModel, "main")->color, blue);
+    EXPECT_EQ(Runway::Find(secondModel, "glass")->color, glm::vec4(0, 0, 1, 1)) << "other materials keep theirs";
     EXPECT_EQ(runway.jets.GetPool().SpawnedCount(), 2u);
     EXPECT_GT(first.GetNode().WorldPosition().z, 1.0f);
 

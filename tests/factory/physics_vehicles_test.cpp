@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/physics/physics_vehicle.h"
+#include "engine/render/mesh_renderer.h"
 #include "factory/movement/refined_waypoints_vehicle_ai.h"
 #include "factory/movement/steering.h"
+#include "factory/movement/vehicle_controller.h"
 #include "factory/movement/wheels_vehicle_view.h"
 #include "movement_scene.h"
 
@@ -27,6 +29,15 @@ struct TruckScene : MovementScene {
         vehicle = &truck.Add<PhysicsVehicle>(PhysicsVehicle::Settings{});
         wheels.ApplyTo(*vehicle);
         driver = &truck.Add<RefinedWaypointsVehicleAi>(settings);
+        controller = &truck.Add<VehicleController>();
+        controller->brakeLights = {&body.AddChild("lights").Add<MeshRenderer>(lights)};
+    }
+
+    bool BrakeLightsGlow() const {
+        for (const Material& material : controller->brakeLights.front()->Materials()) {
+            if (material.name == VehicleController::BrakeLightMaterial) return material.emission != glm::vec3(0);
+        }
+        return false;
     }
 
     /// Drives to `target` and records how far the truck strays from the route's lane centre.
@@ -57,8 +68,10 @@ struct TruckScene : MovementScene {
 
     Node& truck = scene->AddChild("truck");
     Node& body = truck.AddChild("body");
+    Mesh lights{.submeshes = {{.material = {std::string(VehicleController::BrakeLightMaterial)}}}};
     PhysicsVehicle* vehicle = nullptr;
     RefinedWaypointsVehicleAi* driver = nullptr;
+    VehicleController* controller = nullptr;
     int arrivals = 0;
     float worstLateral = 0;
 };
@@ -118,8 +131,22 @@ TEST_P(TruckAtTimeScale, ReversesIntoItsPlace) {
     city.driver->PlaceAt(road.front());
     city.truck.SetWorldRotation(glm::angleAxis(glm::radians(90.0f), steering::Up));
 
-    city.Drive(place, true);
+    int litForwards = 0;
+    int darkBackwards = 0;
+    city.driver->GoTo(place, true, [&] { ++city.arrivals; });
+    city.RunUntil(
+        [&] {
+            if (city.vehicle->Speed() > 0.5f) {
+                const bool reversing = city.driver->CurrentWaypoint()->isReversing;
+                litForwards += !reversing && city.BrakeLightsGlow();
+                darkBackwards += reversing && !city.BrakeLightsGlow();
+            }
+            return city.arrivals > 0;
+        },
+        60);
     ASSERT_EQ(city.arrivals, 1);
+    EXPECT_EQ(litForwards, 0);
+    EXPECT_LT(darkBackwards, 3) << "the lights glow while it reverses, a step after the body";
     EXPECT_NEAR(city.truck.WorldPosition().x, 15, 0.6f);
     EXPECT_NEAR(city.truck.WorldPosition().z, 2, 0.6f);
     EXPECT_LT(steering::AngleBetween(city.truck.Forward(), glm::vec3(0, 0, 1)), 1.0f) << "ready to pull out";
@@ -172,6 +199,22 @@ TEST(RefinedWaypointsVehicleAi, AnArrivalCanPlaceTheCarElsewhereAndSendItOn) {
     EXPECT_EQ(legs, 2);
     EXPECT_FLOAT_EQ(lastProgress, 1.0f);
     EXPECT_LT(back.back()->DistanceTo(city.truck.WorldPosition(), false), 1.35f);
+}
+
+TEST(VehicleController, TheEngineRisesThroughItsGearsAndSinksWhileCoasting) {
+    struct Case {
+        int kmh;
+        bool throttling;
+        float pitch;
+    };
+    for (const Case c : {Case{3, true, 0.15f}, Case{25, true, 0.3f}, Case{145, true, 0.9f}, Case{146, true, 1.12f},
+                         Case{165, true, 1.5f}, Case{200, true, 1.5f}, Case{20, false, 1.4f}}) {
+        EXPECT_NEAR(VehicleController::NextNote({}, c.kmh, c.throttling, 1 / 60.0).pitch, c.pitch, 1e-5f) << c.kmh;
+    }
+    const auto coasting = VehicleController::NextNote({.pitch = 1}, 60, false, 1);
+    EXPECT_FLOAT_EQ(coasting.pitch, 0.9f);
+    EXPECT_FLOAT_EQ(coasting.volume, 0.5f);
+    EXPECT_FLOAT_EQ(VehicleController::NextNote({.pitch = 0.3f}, 60, false, 1).pitch, 0.3f) << "it sinks no lower";
 }
 
 TEST(WheelsVehicleView, DrivesTheWheelsOfItsDriveType) {

@@ -1,12 +1,19 @@
 #include "factory/city/appearances.h"
 
 #include "engine/random/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
 void VehicleAppearanceView::SetIsActive(bool isActive) {
     GetNode().SetActive(isActive);
-    if (!availableColors.empty()) {
-        _color = availableColors[Random::Shared().Range(0, static_cast<int>(availableColors.size()))];
+    if (availableColors.empty()) return;
+    _color = availableColors[Random::Shared().Range(0, static_cast<int>(availableColors.size()))];
+    for (MeshRenderer* renderer : meshesToRecolor) {
+        std::vector<std::string> painted;
+        for (const Material& material : renderer->Materials()) {
+            if (material.name.find(PaintMaterial) != std::string::npos) painted.push_back(material.name);
+        }
+        for (const std::string& name : painted) renderer->SetColor(name, _color);
     }
 }
 

@@ -3,19 +3,25 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/named_enum.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
+class MeshRenderer;
 class WheelsVehicleView;
 
 /// One body a car can wear, with the colours its paint may take.
 class VehicleAppearanceView : public Component {
 public:
+    /// Materials whose name contains this take the paint colour.
+    static constexpr std::string_view PaintMaterial = "CarChangeMaterial";
+
     std::vector<glm::vec4> availableColors;
-    WheelsVehicleView* wheelsVehicleView = nullptr;  // on this body's node or below it
+    std::vector<MeshRenderer*> meshesToRecolor;      // on this body's node or below it
+    WheelsVehicleView* wheelsVehicleView = nullptr;  // likewise
 
     /// Shows or hides the body; either way a new paint colour is picked when the body has any.
     void SetIsActive(bool isActive);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "factory/movement/jet_ai.h"
 #include "factory/movement/waypoint.h"
@@ -23,6 +24,11 @@ void JetView::Launch(const JetViewInfo& viewInfo) {
 void JetView::SetColors(const glm::vec4& mainColor, const glm::vec4& secondaryColor) {
     _mainColor = mainColor;
     _secondaryColor = secondaryColor;
+    if (_renderers.empty()) GetNode().GetAllInChildren(_renderers);
+    for (MeshRenderer* renderer : _renderers) {
+        renderer->SetColor(MainMaterial, mainColor);
+        renderer->SetColor(SecondaryMaterial, secondaryColor);
+    }
 }
 
 void JetView::Dispose() {

@@ -2,11 +2,15 @@
 
 #include <glm/glm.hpp>
 
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/handle.h"
 #include "engine/scene/pool.h"
 #include "factory/city/view_factory.h"
 
 class JetAi;
+class MeshRenderer;
 class Waypoint;
 
 /// The spawn record of a jet: where it takes off, where it flies off the scene, and its contract's colours.
@@ -23,8 +27,8 @@ struct JetViewInfo {
 class JetView : public Poolable {
 public:
     /// The model's materials of these names take the contract's colours.
-    static constexpr const char* MainMaterial = "main";
-    static constexpr const char* SecondaryMaterial = "secondary";
+    static constexpr std::string_view MainMaterial = "main";
+    static constexpr std::string_view SecondaryMaterial = "secondary";
 
     void Launch(const JetViewInfo& viewInfo);
     void SetColors(const glm::vec4& mainColor, const glm::vec4& secondaryColor);
@@ -41,6 +45,7 @@ protected:
 
 private:
     Handle<Waypoint> _target;
+    std::vector<MeshRenderer*> _renderers;  // the model's, found at the first launch
     glm::vec4 _mainColor{1};
     glm::vec4 _secondaryColor{1};
 };
