@@ -12,16 +12,6 @@ namespace {
 
 constexpr glm::vec2 Viewport{1080, 1920};
 
-struct Room : ICameraFocusTarget {
-    explicit Room(Node& node) : center(node) {}
-    Node& TargetCenter() const override { return center; }
-    Node& AutoTargetPosition() const override { return center; }
-    float TargetZoom() const override { return 9; }
-    bool Follow() const override { return follow; }
-    Node& center;
-    bool follow = false;
-};
-
 /// A location's camera rig over a world from x -40 to 40 and z -60 to 60, looking at the origin.
 struct Rig : MovementScene {
     Rig() {
@@ -190,7 +180,7 @@ TEST(CamerasController, FocusShowsTheRoomAboveItsPopupAndClearingReturnsToTheFre
     Rig rig;
     Node& roomNode = rig.scene->AddChild("marketing");
     roomNode.SetWorldPosition({10, 0, 5});
-    Room room(roomNode);
+    FocusTarget room(roomNode);
     rig.coordinator->RegisterFocusObject({RoomId::Marketing, FocusableParameters::Null}, room);
 
     rig.cameras.CallFocusOn(FocusableObjectInfo{RoomId::Marketing});

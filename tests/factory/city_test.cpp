@@ -13,15 +13,6 @@
 
 namespace {
 
-struct FocusTarget : ICameraFocusTarget {
-    explicit FocusTarget(Node& node) : center(node) {}
-    Node& TargetCenter() const override { return center; }
-    Node& AutoTargetPosition() const override { return center; }
-    float TargetZoom() const override { return 8; }
-    bool Follow() const override { return false; }
-    Node& center;
-};
-
 /// A city whose car paths are straight streets `length` long, side by side, and whose citizens walk between
 /// targets along one pavement.
 struct City : MovementScene {

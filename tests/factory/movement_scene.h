@@ -7,7 +7,20 @@
 
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "factory/camera/camera_focus_target.h"
 #include "factory/movement/waypoint.h"
+
+/// A room or machine the camera can focus, standing on a node.
+struct FocusTarget : ICameraFocusTarget {
+    explicit FocusTarget(Node& node, float zoom = 9) : center(node), zoom(zoom) {}
+    Node& TargetCenter() const override { return center; }
+    Node& AutoTargetPosition() const override { return center; }
+    float TargetZoom() const override { return zoom; }
+    bool Follow() const override { return follow; }
+    Node& center;
+    float zoom;
+    bool follow = false;
+};
 
 /// A running engine with an empty scene in which tests lay out waypoints.
 struct MovementScene {

@@ -58,3 +58,9 @@ std::optional<std::vector<Waypoint*>> Pathfinder::FindPath(Waypoint& start, Wayp
     Log::Warning("Failed to find a path {}", target.GetNode().Name());
     return std::nullopt;
 }
+
+std::optional<std::vector<Waypoint*>> Pathfinder::FindRoute(Waypoint* current, Waypoint& target) {
+    auto route = current ? FindPath(*current, target) : std::nullopt;
+    if (!route) Log::Warning("Failed to find a path to destination");
+    return route;
+}

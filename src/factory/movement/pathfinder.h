@@ -11,4 +11,7 @@ class Pathfinder {
 public:
     /// The route from `start` to `target`, both included; none, with a log line, when there is no route.
     static std::optional<std::vector<Waypoint*>> FindPath(Waypoint& start, Waypoint& target);
+    /// A mover's route from the waypoint it stands on, which it may not have; none, with a log line of the
+    /// mover's, when there is no route.
+    static std::optional<std::vector<Waypoint*>> FindRoute(Waypoint* current, Waypoint& target);
 };

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "factory/movement/pathfinder.h"
@@ -48,12 +47,8 @@ void RefinedWaypointsVehicleAi::GoTo(Waypoint& target, bool specificLookAt, std:
 void RefinedWaypointsVehicleAi::GoTo(Waypoint& target, std::optional<glm::quat> finalRotation,
                                      std::function<void()> onArrived) {
     Stop();
-    Waypoint* current = CurrentWaypoint();
-    auto route = current ? Pathfinder::FindPath(*current, target) : std::nullopt;
-    if (!route) {
-        Log::Warning("Failed to find a path to destination");
-        return;
-    }
+    auto route = Pathfinder::FindRoute(CurrentWaypoint(), target);
+    if (!route) return;
     _path = std::move(*route);
     // The car stands on the first waypoint, unless it was moved away from it: then it drives there too.
     const bool onFirst = _path.size() > 1 || _path.front()->DistanceTo(Position(), _settings.allowVerticalMovement) <

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "factory/movement/pathfinder.h"
@@ -21,12 +20,8 @@ void WaypointsAi::GoTo(Waypoint& target, std::optional<glm::quat> finalRotation,
                        std::function<void()> onArrived) {
     StopMovement(false);
     _destination = &target;
-    Waypoint* current = CurrentWaypoint();
-    auto route = current ? Pathfinder::FindPath(*current, target) : std::nullopt;
-    if (!route) {
-        Log::Warning("Failed to find a path to destination");
-        return;
-    }
+    auto route = Pathfinder::FindRoute(CurrentWaypoint(), target);
+    if (!route) return;
     _path = std::move(*route);
     _index = 0;
     _current = _path.front();
