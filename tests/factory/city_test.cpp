@@ -6,6 +6,7 @@
 #include "factory/city/appearances.h"
 #include "factory/city/city_coordinator_view.h"
 #include "factory/city/city_live_simulation_controller.h"
+#include "factory/city/static_car_parking_view.h"
 #include "factory/movement/human_ai.h"
 #include "factory/movement/refined_waypoints_vehicle_ai.h"
 #include "factory/movement/wheels_vehicle_view.h"
@@ -166,4 +167,30 @@ TEST(CityLiveSimulationController, WhoeverArrivesIsReplacedAtOnce) {
         if (!car->IsSpawned()) continue;
         EXPECT_LT(car->Mover().MovingTime(), 8.0) << "none of the first ten is still driving";
     }
+}
+
+TEST(StaticCarParkingView, HalfTheSpotsHoldOneCarNoseInOrOut) {
+    MovementScene street;
+    int filled = 0;
+    int reversed = 0;
+    for (int i = 0; i < 200; ++i) {
+        Node& spot = street.scene->AddChild("spot");
+        std::vector<VehicleAppearanceView*> looks;
+        for (int look = 0; look < 3; ++look) looks.push_back(&spot.AddChild("look").Add<VehicleAppearanceView>());
+        spot.Add<StaticCarParkingView>(looks);
+        street.engine.Step();
+        if (!spot.IsActiveSelf()) continue;
+        ++filled;
+        int shown = 0;
+        for (VehicleAppearanceView* look : looks) {
+            if (!look->GetNode().IsActiveSelf()) continue;
+            ++shown;
+            reversed += look->GetNode().Forward().z < 0 ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    EXPECT_GT(filled, 70);
+    EXPECT_LT(filled, 130);
+    EXPECT_GT(reversed, filled / 4);
+    EXPECT_LT(reversed, filled * 3 / 4);
 }
