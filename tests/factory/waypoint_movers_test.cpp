@@ -67,6 +67,9 @@ TEST_P(EveryMover, ArrivesOnceAtTheEndOfARouteWithATurnAbout) {
     EXPECT_EQ(moving.mover.CurrentWaypoint(), lane.back());
     EXPECT_FALSE(moving.mover.HasPath());
 
+    if (auto* person = dynamic_cast<HumanAi*>(&moving.mover)) {
+        EXPECT_FALSE(person->IsWalking());
+    }
     const glm::vec3 parked = moving.mover.Position();
     moving.Run(2);
     EXPECT_EQ(moving.arrivals, 1);

@@ -3,8 +3,8 @@
 #include "engine/scene/node.h"
 #include "factory/movement/steering.h"
 
-void HumanAi::OnStopped(bool dropSpeed) {
-    if (dropSpeed) _walking = false;
+void HumanAi::OnMovementFinished() {
+    _walking = false;
 }
 
 void HumanAi::ProvideMovement(glm::vec3 direction, float distance, double seconds) {

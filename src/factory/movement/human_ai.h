@@ -9,7 +9,7 @@ public:
     bool IsWalking() const { return _walking; }
 
 protected:
-    void OnStopped(bool dropSpeed) override;
+    void OnMovementFinished() override;
     void ProvideMovement(glm::vec3 direction, float distance, double seconds) override;
 
 private:

@@ -55,7 +55,6 @@ void WaypointsAi::StopMovement(bool dropSpeed) {
         _stepping = false;
         OnMovementFinished();
     }
-    OnStopped(dropSpeed);
 }
 
 void WaypointsAi::LookAt(const glm::quat& rotation, std::function<void()> onTurned) {

@@ -66,7 +66,6 @@ protected:
 
     virtual void OnMovementStarted();
     virtual void OnMovementFinished() {}
-    virtual void OnStopped(bool /*dropSpeed*/) {}
     /// One step of steering towards the current waypoint: `direction` is a unit vector to it (or zero) and
     /// `distance` how far it is.
     virtual void ProvideMovement(glm::vec3 direction, float distance, double seconds);
