@@ -5,6 +5,7 @@
 
 #include "factory/movement/human_ai.h"
 #include "factory/movement/jet_ai.h"
+#include "factory/movement/legacy/truck_ai.h"
 #include "factory/movement/steering.h"
 #include "factory/movement/vehicle_ai.h"
 #include "movement_scene.h"
@@ -179,4 +180,31 @@ TEST(VehicleAi, SpinsItsWheelsOnlyWhileItDrives) {
     moving.RunUntil([&] { return arrived; }, 10);
     ASSERT_TRUE(arrived);
     EXPECT_FALSE(cart.AreWheelsSpinning());
+}
+
+TEST(TruckAi, PullsItsTrailersAlongOnTheirHitches) {
+    MovementScene yard;
+    Node& body = yard.scene->AddChild("truck");
+    auto& truck = body.Add<TruckAi>();
+    Node& hitch = body.AddChild("hitch");
+    hitch.SetLocalPosition({0, 0, -2});
+    truck.followTransform = &hitch;
+    Node& trailerNode = yard.scene->AddChild("trailer");
+    auto& trailer = trailerNode.Add<VehicleTrailerView>();
+    trailer.followTransform = &trailerNode.AddChild("hitch");
+    truck.trails = {&trailer};
+    auto lane = yard.Lane("lane", {{0, 0, 0}, {0, 0, 12}, {10, 0, 20}});
+    truck.PlaceAt(lane.front());
+    bool arrived = false;
+    truck.GoTo(*lane.back(), std::nullopt, false, [&] { arrived = true; });
+    yard.engine.Step();  // the truck hitches its trailers as it starts
+    yard.RunUntil(
+        [&] {
+            EXPECT_LT(glm::distance(trailerNode.WorldPosition(), hitch.WorldPosition()), 1e-4f);
+            return arrived;
+        },
+        20);
+    EXPECT_TRUE(arrived);
+    EXPECT_LT(steering::AngleBetween(trailerNode.Forward(), body.Forward()), 60.0f)
+        << "it swings round after the truck";
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/physics/physics_vehicle.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "factory/movement/pathfinder.h"
@@ -73,6 +74,10 @@ void RefinedWaypointsVehicleAi::Stop() {
     _drive.Cancel();
     _driver->Stop();
     _path.clear();
+}
+
+void RefinedWaypointsVehicleAi::SetMotorTorque(float torque) {
+    if (auto* vehicle = GetNode().Get<PhysicsVehicle>()) vehicle->SetMotorTorque(torque);
 }
 
 void RefinedWaypointsVehicleAi::SetSpeedMultiplier(double multiplier) {

@@ -38,6 +38,8 @@ public:
     /// Stops where it is; the current drive never calls back.
     void Stop();
 
+    /// Sets the motor's torque until the next drive step sets it again.
+    void SetMotorTorque(float torque);
     /// Scales throttle and top speed, as the trucks' speed effect does.
     void SetSpeedMultiplier(double multiplier);
     double SpeedMultiplier() const { return _speedMultiplier; }
