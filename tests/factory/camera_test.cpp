@@ -74,6 +74,17 @@ struct Rig : MovementScene {
     std::unique_ptr<CamerasController> cameras_;
 };
 
+/// A button along the bottom of the screen.
+struct BottomBar : UiInput {
+    bool Press(int, glm::vec2 pixel) override { return IsOver(pixel); }
+    void Move(int, glm::vec2) override {}
+    void Release(int, glm::vec2) override {}
+    void Cancel(int) override {}
+    bool Wheel(glm::vec2, float) override { return false; }
+    void Type(std::string_view) override {}
+    bool IsOver(glm::vec2 pixel) const override { return pixel.y < 200; }
+};
+
 bool Inside(const camera_ground::Footprint& seen, glm::vec2 min, glm::vec2 max) {
     const float slack = 1e-3f;
     return seen.min.x >= min.x - slack && seen.min.y >= min.y - slack && seen.max.x <= max.x + slack &&
@@ -123,6 +134,30 @@ TEST(MainCameraController, AFlickGlidesOnAndSlowsToAStop) {
     rig.Touch(InputEvent::Type::FingerMove, {540, 1000});
     rig.Touch(InputEvent::Type::FingerUp, {540, 1000});
     EXPECT_FALSE(rig.controller->IsGliding());
+}
+
+TEST(MainCameraController, APressOnAButtonNeitherPansNorStopsAGlide) {
+    Rig rig;
+    BottomBar bar;
+    Subscription ui = rig.engine.GetInput().SetUi(bar);
+    rig.Drag({540, 700}, {540, 1000}, 8);
+    rig.Touch(InputEvent::Type::FingerUp, {540, 1000});
+    ASSERT_TRUE(rig.controller->IsGliding());
+    rig.Drag({300, 100}, {300, 150}, 4);
+    EXPECT_TRUE(rig.controller->IsGliding());
+    rig.Touch(InputEvent::Type::FingerUp, {300, 150});
+    EXPECT_TRUE(rig.controller->IsGliding());
+    rig.Touch(InputEvent::Type::FingerDown, {540, 1000});
+    EXPECT_FALSE(rig.controller->IsGliding()) << "a press on the world stops it";
+}
+
+TEST(MainCameraController, TheWheelZoomsLikeAPinch) {
+    Rig rig;
+    rig.main->orthographicSize = 20;
+    rig.engine.GetInput().Queue({.type = InputEvent::Type::Wheel, .position = {540, 960}, .wheel = 2});
+    rig.engine.Step();
+    EXPECT_LT(rig.main->orthographicSize, 20.0f);
+    EXPECT_GE(rig.main->orthographicSize, 12.0f);
 }
 
 TEST(MainCameraController, TheViewNeverShowsPastTheWorldsEdges) {
@@ -200,6 +235,21 @@ TEST(CamerasController, FocusShowsTheRoomAboveItsPopupAndClearingReturnsToTheFre
     EXPECT_FALSE(rig.zoomedController->IsActive());
     rig.engine.Step();
     EXPECT_EQ(rig.render->Live(), rig.main);
+}
+
+TEST(CamerasController, AFollowedTargetStaysInPlaceOnThePictureAsItMoves) {
+    Rig rig;
+    Node& visitorNode = rig.scene->AddChild("visitor");
+    FocusTarget visitor(visitorNode);
+    visitor.follow = true;
+    rig.cameras.CallFocusOn(&visitor);
+    for (int i = 0; i < 60; ++i) {
+        visitorNode.SetWorldPosition({i * 0.1f, 0, i * 0.05f});
+        rig.engine.Step();
+    }
+    const ScreenPoint shown = rig.render->WorldToScreen(visitorNode.WorldPosition());
+    EXPECT_NEAR(shown.position.x, Viewport.x / 2, 1);
+    EXPECT_NEAR(shown.position.y, Viewport.y * ZoomedCameraController::FocusHeight, 1);
 }
 
 TEST(CamerasController, AnUnknownKeyLeavesTheCameraAsItWas) {
