@@ -163,8 +163,8 @@ TEST(RefinedWaypointsVehicleAi, ARouteOfNoLengthReportsItsEndAndArrivesAtOnce) {
     EXPECT_EQ(progress, std::vector<float>{1.0f});
 }
 
-TEST(RefinedWaypointsVehicleAi, DrivesBackToTheWaypointItWasPushedOff) {
-    TruckScene city;
+TEST_P(TruckAtTimeScale, DrivesBackToTheWaypointItWasPushedOff) {
+    TruckScene city(GetParam());
     Waypoint& idle = city.Point("idle", {0, 0, 0});
     city.driver->PlaceAt(&idle);
     city.driver->PlaceAt(nullptr);
