@@ -129,13 +129,3 @@ Score GameSceneMusicScore() {
         .echo = {.delaySeconds = 0.341, .feedback = 0.35f, .mix = 0.25f, .dampHz = 2500},  // an eighth
     };
 }
-
-Wave MakeMainMenuMusic1() {
-    return RenderLoop(MainMenuMusic1Score(), MusicRms);
-}
-Wave MakeMainMenuMusic2() {
-    return RenderLoop(MainMenuMusic2Score(), MusicRms);
-}
-Wave MakeGameSceneMusic() {
-    return RenderLoop(GameSceneMusicScore(), MusicRms);
-}

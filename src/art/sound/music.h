@@ -13,7 +13,3 @@ Score GameSceneMusicScore();
 
 /// Music sits well below the sounds: this is its root-mean-square level before the music volume.
 inline constexpr float MusicRms = 0.1f;
-
-Wave MakeMainMenuMusic1();
-Wave MakeMainMenuMusic2();
-Wave MakeGameSceneMusic();
