@@ -250,7 +250,8 @@ Wave MakeConveyorOut() {
     Wave click = Breath(
         0.03, thud, [](double) { return 1200.0; }, 1.5, 41);
     Wave clunk = Notes({{Instrument::Marimba, C4, 0, 0.03, 0.6f}});
-    return Finish(Layer({{Scaled(click, 0.4f), 0}, {clunk, 0.005}}), FactoryPeak);
+    // The most frequent sound of all: a little under the other factory sounds.
+    return Finish(Layer({{Scaled(click, 0.4f), 0}, {clunk, 0.005}}), FactoryPeak * 0.8f);
 }
 
 Wave MakeBoxIn() {

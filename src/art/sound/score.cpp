@@ -39,7 +39,7 @@ ScoreEvent ParseToken(std::string_view token) {
     if (event.beats <= 0) throw std::invalid_argument(fmt::format("'{}' has no length", token));
     std::string_view pitches = token.substr(0, colon);
     if (pitches == "-") return event;
-    while (!pitches.empty()) {
+    for (;;) {
         auto plus = pitches.find('+');
         event.notes.push_back(ParsePitch(pitches.substr(0, plus)));
         if (plus == std::string_view::npos) break;
