@@ -169,15 +169,15 @@ Wave MakePopup() {
 }
 
 Wave MakeShopOpen() {
-    // A run up the pentatonic scale on bells over a warm chord.
+    // A run up the pentatonic scale on bells over a soft chord.
     Wave wave;
     const int run[] = {C5, D5, E5, G5, A5, C6, D6, E6};
     for (int i = 0; i < 8; ++i)
         MixInto(wave, PlayNote(Instrument::Bell, run[i], 0.06, 0.5f + 0.05f * i), SamplesIn(0.045 * i));
     MixInto(wave,
-            Scaled(Notes({{Instrument::Pad, C4, 0, 0.4, 0.8f},
-                          {Instrument::Pad, E4, 0, 0.4, 0.8f},
-                          {Instrument::Pad, G4, 0, 0.4, 0.8f}}),
+            Scaled(Notes({{Instrument::Keys, C4, 0, 0.5, 0.6f},
+                          {Instrument::Keys, E4, 0, 0.5, 0.6f},
+                          {Instrument::Keys, G4, 0, 0.5, 0.6f}}),
                    0.35f),
             0);
     return Finish(std::move(wave), InterfacePeak);

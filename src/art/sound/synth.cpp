@@ -6,23 +6,6 @@
 
 namespace {
 
-constexpr int TableSize = 4096;
-using Table = std::array<float, TableSize + 1>;  // one cycle, with the first sample again at the end
-
-template <class Shape>
-Table MakeTable(Shape shape) {
-    Table table{};
-    for (int i = 0; i <= TableSize; ++i) table[i] = static_cast<float>(shape(2 * Pi * i / TableSize));
-    return table;
-}
-
-float Lookup(const Table& table, double phase) {
-    double position = (phase - std::floor(phase)) * TableSize;
-    int index = static_cast<int>(position);
-    float fraction = static_cast<float>(position - index);
-    return table[index] + (table[index + 1] - table[index]) * fraction;
-}
-
 // The gain of a one-pole filter's step for a cutoff, by the usual exponential rule.
 float OnePoleCoefficient(double cutoffHz) {
     double clamped = std::clamp(cutoffHz, 1.0, SynthRate * 0.45);
@@ -39,17 +22,11 @@ double NoteHz(double midi) {
     return 440.0 * std::exp2((midi - 69) / 12);
 }
 
-float Sine(double phase) {
-    static const Table table = MakeTable([](double x) { return std::sin(x); });
-    return Lookup(table, phase);
-}
-
-float SoftTriangle(double phase) {
-    // 8/pi^2 (sin x - sin 3x / 9 + sin 5x / 25)
-    static const Table table =
-        MakeTable([](double x) { return 0.8106 * (std::sin(x) - std::sin(3 * x) / 9 + std::sin(5 * x) / 25); });
-    return Lookup(table, phase);
-}
+const WaveTable SineTable([](double x) { return std::sin(x); });
+// 8/pi^2 (sin x - sin 3x / 9 + sin 5x / 25)
+const WaveTable SoftTriangleTable([](double x) {
+    return 0.8106 * (std::sin(x) - std::sin(3 * x) / 9 + std::sin(5 * x) / 25);
+});
 
 float NoiseSource::Next() {
     // xorshift32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,12 +18,42 @@ int SamplesIn(double seconds);
 /// The frequency of a MIDI note number: 60 is middle C, 69 is the A of 440 Hz.
 double NoteHz(double midi);
 
-/// A sine wave read from a table, fast enough to run a few hundred voices of music per second of audio.
-/// `phase` is in cycles, so any real number works and only its fraction counts.
-float Sine(double phase);
+/// One cycle of a wave shape in a table, read with linear interpolation: far cheaper than computing the shape
+/// for every sample, and exact enough for music.
+class WaveTable {
+public:
+    static constexpr int Size = 4096;
 
-/// Band-limited enough for the soft, low-pitched tones here: the first harmonics of a triangle.
-float SoftTriangle(double phase);
+    template <class Shape>  // Shape: radians -> level
+    explicit WaveTable(Shape shape) {
+        for (int i = 0; i <= Size; ++i) _values[i] = static_cast<float>(shape(2 * Pi * i / Size));
+    }
+
+    /// `phase` is in cycles, so any real number works and only its fraction counts.
+    float At(double phase) const {
+        // Whole cycles off by hand: without SSE4.1 std::floor is a library call, and this runs for every sample.
+        auto whole = static_cast<long long>(phase);
+        if (phase < static_cast<double>(whole)) --whole;
+        double position = (phase - static_cast<double>(whole)) * Size;
+        int index = static_cast<int>(position);
+        float fraction = static_cast<float>(position - index);
+        return _values[index] + (_values[index + 1] - _values[index]) * fraction;
+    }
+
+private:
+    std::array<float, Size + 1> _values{};  // the first value again at the end
+};
+
+extern const WaveTable SineTable;
+/// The first harmonics of a triangle: bright enough, and free of the aliasing of a sharp one.
+extern const WaveTable SoftTriangleTable;
+
+inline float Sine(double phase) {
+    return SineTable.At(phase);
+}
+inline float SoftTriangle(double phase) {
+    return SoftTriangleTable.At(phase);
+}
 
 /// Deterministic white noise in -1 to 1.
 class NoiseSource {
