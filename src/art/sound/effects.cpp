@@ -136,19 +136,18 @@ Wave MakeJetSound() {
 }
 
 Wave MakeMilestone() {
-    // A small fanfare: the major chord climbed, then held, ringing in a little room.
+    // A small fanfare, "ta-ta-taaa", on soft horns over the major chord, with a sparkle as it rings out.
     Wave wave = Notes({
-        {Instrument::Marimba, C5, 0.00, 0.08, 0.9f},
-        {Instrument::Marimba, E5, 0.09, 0.08, 0.9f},
-        {Instrument::Marimba, G5, 0.18, 0.08, 0.9f},
-        {Instrument::Keys, C5, 0.27, 0.7, 0.8f},
-        {Instrument::Keys, E5, 0.27, 0.7, 0.8f},
-        {Instrument::Keys, G5, 0.27, 0.7, 0.8f},
-        {Instrument::Bell, C6, 0.27, 0.4, 0.8f},
-        {Instrument::Bell, E6, 0.36, 0.4, 0.5f},
-        {Instrument::Bell, G6, 0.45, 0.4, 0.4f},
+        {Instrument::Horn, G4, 0.00, 0.09, 0.8f},
+        {Instrument::Horn, G4, 0.13, 0.09, 0.8f},
+        {Instrument::Horn, C5, 0.26, 0.55, 1.0f},
+        {Instrument::Horn, E4, 0.26, 0.55, 0.6f},
+        {Instrument::Keys, C4, 0.26, 0.7, 0.7f},
+        {Instrument::Keys, G4, 0.26, 0.7, 0.7f},
+        {Instrument::Bell, G6, 0.55, 0.1, 0.35f},
+        {Instrument::Bell, C7, 0.65, 0.1, 0.3f},
     });
-    Echo{.delaySeconds = 0.12, .feedback = 0.3f, .mix = 0.25f, .dampHz = 3500}.Apply(wave);
+    Echo{.delaySeconds = 0.13, .feedback = 0.3f, .mix = 0.25f, .dampHz = 3000}.Apply(wave);
     return Finish(std::move(wave), RewardPeak);
 }
 
@@ -206,14 +205,15 @@ Wave MakeStarFly() {
 }
 
 Wave MakeTaskCompletedClaimReward() {
+    // A cascade of bells down the major chord onto a warm one: "well done, here you are".
     Wave wave = Notes({
-        {Instrument::Marimba, C5, 0.00, 0.06, 0.85f},
-        {Instrument::Marimba, E5, 0.07, 0.06, 0.85f},
-        {Instrument::Marimba, G5, 0.14, 0.06, 0.85f},
-        {Instrument::Keys, C5, 0.22, 0.5, 0.7f},
-        {Instrument::Keys, G5, 0.22, 0.5, 0.7f},
-        {Instrument::Bell, C6, 0.22, 0.25, 0.8f},
-        {Instrument::Bell, E6, 0.30, 0.3, 0.6f},
+        {Instrument::Bell, C7, 0.00, 0.05, 0.6f},
+        {Instrument::Bell, G6, 0.06, 0.05, 0.65f},
+        {Instrument::Bell, E6, 0.12, 0.05, 0.7f},
+        {Instrument::Bell, C6, 0.18, 0.2, 0.8f},
+        {Instrument::Marimba, C5, 0.18, 0.1, 0.8f},
+        {Instrument::Keys, E5, 0.18, 0.45, 0.6f},
+        {Instrument::Keys, G5, 0.18, 0.45, 0.6f},
     });
     Echo{.delaySeconds = 0.1, .feedback = 0.25f, .mix = 0.2f, .dampHz = 3500}.Apply(wave);
     return Finish(std::move(wave), RewardPeak);
@@ -237,10 +237,10 @@ Wave MakeTruckDeparture() {
         float raw = SoftTriangle(phase) + 0.3f * noise.Next();
         engine[i] = smoother.Process(body.Process(raw * putter)) * level;
     }
-    Wave horn = Notes({{Instrument::Flute, C4, 0, 0.09, 0.6f},
-                       {Instrument::Flute, E4, 0, 0.09, 0.6f},
-                       {Instrument::Flute, C4, 0.16, 0.12, 0.6f},
-                       {Instrument::Flute, E4, 0.16, 0.12, 0.6f}});
+    Wave horn = Notes({{Instrument::Horn, C4, 0, 0.08, 0.6f},
+                       {Instrument::Horn, E4, 0, 0.08, 0.6f},
+                       {Instrument::Horn, C4, 0.15, 0.12, 0.6f},
+                       {Instrument::Horn, E4, 0.15, 0.12, 0.6f}});
     return Finish(Layer({{Scaled(engine, 1.2f), 0.1}, {Scaled(horn, 0.5f), 0}}), InterfacePeak * 0.8f);
 }
 
