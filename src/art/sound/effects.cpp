@@ -34,10 +34,13 @@ Wave Glide(
     Wave wave(SamplesIn(envelope.Length(seconds)));
     EnvelopePlayer level(envelope, seconds);
     double phase = 0;
+    double step = 0;
     for (std::size_t i = 0; i < wave.size(); ++i) {
-        double t = static_cast<double>(i) / SynthRate;
-        double way = curve(std::min(1.0, t / seconds));
-        phase += NoteHz(fromMidi + (toMidi - fromMidi) * way) / SynthRate;
+        if (i % 32 == 0) {  // as in `Breath`: the pitch moves slowly enough
+            double way = curve(std::min(1.0, static_cast<double>(i) / SynthRate / seconds));
+            step = NoteHz(fromMidi + (toMidi - fromMidi) * way) / SynthRate;
+        }
+        phase += step;
         wave[i] = (Sine(phase) + 0.15f * Sine(2 * phase)) * level.Next();
     }
     return wave;
@@ -51,9 +54,11 @@ Wave Breath(double seconds, Envelope envelope, const std::function<double(double
     NoiseSource noise(seed);
     BandPass band;
     EnvelopePlayer level(envelope, seconds);
+    double centre = 0;
     for (std::size_t i = 0; i < wave.size(); ++i) {
-        double t = static_cast<double>(i) / SynthRate;
-        wave[i] = band.Process(noise.Next(), centreHz(t), q) * level.Next();
+        // The centre moves slowly: a new one every millisecond or so is smooth enough, and far cheaper.
+        if (i % 32 == 0) centre = centreHz(static_cast<double>(i) / SynthRate);
+        wave[i] = band.Process(noise.Next(), centre, q) * level.Next();
     }
     return wave;
 }

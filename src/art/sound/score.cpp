@@ -49,7 +49,7 @@ ScoreEvent ParseToken(std::string_view token) {
 }
 
 // Work is counted in samples made: mixing a made note again costs a fraction of making it.
-constexpr long WorkPerAdvance = 100'000;
+constexpr long WorkPerAdvance = 120'000;
 constexpr int MixCostDivisor = 8;
 // The echo runs round the loop this often before the last round, so that its tail has filled the start.
 constexpr int EchoWarmRounds = 2;

@@ -142,6 +142,8 @@ public:
 private:
     float _low = 0;
     float _band = 0;
+    double _centreHz = -1;  // the centre that `_tuning` was worked out for
+    float _tuning = 0;
 };
 
 /// Adds `source` times `gain` into `target` from sample `offset`, growing `target` as needed.
