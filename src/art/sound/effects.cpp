@@ -99,8 +99,13 @@ Wave MakeButtonGold() {
 }
 
 Wave MakeButtonHoldToUpgrade() {
-    // Repeats up to fifty times a second while a button is held, so it is only a soft, high tick.
-    return Finish(Notes({{Instrument::Marimba, D6, 0, 0.01, 0.7f}}), InterfacePeak * 0.6f);
+    // Repeats up to fifty times a second while a button is held, so it is only a soft, high tick, cut short so
+    // that the repeats never pile up into a drone.
+    Wave tick = Notes({{Instrument::Marimba, D6, 0, 0.005, 0.7f}});
+    tick.resize(std::min(tick.size(), static_cast<std::size_t>(SamplesIn(0.08))));
+    NormalizePeak(tick, InterfacePeak * 0.6f);
+    FadeEdges(tick, 0.002, 0.04);
+    return tick;
 }
 
 Wave MakeBlockedButton() {
