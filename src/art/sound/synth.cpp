@@ -120,17 +120,6 @@ void NormalizePeak(Wave& wave, float peak) {
     for (float& sample : wave) sample *= gain;
 }
 
-void NormalizeRms(Wave& wave, float rms) {
-    float level = RmsOf(wave);
-    if (level <= 0) return;
-    float gain = rms / level;
-    for (float& sample : wave) sample *= gain;
-}
-
-void SoftLimit(Wave& wave, float knee, float ceiling) {
-    SoftLimit(wave, 0, wave.size(), knee, ceiling);
-}
-
 void SoftLimit(Wave& wave, std::size_t begin, std::size_t end, float knee, float ceiling) {
     float room = ceiling - knee;
     for (std::size_t i = begin; i < end; ++i) {
