@@ -255,13 +255,15 @@ Wave MakeTruckDeparture() {
 }
 
 Wave MakeConveyorOut() {
-    // A product dropping into the store: a soft clunk of wood on a rubber belt.
-    Envelope thud{.attack = 0.002, .decay = 0.04, .sustain = 0, .release = 0.02};
+    // A product dropping into the store: a soft clunk of wood on a rubber belt. The most frequent sound of all,
+    // so it is the darkest and a little under the other factory sounds.
+    Envelope thud{.attack = 0.003, .decay = 0.04, .sustain = 0, .release = 0.02};
     Wave click = Breath(
-        0.03, thud, [](double) { return 1200.0; }, 1.5, 41);
+        0.03, thud, [](double) { return 900.0; }, 2, 41);
+    LowPass felt(2500);
+    for (float& sample : click) sample = felt.Process(sample);
     Wave clunk = Notes({{Instrument::Marimba, C4, 0, 0.03, 0.6f}});
-    // The most frequent sound of all: a little under the other factory sounds.
-    return Finish(Layer({{Scaled(click, 0.4f), 0}, {clunk, 0.005}}), FactoryPeak * 0.8f);
+    return Finish(Layer({{Scaled(click, 0.5f), 0}, {clunk, 0.005}}), FactoryPeak * 0.8f);
 }
 
 Wave MakeBoxIn() {
