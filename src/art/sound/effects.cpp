@@ -9,7 +9,7 @@
 namespace {
 
 // Notes of the scale by name, as MIDI numbers.
-constexpr int G3 = 55, A3 = 57, C4 = 60, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81,
+constexpr int G3 = 55, C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81,
               C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, C7 = 96;
 
 struct NoteAt {
@@ -109,10 +109,11 @@ Wave MakeButtonHoldToUpgrade() {
 }
 
 Wave MakeBlockedButton() {
-    // Two dull knocks a step down: "not now", without a buzzer's scold.
+    // Two dull knocks a step down: "not now", without a buzzer's scold. Pitched high enough for a phone's
+    // small speaker, which loses what lies much below middle C.
     Envelope knock{.attack = 0.003, .decay = 0.06, .sustain = 0, .release = 0.03};
     auto dull = [&](double midi) { return Glide(midi + 0.3, midi - 0.3, 0.08, knock); };
-    return Finish(Layer({{dull(A3), 0}, {dull(G3), 0.13}}), InterfacePeak);
+    return Finish(Layer({{dull(D4), 0}, {dull(C4), 0.13}}), InterfacePeak);
 }
 
 Wave MakeCash() {
