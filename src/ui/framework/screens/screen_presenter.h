@@ -37,7 +37,9 @@ public:
     static constexpr int HideAnimScreenShift = 25;
     static constexpr int ShowAnimScreenShift = 30;
 
-    UIOrderLayer layer = UIOrderLayer::Popups;
+    explicit UILayerConfigurator(UIOrderLayer layer) : layer(layer) {}
+
+    const UIOrderLayer layer;
 
     UIOrderLayer OrderLayer() const { return layer; }
     int DefaultOrder() const { return static_cast<int>(layer) * LayerShift; }
