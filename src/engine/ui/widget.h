@@ -2,14 +2,11 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
-
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect.h"
 
 struct DrawList;
-class UserInterface;
 class VisibilityGroup;
 
 /// A finger as a widget sees it, in pixels of the window (origin bottom left).
@@ -49,7 +46,7 @@ public:
     glm::vec2 minSize{0};
     bool fitWidth = false;
     bool fitHeight = false;
-    /// A share of the space a `Row` or `Column` has left over; 0 keeps the widget at its own size.
+    /// A share of the space a `Row` or `Column` has left over, or lacks; 0 keeps the widget at its own size.
     float flexible = 0;
     /// Placed by its anchors even inside a `Row` or `Column` (backgrounds, badges).
     bool ignoreLayout = false;
