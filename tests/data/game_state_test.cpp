@@ -103,6 +103,7 @@ TEST(GameState, ALateGameStateSurvivesSavingAndLoadingUnchanged) {
     EXPECT_TRUE(loaded->repairs.empty());
     EXPECT_EQ(loaded->state, state);
     EXPECT_EQ(GameStateJson::Write(loaded->state, Key), text);
+    EXPECT_NE(text.find(GameStateJson::ToLine(state)), std::string::npos);
     // Exactly, not by the approximate equality of amounts.
     EXPECT_TRUE(loaded->state.dollars.IsExactly(state.dollars));
     EXPECT_EQ(loaded->state.conveyors[GameLevelId::Level2][0].productsInStorage.Coefficient(), 1.0 / 3.0);

@@ -492,6 +492,9 @@ double StrongestDurationFactor(const GameBalances& balances, EffectType type) {
     return factor;
 }
 
+// Levels of a location's first three objects that cost no energy, since a location starts without any.
+constexpr int FreeFirstLevels = 10;
+
 // Work at level 500, under every effect at once, still takes a visible moment.
 constexpr double ShortestWork = 0.25;
 
@@ -555,10 +558,18 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
             }
         });
     // A location starts without energy: its first objects must not ask for any.
-    if (!location.GetConveyorBalance(ConveyorId::Conveyor1).PurchaseEnergy.IsZero() ||
-        !location.GetLoaderBalance(LoaderId::Loader1).PurchaseEnergy.IsZero() ||
-        !location.GetTruckBalance(TruckId::Truck1).PurchaseEnergy.IsZero()) {
+    const auto& conveyor = location.GetConveyorBalance(ConveyorId::Conveyor1);
+    const auto& loader = location.GetLoaderBalance(LoaderId::Loader1);
+    const auto& truck = location.GetTruckBalance(TruckId::Truck1);
+    if (!conveyor.PurchaseEnergy.IsZero() || !loader.PurchaseEnergy.IsZero() || !truck.PurchaseEnergy.IsZero()) {
         Fail(objects, "PurchaseEnergy", "the first conveyor, loader and truck cost no energy");
+    }
+    for (int level = 2; level <= FreeFirstLevels; ++level) {
+        if (!conveyor.GetRequiredEnergy(level).IsZero() || !loader.GetRequiredEnergy(level).IsZero() ||
+            !truck.GetRequiredEnergy(level).IsZero()) {
+            Fail(objects, "baseEnergy",
+                 fmt::format("the first conveyor, loader and truck cost no energy up to level {}", FreeFirstLevels));
+        }
     }
     CheckRising(location.energyBalances.levelsCoefficients, objects, "energy");
     CheckCurve([&](int l) { return location.GetEnergyByLevel(l).ToDouble(); }, objects, "energy", true);

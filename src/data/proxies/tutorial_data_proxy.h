@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <variant>
 
 #include "core/catalogues/sprites_assets.h"
 #include "data/balances/game_balances.h"
@@ -11,6 +12,9 @@
 #include "engine/reactive/subject.h"
 
 class TutorialTargetView;  // a marked control of the screens; only passed on here
+
+/// What a reported interaction concerns: an object or room, an event, or a control.
+using InteractionData = std::variant<std::monostate, ConveyorId, LoaderId, TruckId, RoomId, EventId, UiTargetId>;
 
 /// A step as the tutorial overlay shows it.
 struct TutorialStepViewInfo {
@@ -51,7 +55,7 @@ public:
     bool HasPointersRequest() const { return _currentStep.Value() && !_currentStep.Value()->PointersInfo.empty(); }
     TutorialStepViewInfo CreateStepViewInfo(const TutorialStepSo& step) const;
 
-    void TrackInteraction(TutorialAction action, const std::optional<ObjectId>& data) {
+    void TrackInteraction(TutorialAction action, const InteractionData& data) {
         _interactionPerformed.Publish(action, data);
     }
     /// A marked button pressed during a step: the `ClickUi` report that names its target.
@@ -65,9 +69,7 @@ public:
 
     const Subject<TutorialScenarioId>& TutorialStarted() const { return _tutorialStarted; }
     const Subject<TutorialScenarioId>& TutorialFinished() const { return _tutorialFinished; }
-    const Subject<TutorialAction, std::optional<ObjectId>>& InteractionPerformed() const {
-        return _interactionPerformed;
-    }
+    const Subject<TutorialAction, InteractionData>& InteractionPerformed() const { return _interactionPerformed; }
     const Subject<TutorialTargetView*>& RememberUiViews() const { return _rememberUiViews; }
     const Subject<TutorialTargetView*>& RemoveUiViews() const { return _removeUiViews; }
     const Subject<bool>& ScrollUiToBottom() const { return _scrollUiToBottom; }
@@ -87,7 +89,7 @@ private:
     AnalyticsKeys _savedAnalyticsStep = AnalyticsKeys::none;
     Subject<TutorialScenarioId> _tutorialStarted;
     Subject<TutorialScenarioId> _tutorialFinished;
-    Subject<TutorialAction, std::optional<ObjectId>> _interactionPerformed;
+    Subject<TutorialAction, InteractionData> _interactionPerformed;
     Subject<TutorialTargetView*> _rememberUiViews;
     Subject<TutorialTargetView*> _removeUiViews;
     Subject<bool> _scrollUiToBottom;

@@ -226,6 +226,10 @@ Json Parse(std::string_view text) {
 
 }  // namespace
 
+std::string GameStateJson::ToLine(const GameStateModel& state) {
+    return ToJson(state).dump();
+}
+
 std::string GameStateJson::Write(const GameStateModel& state, std::string_view key) {
     Json file = Json::object();
     file[std::string(key)] = ToJson(state);
