@@ -53,10 +53,11 @@ struct TutorialsFixture : ProgressionWorld {
             case StepFinishLogic::Timer: Wait(step.TimeInSeconds + 0.1); return;
             case StepFinishLogic::Trigger:
                 if (step.tutorialAction == TutorialAction::ClickUi) {
-                    tutorials.TrackUiClick(step.PointersInfo.empty() ? UiTargetId::None
-                                                                     : step.PointersInfo.front().uiTargetId);
+                    tutorials.TrackInteraction(TutorialAction::ClickUi, step.PointersInfo.empty()
+                                                                            ? UiTargetId::None
+                                                                            : step.PointersInfo.front().uiTargetId);
                 } else {
-                    tutorials.TrackInteraction(step.tutorialAction, std::nullopt);
+                    tutorials.TrackInteraction(step.tutorialAction, {});
                 }
                 return;
         }
@@ -115,9 +116,9 @@ TEST(Tutorials, AClickOnAControlTheStepDoesNotPointAtLeavesItRunning) {
     world.Follow();  // the room opened
     const TutorialStepSo* waiting = world.Step();
     ASSERT_EQ(waiting->tutorialAction, TutorialAction::ClickUi);
-    world.tutorials.TrackUiClick(UiTargetId::HardBuyOrUpgradeButton);
+    world.tutorials.TrackInteraction(TutorialAction::ClickUi, UiTargetId::HardBuyOrUpgradeButton);
     EXPECT_EQ(world.Step(), waiting);
-    world.tutorials.TrackUiClick(UiTargetId::SoftBuyOrUpgradeButton);
+    world.tutorials.TrackInteraction(TutorialAction::ClickUi, UiTargetId::SoftBuyOrUpgradeButton);
     EXPECT_NE(world.Step(), waiting);
 }
 

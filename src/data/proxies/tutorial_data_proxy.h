@@ -58,9 +58,6 @@ public:
     void TrackInteraction(TutorialAction action, const InteractionData& data) {
         _interactionPerformed.Publish(action, data);
     }
-    /// A marked button pressed during a step: the `ClickUi` report that names its target.
-    void TrackUiClick(UiTargetId target) { _uiClicked.Publish(target); }
-    const Subject<UiTargetId>& UiClicked() const { return _uiClicked; }
     bool IsAccessibleByStep(const ObjectId& objectId) const;
     bool IsUiAccessibleByStep(UiTargetId uiTarget, const std::optional<ObjectId>& objectId) const;
     void RegisterTargetView(TutorialTargetView* view) { _rememberUiViews.Publish(view); }
@@ -93,5 +90,4 @@ private:
     Subject<TutorialTargetView*> _rememberUiViews;
     Subject<TutorialTargetView*> _removeUiViews;
     Subject<bool> _scrollUiToBottom;
-    Subject<UiTargetId> _uiClicked;
 };

@@ -40,20 +40,7 @@ void TutorialsController::Initialize() {
         if (view) _d.pointers.OnTargetUnregistered(*view);
     });
     _subscriptions += _d.tutorials.InteractionPerformed().Subscribe(
-        [this](const TutorialAction& action, const std::optional<ObjectId>& data) { OnInteraction(action, data); });
-    _subscriptions += _d.tutorials.UiClicked().Subscribe([this](const UiTargetId& target) {
-        const TutorialStepSo* step = _d.tutorials.CurrentStep().Value();
-        if (!step || step->stepFinishLogic != StepFinishLogic::Trigger ||
-            step->tutorialAction != TutorialAction::ClickUi) {
-            return;
-        }
-        const auto& pointers = step->PointersInfo;
-        if (!pointers.empty() &&
-            std::ranges::none_of(pointers, [&](const PointerInfo& pointer) { return pointer.uiTargetId == target; })) {
-            return;
-        }
-        _d.tutorials.FinishStep();
-    });
+        [this](const TutorialAction& action, const InteractionData& data) { OnInteraction(action, data); });
     _subscriptions += _d.tutorials.CurrentStep().Subscribe([this](const TutorialStepSo* const& step) {
         if (step) EnterStep(*step);
     });
@@ -84,10 +71,17 @@ void TutorialsController::Dispose() {
     _d.pointers.RemoveAll();
 }
 
-void TutorialsController::OnInteraction(TutorialAction action, const std::optional<ObjectId>&) {
-    // Only the kind is compared: which objects can be worked at all is up to the step's gates.
+void TutorialsController::OnInteraction(TutorialAction action, const InteractionData& data) {
     const TutorialStepSo* step = _d.tutorials.CurrentStep().Value();
     if (!step || step->stepFinishLogic != StepFinishLogic::Trigger || step->tutorialAction != action) return;
+    // Only a control is compared, with the step's pointers; which objects can be worked at all is up to the
+    // step's gates, so any object ends a step waiting for its kind of report.
+    const auto* control = std::get_if<UiTargetId>(&data);
+    const auto& pointers = step->PointersInfo;
+    if (action == TutorialAction::ClickUi && control && !pointers.empty() &&
+        std::ranges::none_of(pointers, [&](const PointerInfo& pointer) { return pointer.uiTargetId == *control; })) {
+        return;
+    }
     _d.tutorials.FinishStep();
 }
 

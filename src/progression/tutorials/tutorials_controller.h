@@ -5,6 +5,7 @@
 #include "core/ids/level_ids.h"
 #include "core/ids/object_ids.h"
 #include "data/balances/tutorial_data.h"
+#include "data/proxies/tutorial_data_proxy.h"
 #include "engine/reactive/property.h"
 #include "engine/reactive/subscription.h"
 #include "progression/common/production_objects.h"
@@ -48,7 +49,7 @@ public:
     const Property<bool>& IsAnyActiveTutorial() const;
 
 private:
-    void OnInteraction(TutorialAction action, const std::optional<ObjectId>& data);
+    void OnInteraction(TutorialAction action, const InteractionData& data);
     void EnterStep(const TutorialStepSo& step);
     void FocusCamera(const TutorialStepSo& step);
     void FixStep(const TutorialStepSo& step);
