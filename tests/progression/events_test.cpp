@@ -35,7 +35,7 @@ struct FakeVisitors : IEventVisitors {
 struct EventsFixture : ProgressionWorld {
     FakeVisitors visitors;
     EventsController controller{{events, false, effects, visitors, tutorials, sprites, cameras, income, wallet, screens,
-                                 actions, levels, reputation}};
+                                 screens.showing, actions, levels, reputation}};
 
     explicit EventsFixture(bool pastTutorials = true) {
         if (pastTutorials) tutorials.FinishUnfinishedFirstTutorials();

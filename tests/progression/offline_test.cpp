@@ -107,7 +107,8 @@ TEST(WelcomeBack, OpensHalfASecondAfterActivationWhenIncomeWaitsAndNoTutorialRun
     EXPECT_TRUE(world.screens.Shown().empty());
     world.Wait(0.2);
     ASSERT_EQ(world.screens.Shown(), std::vector{ScreenName::WelcomeBackPopup});
-    EXPECT_TRUE(std::any_cast<bool>(world.screens.requests.back().extraData));
+    EXPECT_TRUE(std::any_cast<bool>(world.screens.requests.back().ExtraData()));
+    EXPECT_TRUE(world.screens.requests.back().IsCloseNonRootScreens());
 
     // A tutorial that starts during the wait keeps it shut.
     OfflineSceneController again(world.offline, world.cameras, world.screens, tutorialRuns);

@@ -4,21 +4,14 @@
 #include "progression/pointers/passive_arrow_view.h"
 #include "progression/pointers/passive_pointers_system.h"
 #include "progression_fixture.h"
+#include "ui/framework/tutorial/tutorial_target_view.h"
 
 namespace {
 
-struct RoomTargets : ISceneTargets {
-    std::optional<SceneTarget> Find(const ObjectId& id, bool) const override {
-        return SceneTarget{.pointerPosition = {static_cast<float>(std::get<RoomId>(id)), 5, 0}};
-    }
-};
-
-/// Marked controls are opaque to the system: each stands for a kind of button and an object.
+/// Hands counted, as the pool would hand them out.
 struct FakeHands : IHandPointers {
-    std::map<const TutorialTargetView*, UiTargetInfo> views;
     int spawned = 0;
     int alive = 0;
-    UiTargetInfo Describe(const TutorialTargetView& view) const override { return views.at(&view); }
     Subscription SpawnOn(TutorialTargetView&) override {
         ++spawned;
         ++alive;
@@ -30,14 +23,16 @@ struct PointersFixture : ProgressionWorld {
     Node& arrowNode = engine.Root().AddChild("passiveArrow");
     Node& animatedRoot = arrowNode.AddChild("animatedRoot");
     PassiveArrowView& arrow = arrowNode.Add<PassiveArrowView>(PassiveArrowView::Settings{.animatedRoot = animatedRoot});
-    RoomTargets targets;
+    Node& conveyorRoom = engine.Root().AddChild("conveyorRoom");
+    FakeFocusTarget conveyorRoomTarget{conveyorRoom};
     FakeHands hands;
-    PassivePointersSystem system{{arrow, targets, levels, tutorials, hands, wallet, Objects()}};
-    int buttons[3] = {};
+    PassivePointersSystem system{{arrow, city, levels, tutorials, hands, wallet, Objects()}};
 
     PointersFixture() {
         // Locked objects wait for their unlock; the second conveyor is the one on offer.
         conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor2).Unlock();
+        conveyorRoom.SetLocalPosition({2, 5, 0});
+        city.RegisterFocusObject({.Id = RoomId::Conveyor}, conveyorRoomTarget);
         system.Initialize();
         system.Activate();
     }
@@ -54,10 +49,12 @@ struct PointersFixture : ProgressionWorld {
     BigAmount PurchasePrice(ConveyorId id) {
         return conveyors.GetObjectDataProxy(GameLevelId::Level1, id).GetUpgradePrice(1).price;
     }
-    TutorialTargetView* Button(int index, const ObjectId& object) {
-        auto* view = reinterpret_cast<TutorialTargetView*>(&buttons[index]);
-        hands.views[view] = {UiTargetId::SoftBuyOrUpgradeButton, object};
-        return view;
+    /// A buy button of a card coming up, which tells the tutorials a frame later.
+    Node& ShowButton(const ObjectId& object) {
+        Node& button = engine.Root().AddChild("softBuyOrUpgradeButton");
+        button.Add<TutorialTargetView>(tutorials, UiTargetId::SoftBuyOrUpgradeButton).Data = object;
+        engine.Step();
+        return button;
     }
 };
 
@@ -73,7 +70,7 @@ TEST(PassivePointers, NoArrowBeforeTheFirstTutorialNorWhenNothingIsAffordable) {
     EXPECT_FALSE(world.arrow.IsVisible());
     world.Earn(world.PurchasePrice(ConveyorId::Conveyor2));
     ASSERT_TRUE(world.arrow.IsVisible());
-    EXPECT_EQ(world.arrowNode.WorldPosition(), glm::vec3(static_cast<float>(RoomId::Conveyor), 5, 0));
+    EXPECT_EQ(world.arrowNode.WorldPosition(), glm::vec3(2, 5, 0));
 }
 
 TEST(PassivePointers, APurchaseWinsOverACheaperUpgradeAndItsButtonTakesAHand) {
@@ -87,19 +84,17 @@ TEST(PassivePointers, APurchaseWinsOverACheaperUpgradeAndItsButtonTakesAHand) {
     world.Earn(world.PurchasePrice(ConveyorId::Conveyor3));
     ASSERT_TRUE(world.arrow.IsVisible());
 
-    world.tutorials.RegisterTargetView(world.Button(0, ConveyorId::Conveyor2));
+    world.ShowButton(ConveyorId::Conveyor2);
     EXPECT_EQ(world.hands.spawned, 0);
-    auto* button = world.Button(1, ConveyorId::Conveyor3);
-    world.tutorials.RegisterTargetView(button);
+    Node& button = world.ShowButton(ConveyorId::Conveyor3);
     EXPECT_EQ(world.hands.alive, 1);
     EXPECT_FALSE(world.arrow.IsVisible());
 
     // The hand stays past the arrow's time, and goes a frame after its button.
     world.Wait(40);
     EXPECT_EQ(world.hands.alive, 1);
-    world.tutorials.UnregisterTargetView(button);
+    button.SetActive(false);
     EXPECT_EQ(world.hands.alive, 1);
-    world.engine.Step();
     world.engine.Step();
     EXPECT_EQ(world.hands.alive, 0);
 }

@@ -29,8 +29,12 @@
 #include "data/proxies/wallet_data_proxy.h"
 #include "data/state/data_controller.h"
 #include "engine/engine.h"
+#include "engine/scene/node.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
 #include "progression/common/production_objects.h"
 #include "progression/common/progression_ports.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 /// The shipped designer data, read once.
 inline const GameBalances& ShippedBalances() {
@@ -52,19 +56,18 @@ struct MemorySave : SaveFile {
 };
 
 /// The screen system, as a record of what was asked of it.
-struct FakeScreens : IScreens {
-    std::vector<ScreenRequest> requests;
+struct FakeScreens : IScreenNavigation {
+    std::vector<NavigationCommand> requests;
     Subject<ScreenName> showing;
-    void Execute(ScreenRequest request) override {
-        if (request.show) showing.Publish(*request.show);
-        requests.push_back(std::move(request));
+    void ExecuteNavigationCommand(NavigationCommand command) override {
+        if (command.IsNextScreenInQueue()) showing.Publish(command.NextScreenName());
+        requests.push_back(std::move(command));
     }
-    bool IsScreenActive(ScreenName) const override { return false; }
-    const Subject<ScreenName>& ScreenShowing() const override { return showing; }
+    std::vector<ScreenName> NavigationStack() const override { return {}; }
     std::vector<ScreenName> Shown() const {
         std::vector<ScreenName> shown;
         for (const auto& request : requests)
-            if (request.show) shown.push_back(*request.show);
+            if (request.IsNextScreenInQueue()) shown.push_back(request.NextScreenName());
         return shown;
     }
 };
@@ -78,8 +81,14 @@ struct FakeEconomy : IIncomeCalculator {
     double GetIncomeMultiplierForLevel(GameLevelId) const override { return 1; }
 };
 
-struct NoTargets : ISceneTargets {
-    std::optional<SceneTarget> Find(const ObjectId&, bool) const override { return std::nullopt; }
+/// A scene object the camera can show, standing at one point.
+struct FakeFocusTarget : ICameraFocusTarget {
+    Node& node;
+    explicit FakeFocusTarget(Node& at) : node(at) {}
+    Node& TargetCenter() const override { return node; }
+    Node& AutoTargetPosition() const override { return node; }
+    float TargetZoom() const override { return 10; }
+    bool Follow() const override { return false; }
 };
 
 /// A fresh game on the shipped data on a virtual clock, with every data proxy holding the live state.
@@ -117,6 +126,7 @@ struct ProgressionWorld {
         save,
         "/tmp/rivetwing-progression-test/"};
     FakeScreens screens;
+    CityCoordinatorView& city = engine.Root().AddChild("cityCoordinator").Add<CityCoordinatorView>();
 
     /// A game loaded from `saved`, as after a restart; a new one without.
     explicit ProgressionWorld(std::optional<std::string> saved = std::nullopt) {
@@ -135,6 +145,7 @@ struct ProgressionWorld {
     }
 
     ~ProgressionWorld() {
+        engine.Root().SetActive(false);  // the scene's components let go of the proxies while they live
         for (const auto& error : errors) ADD_FAILURE() << "logged: " << error;
     }
 

@@ -17,7 +17,7 @@ struct TasksFixture : ProgressionWorld {
     TasksController controller{actions, levels, tasks, wallet};
     NoVisitors visitors;
     EventsController events{{ProgressionWorld::events, false, effects, visitors, tutorials, sprites, cameras, income,
-                             wallet, screens, actions, levels, reputation}};
+                             wallet, screens, screens.showing, actions, levels, reputation}};
     HintsManager hints{{tasks, cameras, events, screens, levels, Objects()}};
     std::vector<FocusRequest> focus;
     Subscription focusWatch = cameras.RequestFocus().Subscribe([this](const FocusRequest& r) { focus.push_back(r); });
@@ -88,7 +88,7 @@ TEST(Hints, AHireTaskOpensTheManagerPopupOnlyForABoughtObjectWithoutOne) {
     world.conveyors.Purchase(GameLevelId::Level1, ConveyorId::Conveyor1);
     world.hints.GoToTaskTarget(0);
     ASSERT_EQ(world.screens.Shown(), std::vector{ScreenName::ManagerPopup});
-    EXPECT_EQ(std::any_cast<ObjectId>(world.screens.requests.back().extraData), ObjectId(ConveyorId::Conveyor1));
+    EXPECT_EQ(std::any_cast<ObjectId>(world.screens.requests.back().ExtraData()), ObjectId(ConveyorId::Conveyor1));
 
     world.conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1).PurchaseManager();
     world.hints.GoToTaskTarget(0);
@@ -108,7 +108,7 @@ TEST(RateUs, AsksOnceTheFirstConveyorPassesFiftyAndFiftyMoreSinceTheLastTime) {
     EXPECT_TRUE(world.screens.Shown().empty());
     upgrade(GameLevelId::Level1, 1);
     ASSERT_EQ(world.screens.Shown(), std::vector{ScreenName::RateUsPopup});
-    EXPECT_TRUE(world.screens.requests.back().delayed);
+    EXPECT_TRUE(world.screens.requests.back().IsDelayed());
     upgrade(GameLevelId::Level1, 100);
     EXPECT_EQ(world.screens.Shown().size(), 1u);  // not again before the next activation
 

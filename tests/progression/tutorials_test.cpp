@@ -29,11 +29,10 @@ struct FakePointers : ITutorialPointers {
 };
 
 struct TutorialsFixture : ProgressionWorld {
-    NoTargets targets;
     FakeOverlay overlay;
     FakePointers pointers;
     TutorialsController controller{
-        {cameras, targets, actions, levels, overlay, pointers, screens, balances, tutorials, playerLevel, Objects()}};
+        {cameras, city, actions, levels, overlay, pointers, screens, balances, tutorials, playerLevel, Objects()}};
     std::vector<GameActionData> reported;
     Subscription watch =
         actions.ActionsPerformed().Subscribe([this](const GameActionData& a) { reported.push_back(a); });

@@ -49,7 +49,7 @@ void EventsController::Activate() {
         SpawnVisitorAtDoor(requested);
     } else if (_notificationEvent && !_awaitedEvent) {
         const EventId id = _d.events.StartResponseEventByModel(std::exchange(_notificationEvent, std::nullopt));
-        _welcomeBackHandler = _d.screens.ScreenShowing().Subscribe([this, id](const ScreenName& screen) {
+        _welcomeBackHandler = _d.screenShowing.Subscribe([this, id](const ScreenName& screen) {
             if (screen != ScreenName::WelcomeBackPopup) return;
             _welcomeBackHandler.Cancel();
             TryToShowPopupEvent(id, true);
@@ -82,19 +82,19 @@ void EventsController::TryToShowPopupEvent(EventId id, bool delayed) {
 }
 
 void EventsController::ShowEventPopup(EventId eventId, bool isHasResponse, bool delayed) {
-    ScreenRequest request{.closeNonRoot = true, .closeToasts = true, .delayed = delayed};
+    NavigationCommand command;
     if (isHasResponse) {
         auto info = _d.events.GetActiveEventPopupViewInfo(eventId);
         if (!info) return;
-        request.show = ScreenName::ActiveEventPopup;
-        request.extraData = *info;
+        command.ShowNextScreen(ScreenName::ActiveEventPopup).WithExtraData(*info);
     } else {
         auto info = _d.events.GetEventPopupViewInfo(eventId);
         if (!info) return;
-        request.show = ScreenName::EventPopup;
-        request.extraData = *info;
+        command.ShowNextScreen(ScreenName::EventPopup).WithExtraData(*info);
     }
-    _d.screens.Execute(std::move(request));
+    command.CloseNonRootScreensAndToasts();
+    if (delayed) command.DelayedShow();
+    _d.screens.ExecuteNavigationCommand(std::move(command));
 }
 
 void EventsController::SpawnTutorialEvent() {

@@ -7,8 +7,8 @@
 #include "data/balances/event_data.h"
 #include "data/state/game_state_model.h"
 #include "engine/reactive/subscription.h"
-#include "progression/common/progression_ports.h"
 #include "progression/events/event_visitors.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 struct EffectPerformData;
 class CamerasDataProxy;
@@ -47,7 +47,8 @@ public:
         CamerasDataProxy& cameras;
         IncomeDataProxy& income;
         WalletDataProxy& wallet;
-        IScreens& screens;
+        IScreenNavigation& screens;
+        const Subject<ScreenName>& screenShowing;  // the screen system's, for every screen about to show
         GameActionsListenerDataProxy& actions;
         LevelsDataProxy& levels;
         NewReputationDataProxy& reputation;

@@ -82,9 +82,12 @@ std::optional<ObjectId> HintsManager::FirstObjectWithoutManager(int index) const
 }
 
 void HintsManager::ShowGoToHint(const std::optional<ObjectId>& objectToFocus, bool isManager) {
-    _d.screens.Execute({});
+    _d.screens.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens());
     if (isManager) {
-        _d.screens.Execute({.show = ScreenName::ManagerPopup, .extraData = *objectToFocus});
+        _d.screens.ExecuteNavigationCommand(NavigationCommand()
+                                                .CloseNonRootScreens()
+                                                .ShowNextScreen(ScreenName::ManagerPopup)
+                                                .WithExtraData(*objectToFocus));
     } else if (objectToFocus) {
         _d.cameras.CallFocusOn(FocusRequest(RoomOf(*objectToFocus)), std::nullopt);
     }

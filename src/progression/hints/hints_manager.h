@@ -5,7 +5,7 @@
 #include "core/ids/object_ids.h"
 #include "engine/reactive/subscription.h"
 #include "progression/common/production_objects.h"
-#include "progression/common/progression_ports.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class CamerasDataProxy;
 class EventsController;
@@ -21,7 +21,7 @@ public:
         TasksDataProxy& tasks;
         CamerasDataProxy& cameras;
         EventsController& events;
-        IScreens& screens;
+        IScreenNavigation& screens;
         LevelsDataProxy& levels;
         ProductionObjects objects;
     };

@@ -9,6 +9,7 @@ void OfflineSceneController::Activate() {
     _cameras.RequestClearFocus();
     _popupDelay = Time::After(PopupDelaySeconds, [this] {
         if (_isAnyActiveTutorial.Value()) return;
-        _screens.Execute({.show = ScreenName::WelcomeBackPopup, .extraData = true});
+        _screens.ExecuteNavigationCommand(
+            NavigationCommand().CloseNonRootScreens().ShowNextScreen(ScreenName::WelcomeBackPopup).WithExtraData(true));
     });
 }

@@ -2,7 +2,7 @@
 
 #include "engine/reactive/property.h"
 #include "engine/reactive/subscription.h"
-#include "progression/common/progression_ports.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class CamerasDataProxy;
 class OfflineGameController;
@@ -15,7 +15,7 @@ public:
     static constexpr double PopupDelaySeconds = 0.5;
 
     /// `isAnyActiveTutorial` is the tutorials controller's flag.
-    OfflineSceneController(const OfflineGameController& offline, CamerasDataProxy& cameras, IScreens& screens,
+    OfflineSceneController(const OfflineGameController& offline, CamerasDataProxy& cameras, IScreenNavigation& screens,
                            const Property<bool>& isAnyActiveTutorial)
         : _offline(offline), _cameras(cameras), _screens(screens), _isAnyActiveTutorial(isAnyActiveTutorial) {}
 
@@ -24,7 +24,7 @@ public:
 private:
     const OfflineGameController& _offline;
     CamerasDataProxy& _cameras;
-    IScreens& _screens;
+    IScreenNavigation& _screens;
     const Property<bool>& _isAnyActiveTutorial;
     Subscription _popupDelay;  // ends with the scene
 };

@@ -10,8 +10,11 @@
 #include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "engine/log/log.h"
+#include "engine/scene/node.h"
 #include "engine/time/time.h"
+#include "factory/city/city_coordinator_view.h"
 #include "progression/pointers/passive_arrow_view.h"
+#include "ui/framework/tutorial/tutorial_target_view.h"
 
 void PassivePointersSystem::Initialize() {
     Follow(_d.objects.conveyors);
@@ -117,12 +120,12 @@ void PassivePointersSystem::TryToShowPointer() {
     }
     if (!target) return;
     const RoomId room = RoomOf(*target);
-    auto focus = _d.targets.Find(room);
+    auto* focus = _d.city.GetObjectPosition(FocusableObjectInfo{.Id = room});
     if (!focus) {
         Log::Error("No position for {}", room);
         return;
     }
-    _d.arrow.ShowPointer(focus->pointerPosition);
+    _d.arrow.ShowPointer(focus->AutoTargetPosition().WorldPosition());
     _hideTimer = Time::After(PointerActiveSecondsDuration, [this] { ClearAllPointers(); });
     _uiShowListener = _d.tutorials.RememberUiViews().Subscribe([this, id = *target](TutorialTargetView* const& view) {
         if (view && IsTarget(*view, id)) OnHandTargetShown(*view, id);
@@ -130,9 +133,8 @@ void PassivePointersSystem::TryToShowPointer() {
     Log::Info("Show pointer on {}", ToString(*target));
 }
 
-bool PassivePointersSystem::IsTarget(const TutorialTargetView& view, const ObjectId& target) const {
-    const UiTargetInfo info = _d.hands.Describe(view);
-    return info.targetId == UiTargetId::SoftBuyOrUpgradeButton && info.data == target;
+bool PassivePointersSystem::IsTarget(const TutorialTargetView& view, const ObjectId& target) {
+    return view.TargetId == UiTargetId::SoftBuyOrUpgradeButton && view.Data == target;
 }
 
 void PassivePointersSystem::OnHandTargetShown(TutorialTargetView& view, const ObjectId& target) {

@@ -11,6 +11,7 @@
 #include "progression/common/production_objects.h"
 #include "progression/common/progression_ports.h"
 
+class CityCoordinatorView;
 class GameFlowObjectDataProxy;
 class LevelsDataProxy;
 class PassiveArrowView;
@@ -28,7 +29,7 @@ public:
 
     struct Dependencies {
         PassiveArrowView& arrow;
-        const ISceneTargets& targets;
+        const CityCoordinatorView& city;
         LevelsDataProxy& levels;
         TutorialDataProxy& tutorials;
         IHandPointers& hands;
@@ -65,7 +66,7 @@ private:
     void FollowUpgrades(GameFlowObjectDataProxy& object);
     void StartListening();
     void OnHandTargetShown(TutorialTargetView& view, const ObjectId& target);
-    bool IsTarget(const TutorialTargetView& view, const ObjectId& target) const;
+    static bool IsTarget(const TutorialTargetView& view, const ObjectId& target);
 
     Dependencies _d;
     Candidates _objectsToPurchase;

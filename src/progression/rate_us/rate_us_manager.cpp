@@ -24,7 +24,7 @@ void RateUsManager::OnUpgradesChanged(const BigAmount& total) {
         return;
     }
     _actions.SaveRateUsShowLevel(total);
-    _screens.Execute({.show = ScreenName::RateUsPopup, .closeNonRoot = false, .delayed = true});
+    _screens.ExecuteNavigationCommand(NavigationCommand().ShowNextScreen(ScreenName::RateUsPopup).DelayedShow());
     // Ending the subscription inside its own handler is safe: the subject keeps its handlers while publishing.
     _levelsListener.Cancel();
 }

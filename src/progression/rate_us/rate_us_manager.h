@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/big_amount.h"
 #include "engine/reactive/subscription.h"
-#include "progression/common/progression_ports.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class GameActionsListenerDataProxy;
 class LevelsDataProxy;
@@ -14,7 +15,7 @@ public:
     static constexpr int ActivationPriority = 1;
     static constexpr int ShowRateUsLevel = 50;
 
-    RateUsManager(IScreens& screens, GameActionsListenerDataProxy& actions, const LevelsDataProxy& levels)
+    RateUsManager(IScreenNavigation& screens, GameActionsListenerDataProxy& actions, const LevelsDataProxy& levels)
         : _screens(screens), _actions(actions), _levels(levels) {}
 
     void Activate();
@@ -22,7 +23,7 @@ public:
 private:
     void OnUpgradesChanged(const BigAmount& total);
 
-    IScreens& _screens;
+    IScreenNavigation& _screens;
     GameActionsListenerDataProxy& _actions;
     const LevelsDataProxy& _levels;
     int _skipped = 0;  // the totals delivered at subscription, one per location

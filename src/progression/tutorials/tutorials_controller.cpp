@@ -11,6 +11,7 @@
 #include "data/proxies/truck_parkings_data_proxy.h"
 #include "data/proxies/tutorial_data_proxy.h"
 #include "engine/time/time.h"
+#include "factory/city/city_coordinator_view.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void TutorialsController::Initialize() {
     _subscriptions +=
         _d.tutorials.CanSkip().Subscribe([this](const bool& canSkip) { _d.overlay.SetSkipVisible(canSkip); });
     _subscriptions += _d.tutorials.TutorialStarted().Subscribe([this](const TutorialScenarioId& id) {
-        if (StartsOverPopups(id)) _d.screens.Execute({});
+        if (StartsOverPopups(id)) _d.screens.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens());
     });
     if (_d.levels.CurrentGameLevel() != FirstLocation) _d.tutorials.FinishUnfinishedFirstTutorials();
 }
@@ -92,8 +93,9 @@ void TutorialsController::EnterStep(const TutorialStepSo& step) {
     if (step.stepFinishLogic == StepFinishLogic::Timer) {
         _stepTimer = Time::After(step.TimeInSeconds, [this] { _d.tutorials.FinishStep(); });
     }
-    if (step.CloseNonRootScreens) _d.screens.Execute({});
-    if (step.OpenSpecificPopup) _d.screens.Execute({.show = step.PopupToShow, .closeNonRoot = false});
+    if (step.CloseNonRootScreens) _d.screens.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens());
+    if (step.OpenSpecificPopup)
+        _d.screens.ExecuteNavigationCommand(NavigationCommand().ShowNextScreen(step.PopupToShow));
     _d.overlay.ShowStep(_d.tutorials.CreateStepViewInfo(step));
     FocusCamera(step);
     FixStep(step);
@@ -110,9 +112,8 @@ void TutorialsController::FocusCamera(const TutorialStepSo& step) {
             return;
         }
     }
-    const bool product =
-        step.tutorialAction == TutorialAction::WorkFinished && std::holds_alternative<ConveyorId>(object);
-    if (auto target = _d.targets.Find(object, product)) _d.cameras.CallFocusOn(target->target);
+    // A step waiting for a product to finish shows its conveyor, along whose line the product runs.
+    if (auto* target = _d.city.GetObjectPositionById(object)) _d.cameras.CallFocusOn(target);
 }
 
 void TutorialsController::FixStep(const TutorialStepSo& step) {
@@ -126,7 +127,7 @@ void TutorialsController::FixStep(const TutorialStepSo& step) {
 
 void TutorialsController::OnTutorialFinished(TutorialScenarioId id) {
     _d.overlay.Hide();
-    _d.screens.Execute({});
+    _d.screens.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens());
     _d.cameras.RequestClearFocus();
     _d.pointers.RemoveAll();
     if (id == TutorialScenarioId::AfterFirstTutorialTutorial) {

@@ -9,10 +9,11 @@
 #include "engine/reactive/property.h"
 #include "engine/reactive/subscription.h"
 #include "progression/common/production_objects.h"
-#include "progression/common/progression_ports.h"
 #include "progression/tutorials/tutorial_views.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class CamerasDataProxy;
+class CityCoordinatorView;
 class GameActionsListenerDataProxy;
 class GameBalances;
 class LevelsDataProxy;
@@ -28,12 +29,12 @@ public:
 
     struct Dependencies {
         CamerasDataProxy& cameras;
-        const ISceneTargets& targets;
+        const CityCoordinatorView& city;
         GameActionsListenerDataProxy& actions;
         LevelsDataProxy& levels;
         ITutorialOverlay& overlay;
         ITutorialPointers& pointers;
-        IScreens& screens;
+        IScreenNavigation& screens;
         const GameBalances& balances;
         TutorialDataProxy& tutorials;
         PlayerLevelDataProxy& playerLevel;
