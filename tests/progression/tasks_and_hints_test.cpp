@@ -53,25 +53,32 @@ TEST(TasksController, CountsIncomeAndSpendingAsActionsOfTheLoadedLocation) {
     EXPECT_EQ(world.actions.GetSpendCash(GameLevelId::Level1), BigAmount(500));
 }
 
-TEST(TasksController, FinishesTheTasksAnActionConcerns) {
+TEST(TasksController, CountsEachActionForTheTasksItConcernsUntilTheyAreFinished) {
     TasksFixture world;
-    const ActiveTask& first = world.tasks.GetActiveTaskByIndex(0);
-    ASSERT_FALSE(first.IsFinished());
-    // Play the first group's kinds of action until the first task is done.
-    for (int i = 0; i < 600 && !first.IsFinished(); ++i) {
-        world.conveyors.TryToUpgrade(GameLevelId::Level1, ConveyorId::Conveyor1, 0);
-        world.actions.PerformActions(
-            GameLevelId::Level1,
-            {{.GameActionType = first.GetTaskAction(), .LargeAmount = 1, .Extra = ConveyorId::Conveyor1}});
-        if (first.GetTarget()) {
-            world.actions.PerformActions(
-                GameLevelId::Level1,
-                {{.GameActionType = first.GetTaskAction(),
-                  .LargeAmount = 1,
-                  .Extra = std::visit([](auto id) { return ActionExtra(id); }, *first.GetTarget())}});
-        }
-    }
-    EXPECT_TRUE(first.IsFinished()) << first.Description();
+    // The first group: five conveyor levels, five deliveries, three loader levels.
+    const ActiveTask& conveyor = world.tasks.GetActiveTaskByIndex(0);
+    const ActiveTask& deliveries = world.tasks.GetActiveTaskByIndex(1);
+    ASSERT_EQ(deliveries.GetTaskAction(), TaskAction::CompleteDelivery);
+    auto deliver = [&] {
+        world.actions.PerformActions(GameLevelId::Level1,
+                                     {{.GameActionType = TaskAction::CompleteDelivery, .LargeAmount = 1}});
+    };
+    for (int i = 0; i < 4; ++i) deliver();
+    EXPECT_EQ(deliveries.GetCollected(), BigAmount(4));
+    EXPECT_FALSE(deliveries.IsFinished());
+    deliver();
+    EXPECT_TRUE(deliveries.IsFinished());
+    deliver();  // a finished task takes no more
+    EXPECT_EQ(deliveries.GetCollected(), BigAmount(5));
+
+    world.actions.PerformActions(
+        GameLevelId::Level1, {{.GameActionType = TaskAction::Upgrade, .LargeAmount = 5, .Extra = LoaderId::Loader1}});
+    EXPECT_FALSE(conveyor.IsFinished());
+    world.actions.PerformActions(
+        GameLevelId::Level1,
+        {{.GameActionType = TaskAction::Upgrade, .LargeAmount = 5, .Extra = ConveyorId::Conveyor1}});
+    EXPECT_TRUE(conveyor.IsFinished());
+    EXPECT_TRUE(world.tasks.GetActiveTaskByIndex(2).IsFinished());
 }
 
 TEST(Hints, AHireTaskOpensTheManagerPopupOnlyForABoughtObjectWithoutOne) {
