@@ -44,6 +44,57 @@ struct Built {
     }
 };
 
+/// The town's moving life as the game will bring it: cars on the lanes, people on the pavements, a visitor.
+void AddTraffic(Node& root) {
+    const FloorPlan& plan = Level1Plan();
+    int n = 0;
+    for (const Path& lane : plan.carLanes) {
+        const glm::vec3 along = glm::normalize(lane.to - lane.from);
+        for (float t : {0.38f, 0.47f, 0.6f}) {
+            const ModelNodes car = Spawn(root, fmt::format("TrafficCar{}", n), Kit().Car(static_cast<CarShape>(n % 4)));
+            car.node->SetLocalPosition(glm::mix(lane.from, lane.to, t + 0.03f * static_cast<float>(n % 3)));
+            car.node->SetLocalRotation(glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
+            SetColorInTree(
+                *car.node, "carPaint",
+                std::array{Rgb(0xFFC931), Rgb(0xA86AF0), Rgb(0xFFFFFF), Rgb(0x4AA3F0), Rgb(0xF0604F)}[n % 5]);
+            ++n;
+        }
+    }
+    for (const Path& walk : plan.walks) {
+        for (float t : {0.35f, 0.45f, 0.62f}) {
+            const ModelNodes person = Spawn(root, fmt::format("Citizen{}", n), Kit().Citizen(n));
+            person.node->SetLocalPosition(glm::mix(walk.from, walk.to, t));
+            const glm::vec3 along = walk.to - walk.from;
+            person.node->SetLocalRotation(glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
+            person.Part(PersonPart::LeftArm).SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(1, 0, 0)));
+            person.Part(PersonPart::RightLeg).SetLocalRotation(glm::angleAxis(0.4f, glm::vec3(1, 0, 0)));
+            person.Part(PersonPart::Tablet).SetActive(false);
+            ++n;
+        }
+    }
+    for (const Spot& spot : plan.factoryWorkers) {
+        const ModelNodes worker = Spawn(root, fmt::format("Worker{}", n), Kit().FactoryWorker(n));
+        worker.node->SetLocalPosition(spot.position);
+        worker.node->SetLocalRotation(glm::angleAxis(glm::radians(spot.heading), glm::vec3(0, 1, 0)));
+        worker.Part(PersonPart::Tablet).SetActive(n % 2 == 0);
+        ++n;
+    }
+    const ModelNodes visitor = Spawn(root, "Visitor", Kit().Visitor(VisitorKind::Investor));
+    visitor.node->SetLocalPosition(plan.visitorWalk[1] + glm::vec3(0, 0, 6));
+    visitor.Part(PersonPart::Tablet).SetActive(false);
+}
+
+/// Two products on every line: one on the belt, one dropping into storage, as in a busy factory.
+void AddProducts(Node& scene) {
+    for (int i = 1; i <= 5; ++i) {
+        Node& line = *scene.Find(fmt::format("Conveyor{}", i));
+        for (float z : {1.5f, -3.0f}) {
+            Node& product = *Spawn(line, "Product", Kit().Product()).node;
+            product.SetLocalPosition({0, 0.8f, z});
+        }
+    }
+}
+
 bool Overlap(const Bounds& a, const Bounds& b) {
     constexpr float Touch = 0.05f;  // boxes that only touch are apart
     for (int axis : {0, 2}) {
@@ -147,45 +198,14 @@ TEST(Level1Scene, ANewFactoryShowsOneOfEachAndSellsTheNext) {
 
 TEST(Level1Scene, AFullyBuiltFactoryStaysWithinTheTriangleBudget) {
     Built built(SceneLook::FullyBuilt());
+    AddTraffic(built.root);
+    AddProducts(built.root);
     const std::size_t triangles = ActiveTriangles(built.root);
     EXPECT_LT(triangles, 100'000u);
     EXPECT_GT(triangles, ActiveTriangles(Built(SceneLook::New()).root));
 }
 
 namespace {
-
-/// The town's moving life as the game will bring it: cars on the lanes, people on the pavements, a visitor.
-void AddTraffic(Node& root) {
-    const FloorPlan& plan = Level1Plan();
-    int n = 0;
-    for (const Path& lane : plan.carLanes) {
-        const glm::vec3 along = glm::normalize(lane.to - lane.from);
-        for (float t : {0.38f, 0.47f, 0.6f}) {
-            const ModelNodes car = Spawn(root, fmt::format("TrafficCar{}", n), Kit().Car(static_cast<CarShape>(n % 4)));
-            car.node->SetLocalPosition(glm::mix(lane.from, lane.to, t + 0.03f * static_cast<float>(n % 3)));
-            car.node->SetLocalRotation(glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
-            SetColorInTree(
-                *car.node, "carPaint",
-                std::array{Rgb(0xFFC931), Rgb(0xA86AF0), Rgb(0xFFFFFF), Rgb(0x4AA3F0), Rgb(0xF0604F)}[n % 5]);
-            ++n;
-        }
-    }
-    for (const Path& walk : plan.walks) {
-        for (float t : {0.35f, 0.45f, 0.62f}) {
-            const ModelNodes person = Spawn(root, fmt::format("Citizen{}", n), Kit().Citizen(n));
-            person.node->SetLocalPosition(glm::mix(walk.from, walk.to, t));
-            const glm::vec3 along = walk.to - walk.from;
-            person.node->SetLocalRotation(glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
-            person.Part(PersonPart::LeftArm).SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(1, 0, 0)));
-            person.Part(PersonPart::RightLeg).SetLocalRotation(glm::angleAxis(0.4f, glm::vec3(1, 0, 0)));
-            person.Part(PersonPart::Tablet).SetActive(false);
-            ++n;
-        }
-    }
-    const ModelNodes visitor = Spawn(root, "Visitor", Kit().Visitor(VisitorKind::Investor));
-    visitor.node->SetLocalPosition(plan.visitorWalk[1] + glm::vec3(0, 0, 6));
-    visitor.Part(PersonPart::Tablet).SetActive(false);
-}
 
 class Level1Pictures : public PictureTest {
 protected:
@@ -196,10 +216,12 @@ protected:
         Engine engine({});
         Built built(look, &engine.Root());
         AddTraffic(built.root);
+        if (look.conveyors[1] != VisualMilestone::Null) AddProducts(built.root);
         Camera& camera = engine.Root().AddChild("Camera").Add<Camera>();
         engine.Step();
         Save(Draw(engine.Root(), camera, {540, 1170}), *path);
-        std::printf("%s: %d draw calls, %lld triangles\n", name.c_str(), renderer->LastStats().drawCalls,
+        std::printf("%s: %zu triangles in the scene; drawn: %d calls, %lld triangles\n", name.c_str(),
+                    ActiveTriangles(engine.Root()), renderer->LastStats().drawCalls,
                     static_cast<long long>(renderer->LastStats().triangles));
     }
 };

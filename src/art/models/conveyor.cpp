@@ -163,15 +163,15 @@ Mesh Arm(int stage) {
             Paint(builder, Steel).Cone(0.08f, 0.0f, 0.3f, 8, At(0, -0.3f, 0).Turned(180, 0, 0));
             break;
         case 2:
-            Paint(builder, Steel).Cylinder(0.08f, drop - 0.2f, 0, 8, At(0, -drop + 0.2f, 0));
+            Paint(builder, Steel).Cylinder(0.08f, drop - 0.2f, 0, 6, At(0, -drop + 0.2f, 0));
             Paint(builder, Navy).Box({0.6f, 0.12f, 0.5f}, 0.04f, At(0, -drop + 0.08f, 0));
             Paint(builder, Red).Box({0.5f, 0.05f, 0.4f}, 0.01f, At(0, -drop + 0.04f, 0));
             break;
         default:
-            Paint(builder, Chrome).Capsule(0.14f, 0.4f, 10, At(0, -0.4f, 0));
-            Paint(builder, Gold).Cylinder(0.16f, 0.08f, 0.02f, 10, At(0, -0.25f, 0));
+            Paint(builder, Chrome).Capsule(0.14f, 0.4f, 8, At(0, -0.4f, 0));
+            Paint(builder, Gold).Cylinder(0.16f, 0.08f, 0, 8, At(0, -0.25f, 0));
             Paint(builder, Chrome).Cone(0.08f, 0.02f, 0.2f, 8, At(0, -0.4f, 0).Turned(180, 0, 0));
-            Coat(builder, Glow).Sphere(0.04f, 6, At(0, -drop - 0.06f, 0));
+            Coat(builder, Glow).Sphere(0.04f, 4, At(0, -drop - 0.06f, 0));
             break;
     }
     return builder.Build();
@@ -183,7 +183,7 @@ Mesh Cleats(int stage) {
     const float width = BeltWidth(stage) - 0.1f;
     // Drawn half a spacing short of each end, so that sliding by one spacing never leaves the belt.
     for (float z = BeltEnd + 0.35f; z < BeltStart - CleatSpacing - 0.2f; z += CleatSpacing)
-        builder.Box({width, 0.02f, 0.08f}, 0.01f, At(0, 0, z));
+        builder.Box({width, 0.02f, 0.08f}, 0, At(0, 0, z));
     return builder.Build();
 }
 

@@ -11,6 +11,7 @@ constexpr float WallHeight = 3.4f;
 constexpr float WallThickness = 0.4f;
 constexpr float PartitionHeight = 1.9f;
 constexpr float Plinth = 0.3f;
+constexpr float TileSize = 2.9f;
 
 /// A tall wall `length` long along x, with a band of windows and a blue top.
 void Wall(MeshBuilder& builder, float length, const Place& place) {
@@ -34,6 +35,12 @@ Model Hall(const Shape& shape) {
     Paint(builder, Navy)
         .Slab({shape.size.x + 0.6f, Plinth, shape.size.y + 0.6f}, 0.3f, 0.08f, At(0, -Plinth - 0.02f, 0));
     Paint(builder, HallFloor).Box({shape.size.x, Plinth, shape.size.y}, 0.05f, At(0, -Plinth, 0));
+    // Faint joints between the floor's concrete slabs.
+    Paint(builder, Rgb(0xD6DDE6));
+    for (float x = -half.x + TileSize; x < half.x - 0.1f; x += TileSize)
+        builder.Box({0.05f, 0.01f, shape.size.y - 0.2f}, 0, At(x, -0.008f, 0));
+    for (float z = -half.y + TileSize; z < half.y - 0.1f; z += TileSize)
+        builder.Box({shape.size.x - 0.2f, 0.01f, 0.05f}, 0, At(0, -0.008f, z));
     Wall(builder, shape.size.x + WallThickness, At(0, 0, half.y));
     Wall(builder, shape.size.y, At(half.x, 0, 0).Turned(0, 90, 0));
     // The cut-away left wall: a low rim with a blue cap, so the hall still reads as a room.

@@ -11,6 +11,7 @@ constexpr int WorkerVariants = 3;
 constexpr int CitizenVariants = 6;
 constexpr int TreeVariants = 4;
 constexpr int BuildingVariants = 6;
+constexpr int HouseVariants = 3;
 
 template <class Make>
 std::vector<Model> Variants(int count, const Make& make) {
@@ -52,6 +53,7 @@ ModelKit::ModelKit(const Halls::Shape& hall) : _hallShape(hall), _hall(Halls::Ha
         _cars[static_cast<std::size_t>(shape)] = Vehicles::Car(shape);
     _trees = Variants(TreeVariants, Town::Tree);
     _buildings = Variants(BuildingVariants, Town::Building);
+    _houses = Variants(HouseVariants, Town::House);
 }
 
 const Model& ModelKit::Room(RoomId room, int stage) const {

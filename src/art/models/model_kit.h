@@ -39,6 +39,7 @@ public:
     const Model& Car(CarShape shape) const { return _cars[static_cast<std::size_t>(shape)]; }
     const Model& Tree(int variant) const { return Wrap(_trees, variant); }
     const Model& Building(int variant) const { return Wrap(_buildings, variant); }
+    const Model& House(int variant) const { return Wrap(_houses, variant); }
 
     static constexpr int RoomCount = 9;  // the values of `RoomId`, `None` included
 
@@ -58,5 +59,5 @@ private:
     std::array<Model, 7> _visitors;
     std::vector<Model> _factoryWorkers, _officeWorkers, _citizens;
     std::array<Model, 4> _cars;
-    std::vector<Model> _trees, _buildings;
+    std::vector<Model> _trees, _buildings, _houses;
 };

@@ -23,7 +23,7 @@ void Torso(MeshBuilder& builder, const Dress& dress) {
     Paint(builder, dress.bottom).Box({0.36f, 0.16f, 0.24f}, 0.06f, At(0, HipHeight - 0.08f, 0));
     Paint(builder, dress.top).Box({0.44f, 0.54f, 0.28f}, 0.1f, At(0, HipHeight, 0));
     if (long_) Paint(builder, dress.extraColor).Box({0.46f, 0.74f, 0.3f}, 0.08f, At(0, HipHeight - 0.3f, -0.005f));
-    Paint(builder, dress.skin).Cylinder(0.07f, 0.1f, 0, 8, At(0, HipHeight + 0.5f, 0));
+    Paint(builder, dress.skin).Cylinder(0.07f, 0.1f, 0, 5, At(0, HipHeight + 0.5f, 0));
     switch (dress.extra) {
         case Extra::Tie:
             Paint(builder, dress.extraColor).Box({0.07f, 0.3f, 0.03f}, 0.01f, At(0, HipHeight + 0.2f, 0.145f));
@@ -46,11 +46,11 @@ void Torso(MeshBuilder& builder, const Dress& dress) {
 void Head(MeshBuilder& builder, const Dress& dress) {
     constexpr float Neck = HipHeight + 0.56f;
     constexpr float Radius = 0.16f;
-    Paint(builder, dress.skin).Sphere(Radius, 12, At(0, Neck, 0).Scaled({1, 1.05f, 1}));
+    Paint(builder, dress.skin).Sphere(Radius, 10, At(0, Neck, 0).Scaled({1, 1.05f, 1}));
     Paint(builder, Navy);
-    for (float x : {-0.06f, 0.06f}) builder.Sphere(0.02f, 4, At(x, Neck + 0.17f, 0.145f));
+    for (float x : {-0.06f, 0.06f}) builder.Box({0.035f, 0.05f, 0.02f}, 0, At(x, Neck + 0.16f, 0.15f));
     const float top = Neck + Radius * 2.1f;
-    Paint(builder, dress.hair).Sphere(Radius + 0.015f, 10, At(0, Neck + 0.05f, -0.03f).Scaled({1, 0.92f, 0.95f}));
+    Paint(builder, dress.hair).Sphere(Radius + 0.015f, 8, At(0, Neck + 0.05f, -0.03f).Scaled({1, 0.92f, 0.95f}));
     switch (dress.head) {
         case Headwear::Hair: break;
         case Headwear::Bun: Paint(builder, dress.hair).Sphere(0.08f, 8, At(0, top - 0.06f, -0.1f)); break;
@@ -77,8 +77,8 @@ void Head(MeshBuilder& builder, const Dress& dress) {
 /// An arm hanging from its shoulder at the origin; `side` is -1 for the left, 1 for the right.
 void Arm(MeshBuilder& builder, const Dress& dress, float side) {
     const glm::vec4 sleeve = dress.extra == Extra::LabCoat ? dress.extraColor : dress.top;
-    Paint(builder, sleeve).Capsule(0.07f, ArmLength - 0.06f, 8, At(0, -ArmLength + 0.1f, 0));
-    Paint(builder, dress.skin).Sphere(0.065f, 6, At(0, -ArmLength - 0.02f, 0));
+    Paint(builder, sleeve).Capsule(0.07f, ArmLength - 0.06f, 6, At(0, -ArmLength + 0.1f, 0));
+    Paint(builder, dress.skin).Sphere(0.065f, 4, At(0, -ArmLength - 0.02f, 0));
     const bool right = side > 0;
     if (right && (dress.extra == Extra::Briefcase || dress.extra == Extra::Toolbox)) {
         const bool tools = dress.extra == Extra::Toolbox;
@@ -94,7 +94,7 @@ void Arm(MeshBuilder& builder, const Dress& dress, float side) {
 
 /// A leg hanging from its hip at the origin.
 void Leg(MeshBuilder& builder, const Dress& dress) {
-    Paint(builder, dress.bottom).Capsule(0.085f, LegLength - 0.02f, 8, At(0, -LegLength + 0.06f, 0));
+    Paint(builder, dress.bottom).Capsule(0.085f, LegLength - 0.02f, 6, At(0, -LegLength + 0.06f, 0));
     Paint(builder, dress.shoes).Box({0.14f, 0.09f, 0.24f}, 0.04f, At(0, -LegLength, 0.04f));
 }
 
@@ -234,9 +234,9 @@ void SeatedPerson(MeshBuilder& builder, const Dress& dress, float seatHeight, co
     // The thighs lie along the seat and the shins hang to the floor.
     for (float side : {-1.0f, 1.0f}) {
         Paint(builder, dress.bottom)
-            .Capsule(0.09f, 0.5f, 8, At(side * HipWidth, seatHeight + 0.06f, -0.02f).Turned(90, 0, 0));
-        Paint(builder, dress.bottom).Capsule(0.085f, seatHeight + 0.04f, 8, At(side * HipWidth, 0.05f, 0.4f));
-        Paint(builder, dress.shoes).Box({0.14f, 0.09f, 0.24f}, 0.04f, At(side * HipWidth, 0, 0.45f));
+            .Capsule(0.09f, 0.5f, 6, At(side * HipWidth, seatHeight + 0.06f, -0.02f).Turned(90, 0, 0));
+        Paint(builder, dress.bottom).Capsule(0.085f, seatHeight + 0.04f, 6, At(side * HipWidth, 0.05f, 0.4f));
+        Paint(builder, dress.shoes).Box({0.14f, 0.09f, 0.24f}, 0, At(side * HipWidth, 0, 0.45f));
     }
     builder.Pop();
 }

@@ -12,8 +12,8 @@ constexpr float Axis = 0.55f;  // the engine's axis above the belt
 constexpr float Half = 0.7f;   // half the engine's length
 
 /// A disc or a ring around the engine's axis, from `z` forwards by `length`.
-void AxisDisc(MeshBuilder& builder, float radius, float length, float z, int segments = 16) {
-    builder.Cylinder(radius, length, 0.03f, segments, At(0, 0, z).Turned(90, 0, 0));
+void AxisDisc(MeshBuilder& builder, float radius, float length, float z, int segments = 12) {
+    builder.Cylinder(radius, length, 0, segments, At(0, 0, z).Turned(90, 0, 0));
 }
 
 Mesh Part(void (*draw)(MeshBuilder&)) {
@@ -28,26 +28,26 @@ Model JetEngine() {
     Model model;
     MeshBuilder cradle;
     Paint(cradle, Navy);
-    for (float z : {-0.4f, 0.4f}) cradle.Box({0.7f, 0.14f, 0.16f}, 0.04f, At(0, 0, z));
-    Paint(cradle, SteelDark).Box({0.12f, 0.1f, 1.0f}, 0.02f, At(0, 0.02f, 0));
+    for (float z : {-0.4f, 0.4f}) cradle.Box({0.7f, 0.14f, 0.16f}, 0.03f, At(0, 0, z));
+    Paint(cradle, SteelDark).Box({0.12f, 0.1f, 1.0f}, 0, At(0, 0.02f, 0));
     model.body = cradle.Build();
     const glm::vec3 axis{0, Axis, 0};
     model.Add(EngineProductPart::Shaft, Part([](MeshBuilder& b) {
                   Paint(b, Steel);
                   AxisDisc(b, 0.08f, Half * 2, -Half, 8);
                   Paint(b, GoldDark);
-                  for (float z : {-0.45f, 0.0f, 0.3f}) AxisDisc(b, 0.16f, 0.06f, z, 10);
+                  for (float z : {-0.45f, 0.3f}) AxisDisc(b, 0.16f, 0.06f, z, 8);
                   Paint(b, Navy);
-                  for (float z : {-0.4f, 0.4f}) b.Box({0.1f, 0.42f, 0.1f}, 0.02f, At(0, -Axis + 0.12f, z));
+                  for (float z : {-0.4f, 0.4f}) b.Box({0.1f, 0.42f, 0.1f}, 0, At(0, -Axis + 0.12f, z));
               }),
               axis);
     model.Add(EngineProductPart::Fan, Part([](MeshBuilder& b) {
                   Paint(b, Chrome);
                   AxisDisc(b, 0.14f, 0.16f, Half - 0.25f, 10);
                   Paint(b, Steel);
-                  for (int blade = 0; blade < 10; ++blade) {
-                      b.Push(At(0, 0, Half - 0.18f).Turned(0, 0, 36.0f * static_cast<float>(blade)));
-                      b.Box({0.1f, 0.34f, 0.03f}, 0.01f, At(0, 0.1f, 0).Turned(0, 25, 0));
+                  for (int blade = 0; blade < 8; ++blade) {
+                      b.Push(At(0, 0, Half - 0.18f).Turned(0, 0, 45.0f * static_cast<float>(blade)));
+                      b.Box({0.1f, 0.34f, 0.03f}, 0, At(0, 0.1f, 0).Turned(0, 25, 0));
                       b.Pop();
                   }
               }),
@@ -56,15 +56,15 @@ Model JetEngine() {
                   Paint(b, SteelDark);
                   b.Cone(0.24f, 0.34f, 0.9f, 12, At(0, 0, -Half + 0.05f).Turned(90, 0, 0));
                   Paint(b, Gold);
-                  for (float z : {-0.35f, -0.05f, 0.2f}) AxisDisc(b, 0.33f, 0.05f, z, 12);
+                  for (float z : {-0.3f, 0.15f}) AxisDisc(b, 0.33f, 0.05f, z, 12);
                   Paint(b, Rust).Cone(0.2f, 0.12f, 0.3f, 10, At(0, 0, -Half + 0.06f).Turned(-90, 0, 0));
               }),
               axis);
     model.Add(EngineProductPart::Cowling, Part([](MeshBuilder& b) {
                   Paint(b, White);
-                  b.Tube(0.48f, 0.4f, 0.9f, 20, At(0, 0, -0.2f).Turned(90, 0, 0));
-                  b.Cone(0.44f, 0.3f, 0.45f, 20, At(0, 0, -0.2f).Turned(-90, 0, 0));
-                  Paint(b, Red).Tube(0.49f, 0.4f, 0.1f, 20, At(0, 0, Half - 0.05f).Turned(90, 0, 0));
+                  b.Tube(0.48f, 0.4f, 0.9f, 16, At(0, 0, -0.2f).Turned(90, 0, 0));
+                  b.Cone(0.44f, 0.3f, 0.45f, 16, At(0, 0, -0.2f).Turned(-90, 0, 0));
+                  Paint(b, Red).Tube(0.49f, 0.4f, 0.1f, 16, At(0, 0, Half - 0.05f).Turned(90, 0, 0));
                   Paint(b, Chrome).Tube(0.3f, 0.18f, 0.12f, 12, At(0, 0, -Half - 0.05f).Turned(90, 0, 0));
               }),
               axis);

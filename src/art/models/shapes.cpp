@@ -6,12 +6,11 @@ using namespace Palette;
 
 namespace Shapes {
 
-void Wheel(MeshBuilder& builder, float radius, float width, const glm::vec4& hub, const Place& place) {
+void Wheel(MeshBuilder& builder, float radius, float width, const glm::vec4& hub, int segments, const Place& place) {
     builder.Push(place);
     // Turned on its side the disc reaches from its place towards -x, so it starts half a width out.
-    Paint(builder, Rubber).Cylinder(radius, width, radius * 0.25f, 12, At(width * 0.5f, 0, 0).Turned(0, 0, 90));
-    Paint(builder, hub)
-        .Cylinder(radius * 0.55f, width + 0.04f, 0.03f, 8, At(width * 0.5f + 0.02f, 0, 0).Turned(0, 0, 90));
+    Paint(builder, Rubber).Cylinder(radius, width, radius * 0.25f, segments, At(width * 0.5f, 0, 0).Turned(0, 0, 90));
+    Paint(builder, hub).Cylinder(radius * 0.55f, width + 0.04f, 0, 6, At(width * 0.5f + 0.02f, 0, 0).Turned(0, 0, 90));
     builder.Pop();
 }
 
@@ -35,8 +34,8 @@ void Pallet(MeshBuilder& builder, const glm::vec2& size, const Place& place) {
 
 void Beacon(MeshBuilder& builder, const Place& place) {
     builder.Push(place);
-    Paint(builder, Navy).Cylinder(0.1f, 0.1f, 0.02f, 8);
-    Coat(builder, Lamp).Capsule(0.08f, 0.2f, 8, At(0, 0.08f, 0));
+    Paint(builder, Navy).Cylinder(0.1f, 0.1f, 0, 6);
+    Coat(builder, Lamp).Capsule(0.08f, 0.2f, 6, At(0, 0.08f, 0));
     builder.Pop();
 }
 
@@ -52,12 +51,12 @@ void Desk(MeshBuilder& builder, bool computer, const Place& place) {
     builder.Push(place);
     Paint(builder, Wood).Box({1.3f, 0.07f, 0.65f}, 0.02f, At(0, 0.68f, 0));
     Paint(builder, Wall);
-    for (float x : {-0.58f, 0.58f}) builder.Box({0.08f, 0.68f, 0.58f}, 0.02f, At(x, 0, 0));
+    for (float x : {-0.58f, 0.58f}) builder.Box({0.08f, 0.68f, 0.58f}, 0, At(x, 0, 0));
     if (computer) {
         Paint(builder, Navy).Box({0.56f, 0.38f, 0.05f}, 0.02f, At(0.05f, 0.82f, 0.18f));
         Coat(builder, Screen).Box({0.48f, 0.3f, 0.01f}, 0, At(0.05f, 0.86f, 0.15f));
         Paint(builder, Navy).Box({0.06f, 0.1f, 0.06f}, 0, At(0.05f, 0.75f, 0.2f));
-        Paint(builder, Steel).Box({0.42f, 0.02f, 0.14f}, 0.005f, At(0.05f, 0.75f, -0.12f));
+        Paint(builder, Steel).Box({0.42f, 0.02f, 0.14f}, 0, At(0.05f, 0.75f, -0.12f));
     } else {
         Paint(builder, White).Box({0.3f, 0.015f, 0.4f}, 0, At(-0.1f, 0.75f, -0.02f).Turned(0, 12, 0));
         Paint(builder, Blue).Box({0.4f, 0.02f, 0.3f}, 0, At(0.35f, 0.75f, 0.1f).Turned(0, -8, 0));
@@ -67,8 +66,8 @@ void Desk(MeshBuilder& builder, bool computer, const Place& place) {
 
 void Chair(MeshBuilder& builder, const glm::vec4& seat, const Place& place) {
     builder.Push(place);
-    Paint(builder, Navy).Cylinder(0.22f, 0.05f, 0.01f, 8);
-    Paint(builder, Steel).Cylinder(0.04f, 0.42f, 0, 6);
+    Paint(builder, Navy).Cylinder(0.22f, 0.05f, 0, 6);
+    Paint(builder, Steel).Cylinder(0.04f, 0.42f, 0, 4);
     Paint(builder, seat).Box({0.48f, 0.08f, 0.46f}, 0.03f, At(0, 0.4f, 0));
     Paint(builder, seat).Box({0.46f, 0.5f, 0.08f}, 0.03f, At(0, 0.45f, -0.24f));
     builder.Pop();

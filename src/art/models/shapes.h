@@ -10,7 +10,8 @@
 namespace Shapes {
 
 /// A tyre with a hub, centred on its place with its axle along x: a wheel part's whole mesh.
-void Wheel(MeshBuilder& builder, float radius, float width, const glm::vec4& hub, const Place& place = {});
+void Wheel(MeshBuilder& builder, float radius, float width, const glm::vec4& hub, int segments = 10,
+           const Place& place = {});
 /// A cardboard box with a strip of tape over its top.
 void Carton(MeshBuilder& builder, const glm::vec3& size, const Place& place = {});
 /// A wooden pallet, 0.15 high.

@@ -96,10 +96,28 @@ Model Tree(int variant) {
     return BodyOnly(builder);
 }
 
+constexpr std::array TownColors{Rgb(0xC9B5E8), Rgb(0xF4B6C2), Rgb(0xF6C89A),
+                                Rgb(0x9CCBF0), Rgb(0xF4F1EA), Rgb(0xB8E0C8)};
+
+Model House(int variant) {
+    const glm::vec4 wall = TownColors[static_cast<std::size_t>(variant + 2) % TownColors.size()];
+    const glm::vec4 roof = std::array{RedDark, Roof, Rgb(0x6A7FA8)}[static_cast<std::size_t>(variant) % 3];
+    const glm::vec3 size{5.0f + static_cast<float>(variant % 2), 2.4f, 4.5f};
+    MeshBuilder builder;
+    Paint(builder, wall).Box(size, 0.12f);
+    // Two slopes meeting at the ridge, which runs along x.
+    Paint(builder, roof).Wedge({size.x + 0.4f, 1.4f, size.z * 0.5f + 0.3f}, At(0, size.y, size.z * 0.25f + 0.15f));
+    Paint(builder, roof)
+        .Wedge({size.x + 0.4f, 1.4f, size.z * 0.5f + 0.3f}, At(0, size.y, -size.z * 0.25f - 0.15f).Turned(0, 180, 0));
+    Coat(builder, Glass);
+    for (float x : {-1.4f, 1.4f}) builder.Box({1.0f, 0.9f, 0.05f}, 0, At(x, 0.9f, -size.z * 0.5f - 0.01f));
+    Paint(builder, Navy).Box({0.9f, 1.6f, 0.06f}, 0.03f, At(0, 0, -size.z * 0.5f - 0.02f));
+    Paint(builder, White).Box({0.5f, 1.0f, 0.5f}, 0.05f, At(size.x * 0.3f, size.y + 0.6f, 0.6f));  // a chimney
+    return BodyOnly(builder);
+}
+
 Model Building(int variant) {
-    static constexpr std::array Colors{Rgb(0xC9B5E8), Rgb(0xF4B6C2), Rgb(0xF6C89A),
-                                       Rgb(0x9CCBF0), Rgb(0xF4F1EA), Rgb(0xB8E0C8)};
-    const glm::vec4 color = Colors[static_cast<std::size_t>(variant) % Colors.size()];
+    const glm::vec4 color = TownColors[static_cast<std::size_t>(variant) % TownColors.size()];
     const int floors = 2 + variant % 3;
     const glm::vec3 size{6.0f + 1.5f * static_cast<float>(variant % 2), 2.2f * static_cast<float>(floors) + 0.5f, 6.0f};
     MeshBuilder builder;
@@ -112,8 +130,8 @@ Model Building(int variant) {
         for (int c = 0; c < columns; ++c) {
             const float x = -size.x * 0.5f + size.x * (static_cast<float>(c) + 0.5f) / static_cast<float>(columns);
             const float y = 0.9f + 2.2f * static_cast<float>(floor);
-            builder.Box({0.9f, 1.0f, 0.05f}, 0.02f, At(x, y, -size.z * 0.5f - 0.01f));
-            builder.Box({0.05f, 1.0f, 0.9f}, 0.02f, At(-size.x * 0.5f - 0.01f, y, x * 0.8f));
+            builder.Box({0.9f, 1.0f, 0.05f}, 0, At(x, y, -size.z * 0.5f - 0.01f));
+            builder.Box({0.05f, 1.0f, 0.9f}, 0, At(-size.x * 0.5f - 0.01f, y, x * 0.8f));
         }
     }
     Paint(builder, Navy).Box({1.2f, 1.6f, 0.06f}, 0.03f, At(0, 0, -size.z * 0.5f - 0.02f));  // the door

@@ -21,6 +21,8 @@ Model ParkingBays(int count, float bay, float depth);
 
 /// A round tree, 2.5 to 4 high; `variant` picks the shape.
 Model Tree(int variant);
+/// A small house of one storey under a pitched roof: what stands between the camera and the factory.
+Model House(int variant);
 /// A town building of a few storeys with windows and a roof; `variant` picks size and colour.
 Model Building(int variant);
 

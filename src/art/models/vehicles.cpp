@@ -9,17 +9,17 @@ using namespace Palette;
 namespace Vehicles {
 namespace {
 
-Mesh WheelMesh(float radius, float width, const glm::vec4& hub) {
+Mesh WheelMesh(float radius, float width, const glm::vec4& hub, int segments) {
     MeshBuilder builder;
-    Shapes::Wheel(builder, radius, width, hub);
+    Shapes::Wheel(builder, radius, width, hub, segments);
     return builder.Build();
 }
 
 /// The four wheels, which are every vehicle's first four parts. Hubs stand `radius` above the ground.
 template <class Part>
-void AddWheels(Model& model, float radius, float width, const glm::vec4& hub, float halfTrack, float front,
-               float rear) {
-    const Mesh wheel = WheelMesh(radius, width, hub);
+void AddWheels(Model& model, float radius, float width, const glm::vec4& hub, float halfTrack, float front, float rear,
+               int segments = 10) {
+    const Mesh wheel = WheelMesh(radius, width, hub, segments);
     model.Add(Part::WheelFrontLeft, wheel, {-halfTrack, radius, front});
     model.Add(Part::WheelFrontRight, wheel, {halfTrack, radius, front});
     model.Add(Part::WheelRearLeft, wheel, {-halfTrack, radius, rear});
@@ -178,7 +178,7 @@ void TruckBox(MeshBuilder& builder, int stage, float wheel) {
 }  // namespace
 
 Model Forklift(int stage) {
-    const glm::vec4 body = std::array{Rust, Gold, Red, White}[stage];
+    const glm::vec4 body = std::array{Rust, Gold, Red, Rgb(0x2C68BE)}[stage];
     const glm::vec4 trim = std::array{SteelDark, Navy, White, Gold}[stage];
     const float wheel = 0.24f + 0.02f * static_cast<float>(stage);
     MeshBuilder builder;
@@ -201,7 +201,7 @@ Model Forklift(int stage) {
     }
     if (stage == 3) {  // fairings over the wheels, lit along their edge
         for (float side : {-1.0f, 1.0f}) {
-            Paint(builder, White).Box({0.14f, 0.3f, 1.05f}, 0.06f, At(side * 0.7f, 0.3f, -0.2f));
+            Paint(builder, Gold).Box({0.14f, 0.3f, 1.05f}, 0.06f, At(side * 0.7f, 0.3f, -0.2f));
             Coat(builder, Glow).Box({0.02f, 0.05f, 0.9f}, 0, At(side * 0.78f, 0.4f, -0.2f));
         }
     }
@@ -269,7 +269,7 @@ Model Car(CarShape shape) {
     for (float side : {-0.58f, 0.58f}) builder.Box({0.3f, 0.12f, 0.04f}, 0.03f, At(side, 0.5f, half + 0.01f));
     Model model;
     model.body = builder.Build();
-    AddWheels<CarPart>(model, wheel, 0.26f, Steel, 0.78f, half - 0.75f, -half + 0.75f);
+    AddWheels<CarPart>(model, wheel, 0.26f, Steel, 0.78f, half - 0.75f, -half + 0.75f, 7);  // mostly hidden
     return model;
 }
 

@@ -15,7 +15,7 @@ constexpr float AisleWidth = 5;
 constexpr float StreetZ = -20;
 constexpr float StreetWidth = 8;
 /// The road behind the offices.
-constexpr float BackStreetZ = 21;
+constexpr float BackStreetZ = 24;
 /// The lot of parked cars beside the hall.
 constexpr float CarParkX = 16.5f;
 

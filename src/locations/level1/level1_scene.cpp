@@ -225,14 +225,14 @@ void Level1Scene::BuildRoom(Node& scene, const RoomPlace& place, VisualMilestone
 void Level1Scene::BuildCity(Node& scene) const {
     const FloorPlan& plan = Plan();
     Node& city = scene.AddChild("City");
-    // Blocks of houses across both streets, and a few behind the car park.
+    // Tall blocks beyond the back street; low houses in front, so that nothing hides the factory.
     Node& blocks = city.AddChild("Blocks");
-    const float frontRow = StreetZ - StreetWidth * 0.5f - PavementDepth - 4.0f;
+    const float frontRow = StreetZ - StreetWidth * 0.5f - PavementDepth - 5.0f;
     const float backRow = BackStreetZ + StreetWidth * 0.5f + PavementDepth + 4.0f;
     int variant = 0;
     for (float x = -36; x <= 36; x += 9, ++variant) {
-        AddModel(blocks, fmt::format("Front{}", variant), _kit.Building(variant), {{x, 0, frontRow}, 180});
-        AddModel(blocks, fmt::format("Back{}", variant), _kit.Building(variant + 3), {{x + 4, 0, backRow}});
+        AddModel(blocks, fmt::format("House{}", variant), _kit.House(variant), {{x, 0, frontRow}, 180});
+        AddModel(blocks, fmt::format("Block{}", variant), _kit.Building(variant + 3), {{x + 4, 0, backRow}});
     }
     Node& trees = city.AddChild("Trees");
     int tree = 0;
@@ -242,9 +242,12 @@ void Level1Scene::BuildCity(Node& scene) const {
     };
     const glm::vec2 half = plan.hall.size * 0.5f;
     for (float z = -half.y + 2; z <= half.y; z += 4.5f) plant(-half.x - 2.2f, z), plant(half.x + 1.8f, z + 2);
+    const float behindHall = (half.y + BackStreetZ - StreetWidth * 0.5f - PavementDepth) * 0.5f;
     for (float x = -30; x <= 30; x += 7.5f) {
         if (std::abs(x) > half.x + 2) plant(x, -half.y - 0.4f);
-        plant(x + 3, BackStreetZ - StreetWidth * 0.5f - PavementDepth - 1.5f);
+        plant(x + 3, behindHall);
+        plant(x + 4.5f, frontRow - 1.5f);
+        plant(x + 1, frontRow - 7);
     }
     for (float z = -10; z <= 12; z += 5.5f) plant(CarParkX + 5.5f, z);
     Node& parked = city.AddChild("ParkedCars");
