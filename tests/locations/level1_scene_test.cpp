@@ -209,7 +209,9 @@ namespace {
 
 class Level1Pictures : public PictureTest {
 protected:
-    void Shoot(const SceneLook& look, const std::string& name) {
+    /// The opening view, or a closer one around `focus` when given.
+    void Shoot(const SceneLook& look, const std::string& name, std::optional<glm::vec3> focus = std::nullopt,
+               float size = 0) {
         const auto path = ShotPath(name);
         if (!path) GTEST_SKIP() << "set RIVETWING_SHOT to save the pictures";
         RequireRenderer();
@@ -218,6 +220,11 @@ protected:
         AddTraffic(built.root);
         if (look.conveyors[1] != VisualMilestone::Null) AddProducts(built.root);
         Camera& camera = engine.Root().AddChild("Camera").Add<Camera>();
+        if (focus) {
+            auto& view = built.At("OpeningView").Get<VirtualCamera>()->GetNode();
+            view.SetLocalPosition(*focus - view.Forward() * 120.0f);
+            view.Get<VirtualCamera>()->orthographicSize = size;
+        }
         engine.Step();
         Save(Draw(engine.Root(), camera, {540, 1170}), *path);
         std::printf("%s: %zu triangles in the scene; drawn: %d calls, %lld triangles\n", name.c_str(),
@@ -234,4 +241,10 @@ TEST_F(Level1Pictures, New) {
 
 TEST_F(Level1Pictures, FullyBuilt) {
     Shoot(SceneLook::FullyBuilt(), "level1-full");
+}
+
+TEST_F(Level1Pictures, CloseUps) {
+    Shoot(SceneLook::FullyBuilt(), "level1-lines", glm::vec3(-2, 0, 4), 9);
+    Shoot(SceneLook::FullyBuilt(), "level1-dock", glm::vec3(-4, 0, -10), 9);
+    Shoot(SceneLook::New(), "level1-offices", glm::vec3(-5, 0, 11), 8);
 }

@@ -287,7 +287,7 @@ Model Room(RoomId room, int stage, const glm::vec2& size) {
     Sign(builder, look.icon, look.accent, size);
     Model model;
     model.body = builder.Build();
-    model.Add(RoomPart::Desk, Mesh{}, {0, 0, -1.1f});
+    model.Add(RoomPart::Desk, Mesh{}, {0, 0, -1.6f});  // behind the chair, clear of it
     model.Add(RoomPart::Shelf, Mesh{}, {size.x * 0.5f - 1.2f, 0, size.y * 0.5f - 1.8f});
     model.Add(RoomPart::Door, Mesh{}, {0, 0, -size.y * 0.5f + 0.3f});
     return model;

@@ -70,7 +70,7 @@ FloorPlan Make() {
     for (std::size_t i = 0; i < Rooms.size(); ++i) {
         const float x = -Half.x + Hall.RoomWidth() * (static_cast<float>(i) + 0.5f);
         plan.rooms[i] = {.id = Rooms[i], .spot = At(x, roomZ)};
-        plan.officeWorkers.push_back(At(x, roomZ - 1.1f, FacingBack));
+        plan.officeWorkers.push_back(At(x, roomZ - 1.6f, FacingBack));  // behind the chair
     }
     for (const auto& line : plan.conveyors)
         plan.factoryWorkers.push_back(At(line.line.position.x - 1.6f, LineZ + 2.5f, FacingRight));
