@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/user_interface.h"
 
 class AnalyticsSink;
 
@@ -63,6 +64,11 @@ public:
     Tweens& GetTweens() { return _tweens; }
     Input& GetInput() { return _input; }
 
+    /// The widgets' canvases, layout and touches.
+    UserInterface& Ui() { return _ui; }
+    /// The window's size in pixels, which sets the interface's scale and the fingers' slop.
+    void SetScreenSize(glm::ivec2 pixels);
+
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
     int WarningCount() const { return _warnings; }
@@ -81,6 +87,8 @@ private:
     Tweens _tweens;
     Input _input;
     Random _random;
+    UserInterface _ui;
+    Subscription _uiInput;  // the interface hears the fingers first; after it, so that it ends first
     Log::Sink _log;
     std::optional<double> _virtualClock;
     double _timeScale = 1;
