@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "art/models/palette.h"
 #include "art/models/people.h"
 #include "engine/engine.h"
 #include "engine/render/light.h"
@@ -55,7 +56,7 @@ void AddTraffic(Node& root) {
             car.node->SetLocalPosition(glm::mix(lane.from, lane.to, t + 0.03f * static_cast<float>(n % 3)));
             car.node->SetLocalRotation(glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)));
             SetColorInTree(
-                *car.node, "carPaint",
+                *car.node, Palette::CarPaint.name,
                 std::array{Rgb(0xFFC931), Rgb(0xA86AF0), Rgb(0xFFFFFF), Rgb(0x4AA3F0), Rgb(0xF0604F)}[n % 5]);
             ++n;
         }

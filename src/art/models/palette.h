@@ -14,8 +14,8 @@ inline const Material Toy{.name = "toy", .color = glm::vec4(1)};
 /// A truck's box or a conveyor's housing: the game recolours it by name with `SetColor`.
 inline const Material Livery{.name = "livery", .color = Rgb(0x3D7DD8)};
 inline const Material LiveryTrim{.name = "liveryTrim", .color = Rgb(0xFFFFFF)};
-/// A car's body, which each car takes from its own list of colours.
-inline const Material CarPaint{.name = "carPaint", .color = Rgb(0xF0604F)};
+/// A car's body, which each car takes from its own list of colours; the city's cars look for this name.
+inline const Material CarPaint{.name = "CarChangeMaterial", .color = Rgb(0xF0604F)};
 inline const Material Glass{.name = "glass", .color = Rgb(0x9FD4F5), .emission = {0.08f, 0.12f, 0.16f}};
 inline const Material Lamp{.name = "lamp", .color = Rgb(0xFFF3C4), .emission = {0.7f, 0.62f, 0.35f}};
 inline const Material Screen{.name = "screen", .color = Rgb(0x4AA3F0), .emission = {0.15f, 0.35f, 0.6f}};

@@ -269,7 +269,8 @@ Model Car(CarShape shape) {
     for (float side : {-0.58f, 0.58f}) builder.Box({0.3f, 0.12f, 0.04f}, 0.03f, At(side, 0.5f, half + 0.01f));
     Model model;
     model.body = builder.Build();
-    AddWheels<CarPart>(model, wheel, 0.26f, Steel, 0.78f, half - 0.75f, -half + 0.75f, 7);  // mostly hidden
+    AddWheels<CarPart>(model, wheel, 0.26f, Steel, 0.78f, half - 0.75f, -half + 0.75f,
+                       8);  // mostly hidden; even, so a corner touches the ground
     return model;
 }
 

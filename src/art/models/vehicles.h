@@ -32,7 +32,7 @@ constexpr float TruckWidth = 2.3f;
 Model Forklift(int stage);
 /// A box truck; its box is painted in the materials "livery" and "liveryTrim", which take a contract's colours.
 Model BoxTruck(int stage);
-/// A town car painted in the material "carPaint".
+/// A town car painted in the material "CarChangeMaterial".
 Model Car(CarShape shape);
 
 }  // namespace Vehicles
