@@ -31,6 +31,7 @@ ModelKit::ModelKit(const Halls::Shape& hall) : _hallShape(hall), _hall(Halls::Ha
     const glm::vec2 roomSize{hall.RoomWidth(), hall.officeDepth};
     for (RoomId room : EnumValues<RoomId>()) {
         if (room == RoomId::None) continue;
+        _emptyRooms[static_cast<std::size_t>(room)] = Rooms::EmptyRoom(room, roomSize);
         const int stages = Rooms::IsUpgradable(room) ? StageCount : 1;
         for (int stage = 0; stage < stages; ++stage)
             _rooms[static_cast<std::size_t>(room)].push_back(Rooms::Room(room, stage, roomSize));

@@ -22,6 +22,8 @@ public:
     const Model& Truck(int stage) const { return _trucks[Clamp(stage)]; }
     /// A room's look at a stage; rooms that do not upgrade have one look for every stage.
     const Model& Room(RoomId room, int stage) const;
+    /// A room not yet bought: its floor and sign alone.
+    const Model& EmptyRoom(RoomId room) const { return _emptyRooms[static_cast<std::size_t>(room)]; }
     const Model& Product() const { return _product; }
     const Model& CargoBox() const { return _cargoBox; }
     const Model& StoragePile() const { return _storagePile; }
@@ -54,6 +56,7 @@ private:
     Model _hall;
     std::array<Model, StageCount> _conveyors, _forklifts, _trucks;
     std::array<std::vector<Model>, RoomCount> _rooms;
+    std::array<Model, RoomCount> _emptyRooms;
     Model _product, _cargoBox, _storagePile, _managerSeat;
     Model _dockPlace, _lockedLine, _lockedDock, _lockedSpot, _buyMeSign;
     std::array<Model, 7> _visitors;

@@ -1,6 +1,7 @@
 #include "art/models/rooms.h"
 
 #include <array>
+#include <optional>
 
 #include "art/models/palette.h"
 #include "art/models/people.h"
@@ -278,12 +279,14 @@ bool IsUpgradable(RoomId room) {
     return room == RoomId::PowerRoom || room == RoomId::Marketing;
 }
 
-Model Room(RoomId room, int stage, const glm::vec2& size) {
+namespace {
+
+Model Furnished(RoomId room, std::optional<int> stage, const glm::vec2& size) {
     const Look look = LookOf(room);
     MeshBuilder builder;
     Paint(builder, look.floor).Box({size.x - 0.1f, 0.03f, size.y - 0.1f}, 0.01f);
     Paint(builder, look.accent).Box({size.x - 0.1f, 0.035f, 0.12f}, 0, At(0, 0, -size.y * 0.5f + 0.12f));
-    Props(builder, room, IsUpgradable(room) ? stage : 0, size);
+    if (stage) Props(builder, room, IsUpgradable(room) ? *stage : 0, size);
     Sign(builder, look.icon, look.accent, size);
     Model model;
     model.body = builder.Build();
@@ -291,6 +294,16 @@ Model Room(RoomId room, int stage, const glm::vec2& size) {
     model.Add(RoomPart::Shelf, Mesh{}, {size.x * 0.5f - 1.2f, 0, size.y * 0.5f - 1.8f});
     model.Add(RoomPart::Door, Mesh{}, {0, 0, -size.y * 0.5f + 0.3f});
     return model;
+}
+
+}  // namespace
+
+Model Room(RoomId room, int stage, const glm::vec2& size) {
+    return Furnished(room, stage, size);
+}
+
+Model EmptyRoom(RoomId room, const glm::vec2& size) {
+    return Furnished(room, std::nullopt, size);
 }
 
 Model ManagerSeat() {

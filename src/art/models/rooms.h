@@ -18,6 +18,8 @@ namespace Rooms {
 /// The power and marketing rooms have four stages (0 to 3) that add and replace props; the other rooms
 /// have one, and ignore `stage`.
 Model Room(RoomId room, int stage, const glm::vec2& size);
+/// A room not bought yet: its floor and its sign, so the player sees what it will be, and nothing else.
+Model EmptyRoom(RoomId room, const glm::vec2& size);
 /// Whether a room's look changes with its stages.
 bool IsUpgradable(RoomId room);
 

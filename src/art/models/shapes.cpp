@@ -140,11 +140,13 @@ void Pictogram(MeshBuilder& builder, Icon icon) {
             Bar(builder, 0.19f, -0.01f, 0.16f, 0.16f);
             Dot(builder, -0.16f, -0.13f, 0.07f), Dot(builder, 0.16f, -0.13f, 0.07f);
             break;
-        case Icon::Forklift:
-            Bar(builder, -0.05f, 0, 0.26f, 0.2f);
-            Bar(builder, 0.12f, 0.08f, 0.05f, 0.42f);
-            Bar(builder, 0.24f, -0.1f, 0.22f, 0.04f);
-            Dot(builder, -0.12f, -0.13f, 0.07f), Dot(builder, 0.06f, -0.13f, 0.07f);
+        case Icon::Forklift:  // body, the driver's guard, mast and forks, two wheels
+            Bar(builder, -0.08f, -0.02f, 0.3f, 0.18f);
+            Bar(builder, -0.19f, 0.16f, 0.05f, 0.24f);
+            Bar(builder, -0.08f, 0.27f, 0.26f, 0.05f);
+            Bar(builder, 0.12f, 0.06f, 0.05f, 0.46f);
+            Bar(builder, 0.24f, -0.14f, 0.22f, 0.05f);
+            Dot(builder, -0.16f, -0.14f, 0.07f), Dot(builder, 0.02f, -0.14f, 0.07f);
             break;
         case Icon::Scroll: Bar(builder, 0, 0, 0.36f, 0.48f); break;
         case Icon::Coins:

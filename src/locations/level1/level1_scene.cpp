@@ -147,7 +147,9 @@ void Level1Scene::AddLooks(Node& object, const std::array<const Model*, 4>& stag
     }
     const bool bought = look != VisualMilestone::Null;
     Spawn(object, "Locked", locked, true).node->SetActive(!bought);
-    Spawn(object, "BuyMe", _kit.BuyMeSign(), true).node->SetActive(!bought && forSale);
+    Node& sign = *Spawn(object, "BuyMe", _kit.BuyMeSign(), true).node;
+    sign.SetWorldRotation(glm::quat(1, 0, 0, 0));  // whichever way the object faces, the sign faces the player
+    sign.SetActive(!bought && forSale);
 }
 
 void Level1Scene::AddSeat(Node& object, const Spot& spot, bool managed) const {
@@ -212,7 +214,7 @@ void Level1Scene::BuildRoom(Node& scene, const RoomPlace& place, VisualMilestone
     if (Rooms::IsUpgradable(place.id)) {
         AddLooks(room,
                  {&_kit.Room(place.id, 0), &_kit.Room(place.id, 1), &_kit.Room(place.id, 2), &_kit.Room(place.id, 3)},
-                 _kit.LockedSpot(), look, true, true);
+                 _kit.EmptyRoom(place.id), look, true, true);
     } else {
         AddModel(room, "Look", _kit.Room(place.id, 0), place.spot);
     }
