@@ -249,3 +249,32 @@ TEST_F(Level1Pictures, CloseUps) {
     Shoot(SceneLook::FullyBuilt(), "level1-dock", glm::vec3(-4, 0, -10), 9);
     Shoot(SceneLook::New(), "level1-offices", glm::vec3(-5, 0, 11), 8);
 }
+
+TEST(Level1Scene, TheOpeningViewShowsTheWholeChainOnAPortraitScreen) {
+    Engine engine({});
+    Built built(SceneLook::FullyBuilt(), &engine.Root());
+    Camera& camera = engine.Root().AddChild("Camera").Add<Camera>();
+    camera.SetViewport({540, 1170});
+    engine.Step();
+    const FloorPlan& plan = Level1Plan();
+    std::vector<std::pair<std::string, glm::vec3>> chain;
+    for (const RoomPlace& room : plan.rooms) chain.push_back({std::string(ToString(room.id)), room.spot.position});
+    for (const ConveyorPlace& line : plan.conveyors)
+        chain.push_back({std::string(ToString(line.id)), line.storage.position});
+    for (const TruckPlace& truck : plan.trucks)
+        chain.push_back({std::string(ToString(truck.id)), truck.idlePoint.position});
+    chain.push_back({"street", {0, 0, Level1::StreetZ}});
+    float lowest = 1170, highest = 0;
+    for (const auto& [name, at] : chain) {
+        const ScreenPoint point = camera.WorldToScreen(at);
+        EXPECT_TRUE(point.visible) << name;
+        if (name != "street")
+            lowest = std::min(lowest, point.position.y), highest = std::max(highest, point.position.y);
+    }
+    // The chain runs down the screen: offices at the top, then lines, then the dock, then the street.
+    auto height = [&](const glm::vec3& at) { return camera.WorldToScreen(at).position.y; };
+    EXPECT_GT(height(plan.rooms[3].spot.position), height(plan.conveyors[2].line.position));
+    EXPECT_GT(height(plan.conveyors[2].storage.position), height(plan.trucks[1].idlePoint.position));
+    EXPECT_GT(height(plan.trucks[1].idlePoint.position), height({0, 0, Level1::StreetZ}));
+    EXPECT_GT(highest - lowest, 1170 * 0.3f);  // and fills a good part of it
+}

@@ -19,10 +19,10 @@ glm::vec4 Pick(std::initializer_list<glm::vec4> colors, int variant) {
 }
 
 void Torso(MeshBuilder& builder, const Dress& dress) {
-    const bool long_ = dress.extra == Extra::LabCoat;
+    const bool labCoat = dress.extra == Extra::LabCoat;
     Paint(builder, dress.bottom).Box({0.36f, 0.16f, 0.24f}, 0.06f, At(0, HipHeight - 0.08f, 0));
     Paint(builder, dress.top).Box({0.44f, 0.54f, 0.28f}, 0.1f, At(0, HipHeight, 0));
-    if (long_) Paint(builder, dress.extraColor).Box({0.46f, 0.74f, 0.3f}, 0.08f, At(0, HipHeight - 0.3f, -0.005f));
+    if (labCoat) Paint(builder, dress.extraColor).Box({0.46f, 0.74f, 0.3f}, 0.08f, At(0, HipHeight - 0.3f, -0.005f));
     Paint(builder, dress.skin).Cylinder(0.07f, 0.1f, 0, 5, At(0, HipHeight + 0.5f, 0));
     switch (dress.extra) {
         case Extra::Tie:
