@@ -56,6 +56,7 @@ std::vector<Named> StandingModels() {
     all.push_back({"dock place", &kit.DockPlace()});
     all.push_back({"locked line", &kit.LockedLine()});
     all.push_back({"buy me sign", &kit.BuyMeSign()});
+    all.push_back({"parked car", &kit.ParkedCar(CarShape::Van)});
     return all;
 }
 
@@ -163,6 +164,13 @@ TEST(ModelKit, SpawnedModelsHangEachPartOnANodeOfItsName) {
     const ModelNodes engine = Spawn(root, "Engine", Kit().Product());
     EXPECT_EQ(engine.parts.size(), 4u);
     for (Node* part : engine.parts) EXPECT_NE(part->Get<MeshRenderer>(), nullptr);
+
+    // A still model is the same model in one piece.
+    const Model still = Still(Kit().Car(CarShape::Pickup));
+    EXPECT_TRUE(still.parts.empty());
+    EXPECT_EQ(still.TriangleCount(), Kit().Car(CarShape::Pickup).TriangleCount());
+    EXPECT_EQ(still.Extent().min, Kit().Car(CarShape::Pickup).Extent().min);
+    EXPECT_EQ(still.Extent().max, Kit().Car(CarShape::Pickup).Extent().max);
 
     // Recolouring a livery touches this truck alone.
     const ModelNodes a = Spawn(root, "A", Kit().Truck(1)), b = Spawn(root, "B", Kit().Truck(1));

@@ -1,5 +1,6 @@
 #include "art/models/model.h"
 
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
@@ -16,6 +17,15 @@ std::size_t Model::TriangleCount() const {
     std::size_t count = body.TriangleCount();
     for (const auto& part : parts) count += part.mesh.TriangleCount();
     return count;
+}
+
+Model Still(const Model& model) {
+    MeshBuilder builder;
+    builder.Merge(model.body);
+    for (const auto& part : model.parts) builder.Merge(part.mesh, At(part.pivot));
+    Model still;
+    still.body = builder.Build();
+    return still;
 }
 
 ModelNodes Spawn(Node& parent, std::string name, const Model& model, bool isStatic) {

@@ -43,6 +43,10 @@ struct Model {
     std::size_t TriangleCount() const;
 };
 
+/// The model in one piece with its parts at rest, for what never moves (a parked car): one renderer, not one
+/// per part.
+Model Still(const Model& model);
+
 /// The nodes of a model put into a scene: its own, and one per part in the model's order.
 struct ModelNodes {
     Node* node = nullptr;

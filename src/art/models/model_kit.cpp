@@ -50,8 +50,10 @@ ModelKit::ModelKit(const Halls::Shape& hall) : _hallShape(hall), _hall(Halls::Ha
     _factoryWorkers = Variants(WorkerVariants, [](int i) { return People::Person(People::FactoryWorker(i)); });
     _officeWorkers = Variants(WorkerVariants, [](int i) { return People::Person(People::OfficeWorker(i)); });
     _citizens = Variants(CitizenVariants, [](int i) { return People::Person(People::Citizen(i)); });
-    for (CarShape shape : {CarShape::Hatchback, CarShape::Sedan, CarShape::Van, CarShape::Pickup})
+    for (CarShape shape : {CarShape::Hatchback, CarShape::Sedan, CarShape::Van, CarShape::Pickup}) {
         _cars[static_cast<std::size_t>(shape)] = Vehicles::Car(shape);
+        _parkedCars[static_cast<std::size_t>(shape)] = Still(_cars[static_cast<std::size_t>(shape)]);
+    }
     _trees = Variants(TreeVariants, Town::Tree);
     _buildings = Variants(BuildingVariants, Town::Building);
     _houses = Variants(HouseVariants, Town::House);

@@ -39,6 +39,8 @@ public:
     const Model& OfficeWorker(int variant) const { return Wrap(_officeWorkers, variant); }
     const Model& Citizen(int variant) const { return Wrap(_citizens, variant); }
     const Model& Car(CarShape shape) const { return _cars[static_cast<std::size_t>(shape)]; }
+    /// A car that stays in its bay, in one piece.
+    const Model& ParkedCar(CarShape shape) const { return _parkedCars[static_cast<std::size_t>(shape)]; }
     const Model& Tree(int variant) const { return Wrap(_trees, variant); }
     const Model& Building(int variant) const { return Wrap(_buildings, variant); }
     const Model& House(int variant) const { return Wrap(_houses, variant); }
@@ -61,6 +63,6 @@ private:
     Model _dockPlace, _lockedLine, _lockedDock, _lockedSpot, _buyMeSign;
     std::array<Model, 7> _visitors;
     std::vector<Model> _factoryWorkers, _officeWorkers, _citizens;
-    std::array<Model, 4> _cars;
+    std::array<Model, 4> _cars, _parkedCars;
     std::vector<Model> _trees, _buildings, _houses;
 };

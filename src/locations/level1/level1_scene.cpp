@@ -255,7 +255,8 @@ void Level1Scene::BuildCity(Node& scene) const {
     Node& parked = city.AddChild("ParkedCars");
     for (std::size_t i = 0; i < plan.parkedCars.size(); ++i) {
         if (i % 3 == 1) continue;  // a few bays stand free
-        const ModelNodes car = Spawn(parked, fmt::format("Car{}", i), _kit.Car(static_cast<CarShape>(i % 4)), true);
+        const ModelNodes car =
+            Spawn(parked, fmt::format("Car{}", i), _kit.ParkedCar(static_cast<CarShape>(i % 4)), true);
         PutAt(*car.node, plan.parkedCars[i]);
         static constexpr std::array Paints{Palette::Red,    Palette::Blue,  Palette::Gold,
                                            Palette::Purple, Palette::White, Palette::Teal};
