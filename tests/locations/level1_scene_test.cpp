@@ -121,6 +121,14 @@ TEST(Level1Scene, NamesEveryPlaceTheFactoryAttachesTo) {
           "Waypoints/VisitorWalk1", "Waypoints/CarLane1Start", "Waypoints/CityExit", "OpeningView"})
         EXPECT_NE(built.root.Find(path), nullptr) << path;
     for (const RoomPlace& room : Level1Plan().rooms) EXPECT_NE(built.root.Find(ToString(room.id)), nullptr);
+    // The camera's border markers stand on the world's edges, and the ground reaches past them.
+    const Bounds lawn = built.Extent("Ground/Lawn");
+    for (const char* marker : {"HorizontalStart", "HorizontalEnd", "VerticalStart", "VerticalEnd"}) {
+        const glm::vec3 at = built.At(fmt::format("CameraBorders/{}", marker)).WorldPosition();
+        EXPECT_TRUE(at.x > lawn.min.x + 10 && at.x < lawn.max.x - 10 && at.z > lawn.min.z + 10 &&
+                    at.z < lawn.max.z - 10)
+            << marker;
+    }
 
     // Points keep the plan's headings: a loader collects facing the line's end, and unloads facing the truck.
     const glm::vec3 collect = built.At("Conveyor2/CollectPoint").Forward();

@@ -50,16 +50,16 @@ struct Path {
     glm::vec3 to;
 };
 
-/// What the camera shows first and how far it may go: the point it looks at moves within `borders`
-/// (x and z), and its orthographic size within `sizeRange`.
+/// What the camera shows first and how far it may go: the view never shows past the world's edges (x and z of
+/// `worldMin` and `worldMax`), and its orthographic size stays within `sizeRange`.
 struct CameraPlan {
     glm::vec3 target{0};
     float pitch = 50;
     float yaw = 15;
     float size = 30;
     glm::vec2 sizeRange{12, 34};
-    glm::vec2 bordersMin{0};
-    glm::vec2 bordersMax{0};
+    glm::vec2 worldMin{0};
+    glm::vec2 worldMax{0};
 };
 
 /// The floor plan of a location: plain data about where everything stands, which the scene builder dresses

@@ -95,7 +95,7 @@ FloorPlan Make() {
         plan.parkedCars.push_back(At(CarParkX, -9.0f + 3.2f * static_cast<float>(i), FacingLeft));
     plan.cityExit = {TownEdge, 0, StreetNear};
     plan.cityReturn = {-TownEdge, 0, StreetNear};
-    plan.camera = {.target = {-2.2f, 0, -4.0f}, .size = 31, .bordersMin = {-9, -16}, .bordersMax = {7, 10}};
+    plan.camera = {.target = {-2.2f, 0, -4.0f}, .size = 31, .worldMin = {-44, -52}, .worldMax = {44, 52}};
     return plan;
 }
 

@@ -289,4 +289,10 @@ void Level1Scene::BuildCamera(Node& scene) const {
     view.GetNode().SetLocalRotation(CameraRotation(plan.pitch, plan.yaw));
     view.GetNode().SetLocalPosition(plan.target - view.GetNode().Forward() * 120.0f);
     view.orthographicSize = plan.size;
+    // The markers of the world's edges that the camera's controller keeps the view within.
+    Node& borders = scene.AddChild("CameraBorders");
+    AddSpot(borders, "HorizontalStart", {{plan.worldMin.x, 0, 0}});
+    AddSpot(borders, "HorizontalEnd", {{plan.worldMax.x, 0, 0}});
+    AddSpot(borders, "VerticalStart", {{0, 0, plan.worldMin.y}});
+    AddSpot(borders, "VerticalEnd", {{0, 0, plan.worldMax.y}});
 }

@@ -30,8 +30,9 @@ struct SceneLook {
 ///
 /// The nodes, under the root given to `Build`, are named after what the factory's components attach to:
 /// `Hall`, `Conveyor1`...`Conveyor5`, `Loader1`, `Loader2`, `Truck1`...`Truck3`, one per room named after its
-/// `RoomId`, then `City`, `Waypoints` and `OpeningView`. An object's node holds `Milestone0`...`Milestone3`
-/// (its looks; one is active), `Locked` and `BuyMe`, its `Manager` seat and the points its loaders use.
+/// `RoomId`, then `City`, `Waypoints`, `OpeningView` and `CameraBorders`. An object's node holds
+/// `Milestone0`...`Milestone3` (its looks; one is active), `Locked` and `BuyMe`, its `Manager` seat and the points its
+/// loaders use.
 class Level1Scene {
 public:
     explicit Level1Scene(const ModelKit& kit);
