@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/big_amount.h"
+#include "core/ids/milestones.h"
+#include "data/balances/contract_balances.h"
+#include "engine/reactive/subject.h"
+#include "engine/tween/tween.h"
+#include "factory/common/clickable.h"
+#include "factory/common/focus.h"
+#include "factory/common/vehicle.h"
+
+/// One model of a truck, for one visual milestone. A model with a driver drives on the city's roads; one
+/// without (the plane-delivery trucks) glides from point to point in 4 s.
+class MilestoneTruckView : public ClickableBehaviour {
+public:
+    static constexpr double GlideSeconds = 4;
+
+    MilestoneTruckView(VisualMilestone milestone, IVehicle* driver) : visualMilestone(milestone), _driver(driver) {}
+
+    const VisualMilestone visualMilestone;
+    /// The look the truck wears: contract colours and icon, the capacity label and bars.
+    glm::vec4 mainColor{1};
+    glm::vec4 secondaryColor{1};
+    std::string icon;
+    std::string capacityText;
+    float fill = 0;
+    bool uiVisible = true;
+    int upgradeParticlePlays = 0;
+    int levelUpParticlePlays = 0;
+    int contractSignPlays = 0;
+    int capacityFlashes = 0;
+
+    bool IsPlaneTruck() const { return _driver == nullptr; }
+    /// Shows or hides the model's parts; its driver keeps driving while it is hidden.
+    void SetIsVisible(bool visible);
+    void GoTo(InteractionPoint& point, std::function<void()> arrived);
+    void PlaceAt(InteractionPoint& point);
+    void Stop();
+    void SetSpeedMultiplier(double multiplier);
+    void SetCapacityProgress(const BigAmount& collected, const BigAmount& capacity);
+    const Subject<float>* DriverProgress() const { return _driver ? &_driver->ProgressChanged() : nullptr; }
+
+private:
+    IVehicle* _driver;
+    Tween _glide;
+};
+
+/// A truck of a truck place: the cargo that loaders put in, its look by milestone and contract, and its trip:
+/// out to a city exit, back to the parking, and a last glide onto its idle point. The trip is only shown;
+/// the delivery is paid as it leaves.
+class FactoryTrucksPresenter : public Component, public ICameraFocusTarget {
+public:
+    FactoryTrucksPresenter(std::vector<MilestoneTruckView*> models, Node& targetCenter)
+        : _models(std::move(models)), _targetCenter(targetCenter) {}
+
+    Subject<bool> AddedResources;
+    Subject<bool> TruckArrived;
+    Subject<bool> TruckStartedParking;
+    Subject<bool> TruckReturnedToParking;
+    Subject<> Clicked;
+    Subject<float> TripProgressChanged;
+    /// Raised as a plane-delivery truck starts its return, in the colours of its contract.
+    Subject<glm::vec4, glm::vec4> JetLaunched;
+
+    void PutResources(const BigAmount& amount);
+    void SetLevelCapacity(const BigAmount& capacity);
+    void ApplyEffects(double speedMultiplier, double capacityMultiplier);
+    void SetMilestone(VisualMilestone milestone, bool withAnimation);
+    void ConfigureVisualByContract(const ContractBalance& balance);
+    void Departure(InteractionPoint& leavePoint, InteractionPoint& returnStartPoint,
+                   InteractionPoint& parkingStartPoint, InteractionPoint& parkingPoint);
+    void ReturnToParking(InteractionPoint& startParkingPoint, InteractionPoint& finishPoint);
+    void Restore(InteractionPoint& idlePoint);
+    void RestoreWithTween(InteractionPoint& idlePoint);
+    /// Hides the truck while it keeps moving, as a return leg replayed at start-up does.
+    void SetIsVisible(bool visible);
+    bool IsVisible() const { return _visible; }
+    void NotifyCantWork();
+
+    bool IsFull() const { return _cargo >= _capacity; }
+    double FullPercents() const { return (_cargo / _capacity).ToDouble(); }
+    const BigAmount& CollectedResources() const { return _cargo; }
+    const BigAmount& Capacity() const { return _capacity; }
+    bool IsOnIdlePosition() const { return _isOnIdlePosition; }
+    bool IsReturning() const { return _isReturning; }
+    bool IsPlaneTruck() const { return _active && _active->IsPlaneTruck(); }
+    MilestoneTruckView* ActiveTruck() const { return _active; }
+    /// The regular contract's row, used by a return leg that starts before any contract look was applied.
+    const ContractBalance* regularContract = nullptr;
+
+    glm::vec3 TargetCenter() const override { return _targetCenter.WorldPosition(); }
+    bool Follow() const override { return true; }
+
+protected:
+    void OnAwake() override;
+
+private:
+    void RefreshCapacity();
+    void SetRestored();
+    void Drive(InteractionPoint& point, std::function<void()> arrived);
+
+    std::vector<MilestoneTruckView*> _models;
+    Node& _targetCenter;
+    MilestoneTruckView* _active = nullptr;
+    BigAmount _cargo;
+    BigAmount _levelCapacity;
+    BigAmount _capacity;
+    double _capacityMultiplier = 1;
+    double _speedMultiplier = 1;
+    const ContractBalance* _lastContract = nullptr;
+    bool _isOnIdlePosition = false;
+    bool _visible = true;
+    bool _isReturning = false;
+    Tween _parking;
+    Subscription _progress;
+    Subscriptions _subscriptions;
+};
