@@ -69,6 +69,15 @@ void PlayerData::HireEveryManager(GameLevelId level) {
     for (auto id : EnumValues<TruckId>()) trucks.GetObjectDataProxy(level, id).PurchaseManager();
 }
 
+void PlayerData::UpgradeEverythingTo(int objectLevel, GameLevelId level) {
+    auto raise = [objectLevel](GameFlowObjectDataProxy& proxy) {
+        proxy.UpgradeLevel(objectLevel - proxy.Level().Value());
+    };
+    for (auto id : EnumValues<ConveyorId>()) raise(conveyors.GetObjectDataProxy(level, id));
+    for (auto id : EnumValues<LoaderId>()) raise(loaders.GetObjectDataProxy(level, id));
+    for (auto id : EnumValues<TruckId>()) raise(trucks.GetObjectDataProxy(level, id));
+}
+
 void TestEngine::Run(double seconds) {
     double end = Time::Now() + seconds;
     while (Time::Now() < end - 1e-9) engine.Step();
@@ -246,6 +255,8 @@ BigAmount FactoryScene::StoredValue() const {
 BigAmount FactoryScene::ValueInFlight() const {
     BigAmount value = StoredValue();
     for (auto* spot : spots) value += spot->Loader().CollectedResources();
-    for (auto* place : parking->Places()) value += place->Truck().CollectedResources();
+    // A truck on its way out still shows its cargo, but that cargo was delivered as it left.
+    for (auto* place : parking->Places())
+        if (place->IsTruckOnIdlePosition()) value += place->Truck().CollectedResources();
     return value;
 }

@@ -106,6 +106,8 @@ struct PlayerData {
     /// Buys the objects the tests use: all five conveyors, both loaders, all three trucks.
     void BuyEverything(GameLevelId level = GameLevelId::Level1);
     void HireEveryManager(GameLevelId level = GameLevelId::Level1);
+    /// Raises every bought conveyor, loader and truck to `objectLevel`.
+    void UpgradeEverythingTo(int objectLevel, GameLevelId level = GameLevelId::Level1);
 };
 
 /// An engine on a virtual clock that fails the test on any error it logs.
@@ -132,7 +134,7 @@ public:
     ConveyorPresenter& Conveyor(ConveyorId id) { return conveyors->GetConveyor(id); }
     LoaderPresenter& Loader(LoaderId id) { return spots[static_cast<int>(id)]->Loader(); }
     FactoryParkingPlacePresenter& Place(TruckId id) { return parking->GetTruckPlacePresenter(id); }
-    /// Value still on its way: on the lines, carried by loaders, in trucks at home.
+    /// Value still on its way: stored at the conveyors, carried by loaders, loaded in trucks at home.
     BigAmount ValueInFlight() const;
     BigAmount StoredValue() const;
 

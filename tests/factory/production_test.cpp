@@ -243,6 +243,26 @@ TEST_F(Factory, ACapacityEffectEndingOnTheWayNeverTakesBelowZero) {
     test.Run(20);
     EXPECT_EQ(second.ValueOfStorage(), capacity * BigAmount(10));
     EXPECT_EQ(scene->Place(TruckId::Truck1).Truck().CollectedResources(), capacity * BigAmount(1.5));
+    EXPECT_FALSE(test.Warned("Invalid amount to consume"));
+}
+
+TEST_F(Factory, ATruckCapacityEffectEndingOnTheWayNeverUnloadsBelowZero) {
+    data.BuyEverything();
+    Open();
+    auto& place = scene->Place(TruckId::Truck1);
+    BigAmount levelCapacity = place.Truck().Capacity();
+    data.effects.AddEffect(EventId::Event1, {{EffectType::TruckCapacityMultiplier, 2, 10}});
+    place.PutResources(levelCapacity * BigAmount(1.5));
+    ConveyorData(ConveyorId::Conveyor1).AddResources(BigAmount(20));
+    auto& loader = scene->Loader(LoaderId::Loader1);
+    scene->Tap(loader.View());
+    for (int i = 0; i < 6000 && place.InteractingLoader() != &loader; ++i) test.engine.Step();
+    ASSERT_EQ(place.InteractingLoader(), &loader) << "heading for the unload point";
+    data.effects.RemoveEventEffects(EventId::Event1);
+    ASSERT_LT(place.FreeSpaceInTruck(), BigAmount());
+    test.Run(20);
+    EXPECT_EQ(place.Truck().CollectedResources(), levelCapacity * BigAmount(1.5));
+    EXPECT_EQ(scene->Place(TruckId::Truck2).Truck().CollectedResources(), BigAmount(20)) << "carried on to the next";
 }
 
 TEST_F(Factory, RunningEffectsApplyWhenTheSceneStartsAndToALoaderBoughtLater) {
