@@ -102,11 +102,14 @@ InteractionPoint& Point(Node& parent, const std::string& name, glm::vec3 positio
 }
 
 /// Four looks, one per visual milestone, each an empty node the art hangs its model on.
+template <class Visual = ConveyorMilestoneVisual>
 MilestoneVisualsView& Looks(Node& parent) {
     auto& view = parent.AddChild("looks").Add<MilestoneVisualsView>();
     for (auto milestone : {VisualMilestone::Milestone0, VisualMilestone::Milestone1, VisualMilestone::Milestone2,
                            VisualMilestone::Milestone3}) {
-        auto& visual = view.GetNode().AddChild(std::string(ToString(milestone))).Add<ConveyorMilestoneVisual>();
+        auto& visual = view.GetNode().AddChild(std::string(ToString(milestone))).Add<Visual>();
+        if constexpr (std::is_same_v<Visual, LoaderMilestoneVisual>)
+            visual.storageView = &visual.GetNode().AddChild("storage").template Add<StorageView>();
         visual.SetIsActive(false);
         view.visuals.push_back({milestone, Handle<MilestoneVisual>(visual)});
     }
@@ -139,6 +142,10 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
         allProducts.push_back(&product);
         return product;
     });
+
+    Node& boxesParent = root.AddChild("boxes");
+    boxes = std::make_unique<StorageItemsFactory>(
+        [&boxesParent]() -> StorageItemView& { return boxesParent.AddChild("box").Add<StorageItemView>(); });
 
     std::vector<ConveyorPresenter*> conveyorList;
     for (auto id : EnumValues<ConveyorId>()) {
@@ -184,6 +191,7 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
             models.push_back(&model.Add<MilestoneTruckView>(milestone, &driver));
         }
         auto& truck = truckNode.Add<FactoryTrucksPresenter>(models, truckNode);
+        truck.storage = &truckNode.AddChild("storage").Add<StorageView>();
         places.push_back(&node.Add<FactoryParkingPlacePresenter>(id, view, truck, AddManagerSeat(node)));
     }
     Node& city = root.AddChild("city");
@@ -196,7 +204,7 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
         auto& spotView = node.Add<LoaderSpotView>(Point(node, "idlePoint", {0, 0, 0}));
         Node& vehicle = node.AddChild("vehicle");
         auto& mover = vehicle.Add<StraightMover>(6.0f);
-        auto& loaderView = vehicle.Add<LoaderView>(mover, Looks(vehicle), vehicle);
+        auto& loaderView = vehicle.Add<LoaderView>(mover, Looks<LoaderMilestoneVisual>(vehicle), vehicle);
         auto& loader = vehicle.Add<LoaderPresenter>(id, loaderView);
         spots.push_back(&node.Add<LoaderSpotPresenter>(id, spotView, loader, AddManagerSeat(node)));
     }
@@ -213,7 +221,7 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
                                                       *economy, services, services, services, data.effects, services});
     loaders = std::make_unique<LoadersController>(
         spots, LoadersController::Dependencies{*conveyors, *parking, data.loaders, services, data.levels, services,
-                                               services, data.effects});
+                                               services, data.effects, *boxes});
     effects = std::make_unique<EffectsController>(
         data.effects, data.wallet, std::vector<IEffectsTarget*>{conveyors.get(), loaders.get(), parking.get()});
     std::vector<IMilestoneDependable*> dependables;

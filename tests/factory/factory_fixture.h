@@ -143,6 +143,7 @@ public:
     Services services;
     Node& root;
     std::unique_ptr<ProductsFactory> products;
+    std::unique_ptr<StorageItemsFactory> boxes;
     std::unique_ptr<EconomyOperationsManager> economy;
     std::unique_ptr<ConveyorsController> conveyors;
     std::unique_ptr<FactoryParkingPresenter> parking;

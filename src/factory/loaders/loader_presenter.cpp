@@ -1,14 +1,20 @@
 #include "factory/loaders/loader_presenter.h"
 
+#include "core/catalogues/audio_key.h"
+#include "data/proxies/levels_data_proxy.h"
 #include "data/proxies/loaders_data_proxy.h"
+#include "data/proxies/pending_services.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "factory/conveyors/conveyor_presenter.h"
 #include "factory/parking/parking_place.h"
 
 void LoaderPresenter::ProvideDependencies(ICityCoordinator& city, InteractionPoint& idlePosition,
-                                          ITutorialGate& tutorial) {
+                                          ITutorialGate& tutorial, StorageItemsFactory& storageItems,
+                                          const LevelsDataProxy& levels) {
     _tutorial = &tutorial;
+    _storageItems = &storageItems;
+    _levels = &levels;
     _idlePosition = &idlePosition;
     city.RegisterFocusObject({Id, FocusableParameters::Null}, _view);
     _view.Vehicle().PlaceAt(idlePosition);
@@ -46,8 +52,62 @@ void LoaderPresenter::SetCollected(const BigAmount& value) {
 }
 
 void LoaderPresenter::SetMilestone(VisualMilestone milestone, bool withAnimation) {
+    StorageView* before = _view.Storage();
     _view.SetMilestone(milestone, withAnimation);
     _view.SetCapacity(_collected, _capacity);
+    StorageView* after = _view.Storage();
+    if (!before) return;
+    // The boxes ride over to the new look while there is cargo.
+    if (_collected > BigAmount() && after)
+        before->TransferTo(*after);
+    else if (_collected <= BigAmount())
+        before->Clear();
+}
+
+bool LoaderPresenter::HasBoxes() const {
+    return _levels->CurrentGameLevel() != GameLevelId::Level3;
+}
+
+void LoaderPresenter::StartCollectBoxes(ConveyorPresenter& conveyor, double collectTime) {
+    auto ticks = std::make_shared<int>(0);
+    _boxes = Time::Every(collectTime * 0.25, [this, &conveyor, ticks] {
+        if (++*ticks > 4) {
+            _boxes.Cancel();
+            return;
+        }
+        StorageView* storage = _view.Storage();
+        if (!storage) return;
+        Node& from = conveyor.TakeContainerPoint();
+        auto& box = _storageItems->Spawn({from.WorldPosition(), from.WorldRotation(), from.LocalScale()});
+        box.JumpTo(
+            *storage, [] { PlayGameSound(ToString(AudioKey::BoxIn)); }, 0.2);
+    });
+}
+
+void LoaderPresenter::StartUnloadBoxes(FactoryParkingPlacePresenter& place, double unloadTime, bool wholeLoad) {
+    StorageView* storage = _view.Storage();
+    StorageView* truck = place.Storage();
+    int boxes = storage ? storage->Count() : 0;
+    if (boxes == 0 || !truck) return;
+    // The truck swallows each box as it lands.
+    auto landed = [truck] {
+        PlayGameSound(ToString(AudioKey::BoxOut));
+        truck->Clear();
+    };
+    int count = wholeLoad ? boxes : 4;
+    auto ticks = std::make_shared<int>(0);
+    _boxes = Time::Every((unloadTime - 0.1) / boxes, [this, storage, truck, landed, wholeLoad, count, ticks] {
+        if (++*ticks >= count) _boxes.Cancel();
+        if (wholeLoad) {
+            storage->TakeLastOrIgnore([&](StorageItemView& box) { box.JumpTo(*truck, landed, 0.4); });
+            return;
+        }
+        storage->GetLastOrIgnore([&](StorageItemView& top) {
+            Node& from = top.GetNode();
+            auto& copy = _storageItems->Spawn({from.WorldPosition(), from.WorldRotation(), from.LocalScale()});
+            copy.JumpTo(*truck, landed, 0.4);
+        });
+    });
 }
 
 void LoaderPresenter::ReleasePoint() {
@@ -104,6 +164,7 @@ void LoaderPresenter::MoveToCollect(ConveyorPresenter& conveyor) {
         double collectTime = _collectSpeed * _collectSpeedMultiplier;
         // A capacity effect that ended on the way can leave less room than the load: never take below zero.
         BigAmount amount = BigAmount::Max(BigAmount::Min(conveyor.ValueOfStorage(), FreeSpace()), BigAmount());
+        if (HasBoxes()) StartCollectBoxes(conveyor, collectTime);
         _view.PlayCollectAnimation(collectTime, _collected > BigAmount(), [this, &conveyor, amount] {
             if (amount > BigAmount() && conveyor.TryToConsumeResources(amount)) {
                 SetCollected(_collected + amount);
@@ -155,10 +216,12 @@ void LoaderPresenter::MoveToUnload(FactoryParkingPlacePresenter& place) {
         double unloadTime = place.CollectingSpeed();
         // Never below zero, even when the truck's capacity shrank on the way.
         BigAmount amount = BigAmount::Max(BigAmount::Min(place.FreeSpaceInTruck(), _collected), BigAmount());
+        if (HasBoxes()) StartUnloadBoxes(place, unloadTime, !(amount < _collected));
         _view.PlayUnloadAnimation(unloadTime, [this, &place, amount] {
             place.PutResources(amount);
             SetCollected(_collected - amount);
             ++_view.unloadParticlePlays;
+            if (_collected <= BigAmount() && _view.Storage()) _view.Storage()->Clear();
             Log::Info("Loader {} unloaded {} resources. Remain resources: {}", Id, amount.ToText(),
                       _collected.ToText());
             return _collected > BigAmount();

@@ -7,6 +7,8 @@
 #include "factory/loaders/loader_view.h"
 
 class LoaderDataProxy;
+class LevelsDataProxy;
+class StorageItemsFactory;
 class ConveyorPresenter;
 class FactoryParkingPlacePresenter;
 
@@ -27,7 +29,8 @@ public:
     Subject<LoaderPresenter*, LoaderStepPlace> WorkFinished;
     Subject<LoaderPresenter*> ClickedOn;
 
-    void ProvideDependencies(ICityCoordinator& city, InteractionPoint& idlePosition, ITutorialGate& tutorial);
+    void ProvideDependencies(ICityCoordinator& city, InteractionPoint& idlePosition, ITutorialGate& tutorial,
+                             StorageItemsFactory& storageItems, const LevelsDataProxy& levels);
     void Configure(LoaderDataProxy& proxy);
     void ApplyEffects(double speedMultiplier, double collectSpeedMultiplier, double capacityMultiplier);
     void SetMilestone(VisualMilestone milestone, bool withAnimation);
@@ -58,11 +61,16 @@ private:
     void MoveToUnreservedPosition(InteractionPoint& point, std::function<void()> onReached);
     void ReleasePoint();
     void SetCollected(const BigAmount& value);
+    bool HasBoxes() const;
+    void StartCollectBoxes(ConveyorPresenter& conveyor, double collectTime);
+    void StartUnloadBoxes(FactoryParkingPlacePresenter& place, double unloadTime, bool wholeLoad);
     void RefreshCapacity();
 
     LoaderView& _view;
     LoaderDataProxy* _proxy = nullptr;
     ITutorialGate* _tutorial = nullptr;
+    StorageItemsFactory* _storageItems = nullptr;
+    const LevelsDataProxy* _levels = nullptr;
     InteractionPoint* _idlePosition = nullptr;
     InteractionPoint* _interactionPoint = nullptr;  // the point held reserved now
     BigAmount _capacity;
@@ -74,5 +82,6 @@ private:
     Subscription _waitTimer;
     Subscription _stepTimer;  // the end of a collect or unload
     Subscription _truckLeaverListener;
+    Subscription _boxes;  // the boxes of the current collect or unload
     Subscriptions _subscriptions;
 };

@@ -4,6 +4,12 @@
 
 #include "engine/time/time.h"
 
+StorageView* LoaderView::Storage() const {
+    const auto* looks = dynamic_cast<const MilestoneVisualsView*>(&_milestones);
+    const auto* visual = looks ? dynamic_cast<const LoaderMilestoneVisual*>(looks->ActiveVisual()) : nullptr;
+    return visual ? visual->storageView : nullptr;
+}
+
 void LoaderView::SetCapacity(const BigAmount& collected, const BigAmount& capacity) {
     float fill = static_cast<float>((collected / capacity).ToDouble());
     capacityProgress = fill;

@@ -9,6 +9,13 @@
 #include "factory/common/focus.h"
 #include "factory/common/vehicle.h"
 #include "factory/milestones/milestones.h"
+#include "factory/storage/storage_view.h"
+
+/// One look of a forklift, with the stack its boxes ride on.
+class LoaderMilestoneVisual : public MilestoneVisual {
+public:
+    StorageView* storageView = nullptr;
+};
 
 /// The loader as the player sees it: its vehicle, its look by milestone, the carried value as a label and a
 /// bar ("MAX" when full), and the ring that fills during each collect and unload. It also decides when,
@@ -28,6 +35,8 @@ public:
     int unloadParticlePlays = 0;
 
     IVehicle& Vehicle() const { return _vehicle; }
+    /// The box stack of the look shown now; none for the crane.
+    StorageView* Storage() const;
     void SetCapacity(const BigAmount& collected, const BigAmount& capacity);
     void SetMilestone(VisualMilestone milestone, bool withAnimation);
     /// Runs `collectAction` once within `duration` seconds.

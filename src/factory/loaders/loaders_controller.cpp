@@ -10,12 +10,13 @@
 #include "factory/parking/factory_parking.h"
 
 void LoaderSpotPresenter::ProvideDependencies(ICityCoordinator& city, ITutorialGate& tutorial,
-                                              IScreenNavigation& navigation) {
+                                              IScreenNavigation& navigation, StorageItemsFactory& storageItems,
+                                              const LevelsDataProxy& levels) {
     _city = &city;
     _tutorial = &tutorial;
     _navigation = &navigation;
     city.RegisterFocusObject({Id, FocusableParameters::IsSpot}, _view);
-    _loader.ProvideDependencies(city, _view.IdlePosition, tutorial);
+    _loader.ProvideDependencies(city, _view.IdlePosition, tutorial, storageItems, levels);
     _subscriptions += _loader.WorkFinished.Subscribe(
         [this](LoaderPresenter* loader, const LoaderStepPlace& place) { LoaderWorkFinished.Publish(loader, place); });
     _subscriptions += _loader.ClickedOn.Subscribe([this](LoaderPresenter* loader) {
@@ -64,7 +65,7 @@ bool LoaderSpotPresenter::HasManager() const {
 void LoadersController::Initialize() {
     GameLevelId level = _d.levels.CurrentGameLevel();
     for (LoaderSpotPresenter* spot : _spots) {
-        spot->ProvideDependencies(_d.city, _d.tutorial, _d.navigation);
+        spot->ProvideDependencies(_d.city, _d.tutorial, _d.navigation, _d.storageItems, _d.levels);
         _subscriptions += spot->LoaderWorkFinished.Subscribe(
             [this](LoaderPresenter* loader, const LoaderStepPlace& place) { OnLoaderWorkFinished(*loader, place); });
         _subscriptions +=

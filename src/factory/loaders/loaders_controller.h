@@ -33,7 +33,8 @@ public:
     Subject<LoaderPresenter*> ClickedOnLoader;
     Subject<LoaderPresenter*, LoaderStepPlace> LoaderWorkFinished;
 
-    void ProvideDependencies(ICityCoordinator& city, ITutorialGate& tutorial, IScreenNavigation& navigation);
+    void ProvideDependencies(ICityCoordinator& city, ITutorialGate& tutorial, IScreenNavigation& navigation,
+                             StorageItemsFactory& storageItems, const LevelsDataProxy& levels);
     /// `onPurchased` runs when the loader is bought in this scene.
     void Configure(LoaderDataProxy& proxy, std::function<void()> onPurchased);
     bool HasManager() const;
@@ -78,6 +79,7 @@ public:
         ITutorialGate& tutorial;
         IScreenNavigation& navigation;
         EffectsDataProxy& effects;
+        StorageItemsFactory& storageItems;
     };
 
     LoadersController(std::vector<LoaderSpotPresenter*> spots, Dependencies dependencies)

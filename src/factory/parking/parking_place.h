@@ -92,6 +92,7 @@ public:
     bool IsFull() const { return _truck.IsFull(); }
     bool IsTruckOnIdlePosition() const { return _truck.IsOnIdlePosition(); }
     void PutResources(const BigAmount& amount) { _truck.PutResources(amount); }
+    StorageView* Storage() const { return _truck.storage; }
     void SetInteractingLoader(LoaderPresenter* loader);
     LoaderPresenter* InteractingLoader() const { return _interactingLoader; }
     void NotifyCantWork() { _truck.NotifyCantWork(); }

@@ -11,6 +11,7 @@
 #include "factory/common/clickable.h"
 #include "factory/common/focus.h"
 #include "factory/common/vehicle.h"
+#include "factory/storage/storage_view.h"
 
 /// One model of a truck, for one visual milestone. A model with a driver drives on the city's roads; one
 /// without (the plane-delivery trucks) glides from point to point in 4 s.
@@ -90,6 +91,8 @@ public:
     MilestoneTruckView* ActiveTruck() const { return _active; }
     /// The regular contract's row, used by a return leg that starts before any contract look was applied.
     const ContractBalance* regularContract = nullptr;
+    /// The box stack loaders fill; it swallows each box as it lands.
+    StorageView* storage = nullptr;
 
     glm::vec3 TargetCenter() const override { return _targetCenter.WorldPosition(); }
     bool Follow() const override { return true; }
