@@ -147,10 +147,11 @@ TEST_F(Grants, AnOlderSaveAtLevelOneGetsTheExperienceOfWhatItOwns) {
     EXPECT_EQ(player.LevelData().Value().Level, reference.LevelData().Value().Level);
     EXPECT_EQ(player.LevelData().Value().Experience, reference.LevelData().Value().Experience);
 
-    ExperienceManager again(player, balances, Groups());
+    player.FulfillLevelExperience();
+    ASSERT_GT(player.PlayerLevel(), 1);
     auto before = player.LevelData().Value();
-    again.Initialize();  // above level 1 nothing more is granted
-    if (before.Level > 1) EXPECT_EQ(player.LevelData().Value().Experience, before.Experience);
+    ExperienceManager(player, balances, Groups()).Initialize();  // above level 1 nothing more is granted
+    EXPECT_EQ(player.LevelData().Value().Experience, before.Experience);
 }
 
 }  // namespace
