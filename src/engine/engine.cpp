@@ -15,6 +15,13 @@ Engine::Engine(Options options) : _random(options.seed), _log(std::move(options.
     if (options.virtualClockStart) _virtualClock = static_cast<double>(*options.virtualClockStart);
     running = this;
     _root.MakeRoot();
+    _uiInput = _input.SetUi(_ui);
+    SetScreenSize(_ui.ScreenSize());
+}
+
+void Engine::SetScreenSize(glm::ivec2 pixels) {
+    _ui.SetScreenSize(pixels);
+    _input.SetPixelsPerUnit(_ui.Scale());
 }
 
 Engine::~Engine() {
@@ -46,7 +53,9 @@ void Engine::Step() {
     _scaled.Advance(_delta);
     _root.UpdateTree(_delta);
     _tweens.Advance(_delta, StepSeconds);
+    _physics.Step(_delta);
     _root.LateUpdateTree(_delta);
+    _ui.Layout();
     _endOfFrame.Run();
     _root.CollectDestroyed();
 }

@@ -5,15 +5,17 @@
 
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/random/random.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/user_interface.h"
 
 class AnalyticsSink;
 
 /// The running engine: the one ambient object of the game. It owns the scene tree, the clocks, the timers,
-/// the random numbers and the log, and advances them all in fixed steps.
+/// the random numbers, the log and the physics world, and advances them all in fixed steps.
 ///
 /// One step runs: input, timers and next-frame actions, component updates, tweens, physics, late updates,
 /// layout, end-of-frame actions, destruction.
@@ -42,6 +44,7 @@ public:
     std::uint64_t StepCount() const { return _steps; }
 
     Node& Root() { return _root; }
+    PhysicsWorld& Physics() { return _physics; }
 
     // Time
     Timers& ScaledTimers() { return _scaled; }
@@ -61,6 +64,11 @@ public:
     Tweens& GetTweens() { return _tweens; }
     Input& GetInput() { return _input; }
 
+    /// The widgets' canvases, layout and touches.
+    UserInterface& Ui() { return _ui; }
+    /// The window's size in pixels, which sets the interface's scale and the fingers' slop.
+    void SetScreenSize(glm::ivec2 pixels);
+
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
     int WarningCount() const { return _warnings; }
@@ -70,6 +78,7 @@ public:
     void SetAnalytics(AnalyticsSink* analytics) { _analytics = analytics; }
 
 private:
+    PhysicsWorld _physics;  // before the tree, whose colliders and vehicles leave it as they end
     Node _root{"Root"};
     Timers _scaled;
     Timers _unscaled;
@@ -78,6 +87,8 @@ private:
     Tweens _tweens;
     Input _input;
     Random _random;
+    UserInterface _ui;
+    Subscription _uiInput;  // the interface hears the fingers first; after it, so that it ends first
     Log::Sink _log;
     std::optional<double> _virtualClock;
     double _timeScale = 1;

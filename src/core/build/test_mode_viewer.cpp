@@ -18,8 +18,8 @@ void TestModeViewer::OnFrame(double unscaledSeconds) {
     if (!IsEnabled()) return;
     double fps = 1 / unscaledSeconds;
     // An instant frame (infinite rate) counts as 0; a rate beyond the 16-bit sample is held at its top.
-    fps = std::isfinite(fps) ? std::clamp(std::nearbyint(fps), 0.0, double{std::numeric_limits<std::int16_t>::max()})
-                             : 0;
+    fps =
+        std::isfinite(fps) ? std::clamp(std::nearbyint(fps), 0.0, double{std::numeric_limits<std::int16_t>::max()}) : 0;
     _currentFps = static_cast<std::int16_t>(fps);
 
     _samples[_indexSample] = _currentFps;
@@ -34,7 +34,9 @@ void TestModeViewer::OnFrame(double unscaledSeconds) {
     }
 }
 
-std::string TestModeViewer::ButtonText() const { return fmt::format("{} ({})", _smallAverageFps, _bigAverageFps); }
+std::string TestModeViewer::ButtonText() const {
+    return fmt::format("{} ({})", _smallAverageFps, _bigAverageFps);
+}
 
 std::string TestModeViewer::InfoText() const {
     return fmt::format("{} | {} | {} | {}", _settings.buildTime, _settings.environment, _settings.versionInfo,
