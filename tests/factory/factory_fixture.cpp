@@ -37,17 +37,6 @@ bool Services::IsScreenActive(ScreenName screen) const {
     return std::any_of(screens.begin(), screens.end(), [&](const auto& shown) { return shown.first == screen; });
 }
 
-void Services::RegisterFocusObject(const FocusKey& key, ICameraFocusTarget& target) {
-    std::erase_if(registry, [&](const auto& entry) { return entry.first == key; });
-    registry.emplace_back(key, &target);
-}
-
-std::optional<glm::vec3> Services::GetObjectPositionById(const FocusKey& key) const {
-    for (const auto& [registered, target] : registry)
-        if (registered == key) return target->PointerPosition();
-    return std::nullopt;
-}
-
 PlayerData::PlayerData() : balances(ShippedBalances()) {
     for (IDataProxy* proxy : std::initializer_list<IDataProxy*>{&levels, &wallet, &effects, &reputation, &income,
                                                                 &energy, &conveyors, &loaders, &trucks, &rooms})
@@ -133,6 +122,7 @@ NewManagerPresenter& FactoryScene::AddManagerSeat(Node& parent) {
 
 FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
     : test(engine), data(data), services(data.wallet), root(engine.engine.Root().AddChild("Level1")) {
+    data.cameras.ConvertToScreenPosition = [](glm::vec3 world) { return glm::vec2(world.x, world.z); };
     Node& productsParent = root.AddChild("products");
     products = std::make_unique<ProductsFactory>([this, &productsParent]() -> ProductView& {
         Node& node = productsParent.AddChild("product");
@@ -194,9 +184,10 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
         truck.storage = &truckNode.AddChild("storage").Add<StorageView>();
         places.push_back(&node.Add<FactoryParkingPlacePresenter>(id, view, truck, AddManagerSeat(node)));
     }
-    Node& city = root.AddChild("city");
-    services.exitPoint = &Point(city, "exit", {60, 0, -30});
-    services.returnPoint = &Point(city, "return", {-60, 0, -30});
+    Node& cityNode = root.AddChild("city");
+    city = &cityNode.Add<CityCoordinatorView>();
+    city->tracksExitPoints.push_back(
+        {&Point(cityNode, "exit", {60, 0, -30}), &Point(cityNode, "return", {-60, 0, -30})});
 
     for (auto id : EnumValues<LoaderId>()) {
         Node& node = root.AddChild(std::string(ToString(id)));
@@ -215,12 +206,13 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
         data.trucks, services, data.conveyors, data.balances});
     conveyors = std::make_unique<ConveyorsController>(
         conveyorList, data.conveyors, data.effects,
-        ConveyorServices{services, *products, services, services, services, data.levels});
+        ConveyorServices{services, *products, services, *city, services, data.levels});
     parking = std::make_unique<FactoryParkingPresenter>(
-        places, FactoryParkingPresenter::Dependencies{data.trucks, level, services, services, services, data.balances,
-                                                      *economy, services, services, services, data.effects, services});
+        places,
+        FactoryParkingPresenter::Dependencies{data.trucks, level, *city, services, services, data.balances, *economy,
+                                              services, data.cameras, services, data.effects, services});
     loaders = std::make_unique<LoadersController>(
-        spots, LoadersController::Dependencies{*conveyors, *parking, data.loaders, services, data.levels, services,
+        spots, LoadersController::Dependencies{*conveyors, *parking, data.loaders, *city, data.levels, services,
                                                services, data.effects, *boxes});
     effects = std::make_unique<EffectsController>(
         data.effects, data.wallet, std::vector<IEffectsTarget*>{conveyors.get(), loaders.get(), parking.get()});

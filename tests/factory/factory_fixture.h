@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/balances/game_balances.h"
+#include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/conveyors_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/energy_data_proxy.h"
@@ -28,14 +29,7 @@
 const GameBalances& ShippedBalances();
 
 /// The services of the floors above the factory, as small recording stand-ins.
-struct Services : ITutorialGate,
-                  IGameActions,
-                  IFlyingItems,
-                  IToasts,
-                  IScreenNavigation,
-                  IScreenProjection,
-                  ICityCoordinator,
-                  IActiveTruckContracts {
+struct Services : ITutorialGate, IGameActions, IFlyingItems, IToasts, IScreenNavigation, IActiveTruckContracts {
     explicit Services(WalletDataProxy& wallet);
 
     // Tutorial: none runs unless a test starts one.
@@ -66,18 +60,6 @@ struct Services : ITutorialGate,
     bool IsScreenActive(ScreenName screen) const override;
     void CloseNonRootScreens() override { ++closes; }
 
-    glm::vec2 ConvertToScreenPosition(glm::vec3 world) const override { return {world.x, world.z}; }
-
-    // The city: a focus registry and one exit.
-    std::vector<std::pair<FocusKey, ICameraFocusTarget*>> registry;
-    InteractionPoint* exitPoint = nullptr;
-    InteractionPoint* returnPoint = nullptr;
-    void RegisterFocusObject(const FocusKey& key, ICameraFocusTarget& target) override;
-    std::optional<glm::vec3> GetObjectPositionById(const FocusKey& key) const override;
-    std::pair<InteractionPoint*, InteractionPoint*> RandomTruckDeparturePoint() override {
-        return {exitPoint, returnPoint};
-    }
-
     std::map<TruckId, std::unique_ptr<Property<ContractViewInfo>>> contracts;
     const Property<ContractViewInfo>& GetActiveTruckContract(GameLevelId, TruckId truck) const override {
         return *contracts.at(truck);
@@ -102,6 +84,7 @@ struct PlayerData {
     LoadersDataProxy loaders{balances};
     TruckParkingsDataProxy trucks{balances};
     RoomsDataProxy rooms{balances};
+    CamerasDataProxy cameras;
 
     /// Buys the objects the tests use: all five conveyors, both loaders, all three trucks.
     void BuyEverything(GameLevelId level = GameLevelId::Level1);
@@ -142,6 +125,7 @@ public:
     PlayerData& data;
     Services services;
     Node& root;
+    CityCoordinatorView* city = nullptr;  // one exit, and the focus registry
     std::unique_ptr<ProductsFactory> products;
     std::unique_ptr<StorageItemsFactory> boxes;
     std::unique_ptr<EconomyOperationsManager> economy;

@@ -84,31 +84,23 @@ TEST(Taps, OnlyAShortStillPressOfAnInteractableObjectIsATap) {
     EXPECT_EQ(taps, 2);
 }
 
-struct Cameras : ICameraRequests {
-    std::optional<ObjectId> focused;
-    int queueClears = 0;
-    Subject<ObjectId> requests;
-    Subject<bool> clears;
-    void CallFocusOn(const ObjectId& object) override { focused = object; }
-    void RequestClearFocus() override {
-        focused.reset();
-        clears.Publish(true);
-    }
-    void ClearQueue() override { ++queueClears; }
-    std::optional<ObjectId> LastFocusTarget() const override { return focused; }
-    const Subject<ObjectId>& FocusRequested() const override { return requests; }
-    const Subject<bool>& ClearFocusRequested() const override { return clears; }
-};
-
 struct Rooms : ::testing::Test {
     TestEngine test;
     PlayerData data;
     Services services{data.wallet};
-    Cameras cameras;
     std::map<RoomId, RoomPresenter*> rooms;
     std::unique_ptr<RoomsController> controller;
+    CityCoordinatorView* city = &test.engine.Root().AddChild("city").Add<CityCoordinatorView>();
+    ICameraFocusTarget* focused = nullptr;
+    Subscriptions cameraWatch;
 
     void Open() {
+        // The camera as it answers requests: it shows a target, or nothing.
+        cameraWatch += data.cameras.RequestFocus().Subscribe([this](const FocusRequest& request) {
+            if (auto* const* target = std::get_if<ICameraFocusTarget*>(&request))
+                data.cameras.LastFocusTarget = *target;
+        });
+        cameraWatch += data.cameras.ClearFocus().Subscribe([this](bool) { data.cameras.LastFocusTarget = nullptr; });
         std::vector<RoomPresenter*> list;
         for (auto id : EnumValues<RoomId>()) {
             Node& node = test.engine.Root().AddChild(std::string(ToString(id)));
@@ -117,8 +109,8 @@ struct Rooms : ::testing::Test {
             list.push_back(rooms[id] = &node.Add<RoomPresenter>(id, view));
         }
         controller = std::make_unique<RoomsController>(
-            list, RoomsController::Dependencies{data.rooms, services, services, data.levels, data.trucks, services,
-                                                cameras, data.energy});
+            list, RoomsController::Dependencies{data.rooms, *city, services, data.levels, data.trucks, services,
+                                                data.cameras, data.energy});
         controller->Initialize();
     }
     void Tap(RoomId id) { rooms.at(id)->View().Tap(); }
@@ -129,16 +121,17 @@ TEST_F(Rooms, ATapFocusesTheRoomAndOpensItsPopupAndASecondTapReleasesIt) {
     Open();
     Tap(RoomId::Conveyor);
     EXPECT_TRUE(Opened(ScreenName::ConveyorPopup));
-    EXPECT_EQ(cameras.focused, ObjectId(RoomId::Conveyor));
+    EXPECT_EQ(data.cameras.LastFocusTarget, &rooms[RoomId::Conveyor]->View());
     EXPECT_FALSE(rooms[RoomId::Conveyor]->View().IsBuyButtonVisible());
     EXPECT_TRUE(rooms[RoomId::Loader]->View().IsBuyButtonVisible());
     services.screens.clear();
     Tap(RoomId::Conveyor);
     EXPECT_TRUE(services.screens.empty());
-    EXPECT_FALSE(cameras.focused.has_value());
+    EXPECT_EQ(data.cameras.LastFocusTarget, nullptr);
     EXPECT_TRUE(rooms[RoomId::Conveyor]->View().IsBuyButtonVisible());
-    cameras.focused = ObjectId(RoomId::PowerRoom);
-    cameras.requests.Publish(ObjectId(RoomId::PowerRoom));  // asked by another popup: opens even when focused
+    data.cameras.LastFocusTarget = &rooms[RoomId::PowerRoom]->View();
+    FocusRequest fromPopup = RoomId::PowerRoom;  // asked by another popup: opens even when focused
+    data.cameras.CallFocusOn(fromPopup, std::nullopt);
     EXPECT_TRUE(Opened(ScreenName::PowerRoomPopup));
 }
 
@@ -160,7 +153,7 @@ TEST_F(Rooms, DuringATutorialOnlyTheRoomsOfTheStepOpenAndTheCameraStays) {
     EXPECT_TRUE(services.screens.empty());
     Tap(RoomId::Conveyor);
     EXPECT_TRUE(Opened(ScreenName::ConveyorPopup));
-    EXPECT_FALSE(cameras.focused.has_value());
+    EXPECT_EQ(data.cameras.LastFocusTarget, nullptr);
     ASSERT_EQ(services.interactions.size(), 1u);
     EXPECT_EQ(services.interactions[0], std::pair(TutorialAction::Opened, ObjectId(RoomId::Conveyor)));
 }

@@ -172,11 +172,17 @@ TEST_F(Factory, AnEmptyTruckDoesNotLeave) {
 TEST_F(Factory, ADepartureRightAfterAChangeOfLocationIsPaidAllTheSame) {
     data.BuyEverything();
     Open();
-    scene->services.registry.clear();  // the registry is emptied as the location changes
+    // The registry finds nothing for the truck: what it held went with the old scene's nodes.
+    Node& gone = scene->root.AddChild("gone");
+    scene->city->RegisterFocusObject(FocusableObjectInfo{TruckId::Truck1, FocusableParameters::Null},
+                                     gone.Add<LoaderSpotView>(gone.Add<InteractionPoint>()));
+    gone.Destroy();
+    test.engine.Step();
+    ASSERT_EQ(scene->city->GetObjectPositionById(TruckId::Truck1), nullptr);
     scene->Place(TruckId::Truck1).PutResources(BigAmount(100));
     TapTruck(TruckId::Truck1);
     EXPECT_FALSE(scene->services.paid.IsZero());
-    glm::vec3 truck = scene->Place(TruckId::Truck1).Truck().TargetCenter();
+    glm::vec3 truck = scene->Place(TruckId::Truck1).Truck().TargetCenter().WorldPosition();
     EXPECT_EQ(scene->services.coinStarts.back(), glm::vec2(truck.x, truck.z));
 }
 

@@ -61,27 +61,3 @@ public:
     /// Closes every popup above the main screen, toasts excepted.
     virtual void CloseNonRootScreens() = 0;
 };
-
-/// World to screen, for coins that start at a factory object.
-class IScreenProjection {
-public:
-    virtual ~IScreenProjection() = default;
-    virtual glm::vec2 ConvertToScreenPosition(glm::vec3 world) const = 0;
-};
-
-/// The camera's focus requests as the rooms see them. Popups that lead from one room to another ask the
-/// camera to focus a room by its id, which the rooms treat as a tap on it.
-class ICameraRequests {
-public:
-    virtual ~ICameraRequests() = default;
-    /// Moves the camera to the object's registered target. Not echoed on `FocusRequested`.
-    virtual void CallFocusOn(const ObjectId& object) = 0;
-    virtual void RequestClearFocus() = 0;
-    /// Forgets the targets the camera would go back to.
-    virtual void ClearQueue() = 0;
-    /// The object the camera shows now, if any.
-    virtual std::optional<ObjectId> LastFocusTarget() const = 0;
-    /// Requests of other screens to focus an object, which the rooms answer as a tap on a room.
-    virtual const Subject<ObjectId>& FocusRequested() const = 0;
-    virtual const Subject<bool>& ClearFocusRequested() const = 0;
-};

@@ -2,15 +2,17 @@
 
 #include <glm/geometric.hpp>
 
-void StraightMover::GoTo(InteractionPoint& target, std::optional<glm::quat> finalRotation,
-                         std::function<void()> onArrived) {
+#include "engine/scene/node.h"
+#include "factory/movement/refined_waypoints_vehicle_ai.h"
+#include "factory/movement/waypoints_ai.h"
+
+void StraightMover::GoTo(Waypoint& target, std::optional<glm::quat>, std::function<void()> onArrived) {
     _target = &target;
-    _finalRotation = finalRotation;
     _onArrived = std::move(onArrived);
     _legStart = GetNode().WorldPosition();
 }
 
-void StraightMover::PlaceAt(InteractionPoint& point) {
+void StraightMover::PlaceAt(Waypoint& point) {
     _target = nullptr;
     GetNode().SetWorldPosition(point.Position());
 }
@@ -38,4 +40,35 @@ void StraightMover::Update(double seconds) {
     _progress.Publish(1.0f);
     // The arrival is this step's last use of the route: the callback may start the next one.
     if (auto arrived = std::exchange(_onArrived, nullptr)) arrived();
+}
+
+void WaypointsVehicle::GoTo(Waypoint& target, std::optional<glm::quat> finalRotation, std::function<void()> onArrived) {
+    _mover.GoTo(target, finalRotation, false, std::move(onArrived));
+}
+
+void WaypointsVehicle::PlaceAt(Waypoint& point) {
+    _mover.PlaceAt(&point);
+}
+void WaypointsVehicle::StopMovement(bool dropSpeed) {
+    _mover.StopMovement(dropSpeed);
+}
+void WaypointsVehicle::SetSpeedMultiplier(double multiplier) {
+    _mover.SetSpeedMultiplier(multiplier);
+}
+
+void DrivenVehicle::GoTo(Waypoint& target, std::optional<glm::quat> finalRotation, std::function<void()> onArrived) {
+    _driver.GoTo(target, finalRotation, std::move(onArrived));
+}
+
+void DrivenVehicle::PlaceAt(Waypoint& point) {
+    _driver.PlaceAt(&point);
+}
+void DrivenVehicle::StopMovement(bool) {
+    _driver.Stop();
+}
+void DrivenVehicle::SetSpeedMultiplier(double multiplier) {
+    _driver.SetSpeedMultiplier(multiplier);
+}
+const Subject<float>* DrivenVehicle::ProgressChanged() const {
+    return &_driver.TripProgressChanged;
 }

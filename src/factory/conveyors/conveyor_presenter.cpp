@@ -36,7 +36,7 @@ void ConveyorView::PlayWorkParticle() {
 
 void ConveyorPresenter::ProvideDependencies(const ConveyorServices& services) {
     _services = &services;
-    services.city.RegisterFocusObject({Id, FocusableParameters::Null}, _view);
+    services.city.RegisterFocusObject(FocusableObjectInfo{Id, FocusableParameters::Null}, _view);
     _subscriptions += _view.Clicked.Subscribe([this] { OnConveyorClicked(); });
 }
 
@@ -86,7 +86,6 @@ void ConveyorPresenter::TryToCreateProduct() {
     GameLevelId level = _services->levels.CurrentGameLevel();
     if (level < GameLevelId::Level1 || level > GameLevelId::Level3) throw std::out_of_range("level");
     ProductView& product = _services->products.Spawn({static_cast<ProductType>(level), price});
-    _services->city.RegisterFocusObject({TutorialObjects::Product, FocusableParameters::Null}, product);
     _line.AddItem(product);
     _view.PlayWorkParticle();
     if (_services->tutorial.IsAnyActiveTutorial())

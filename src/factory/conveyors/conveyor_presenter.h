@@ -5,8 +5,9 @@
 
 #include "core/big_amount.h"
 #include "economy/ports/factory_services.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
 #include "factory/common/clickable.h"
-#include "factory/common/focus.h"
 #include "factory/common/interaction_point.h"
 #include "factory/conveyors/conveyor_line.h"
 #include "factory/managers/manager_seat.h"
@@ -58,8 +59,10 @@ public:
     void PlayWorkParticle();
     ConveyorMilestoneVisual* CurrentVisual() const;
 
-    glm::vec3 TargetCenter() const override { return parts.targetCenter.WorldPosition(); }
+    Node& TargetCenter() const override { return parts.targetCenter; }
+    Node& AutoTargetPosition() const override { return parts.targetCenter; }
     float TargetZoom() const override { return targetZoom; }
+    bool Follow() const override { return false; }
 };
 
 /// The services a conveyor uses, handed over by the conveyors controller.
@@ -67,7 +70,7 @@ struct ConveyorServices {
     IToasts& toasts;
     ProductsFactory& products;
     IScreenNavigation& navigation;
-    ICityCoordinator& city;
+    CityCoordinatorView& city;
     ITutorialGate& tutorial;
     const LevelsDataProxy& levels;
 };

@@ -10,7 +10,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/tween/tween.h"
-#include "factory/common/focus.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
 
 /// One look of a product, for one location's kind.
 class ProductVisualView : public Component {
@@ -68,7 +69,10 @@ public:
     void Dispose() { ReturnToPool(); }
     bool IsMoving() const { return _movement.IsPlaying(); }
 
-    glm::vec3 TargetCenter() const override { return GetNode().WorldPosition(); }
+    Node& TargetCenter() const override { return GetNode(); }
+    Node& AutoTargetPosition() const override { return GetNode(); }
+    float TargetZoom() const override { return 10; }
+    bool Follow() const override { return true; }
     glm::vec3 Position() const { return GetNode().WorldPosition(); }
 
 protected:

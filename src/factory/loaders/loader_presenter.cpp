@@ -9,14 +9,14 @@
 #include "factory/conveyors/conveyor_presenter.h"
 #include "factory/parking/parking_place.h"
 
-void LoaderPresenter::ProvideDependencies(ICityCoordinator& city, InteractionPoint& idlePosition,
+void LoaderPresenter::ProvideDependencies(CityCoordinatorView& city, InteractionPoint& idlePosition,
                                           ITutorialGate& tutorial, StorageItemsFactory& storageItems,
                                           const LevelsDataProxy& levels) {
     _tutorial = &tutorial;
     _storageItems = &storageItems;
     _levels = &levels;
     _idlePosition = &idlePosition;
-    city.RegisterFocusObject({Id, FocusableParameters::Null}, _view);
+    city.RegisterFocusObject(FocusableObjectInfo{Id, FocusableParameters::Null}, _view);
     _view.Vehicle().PlaceAt(idlePosition);
     _subscriptions += _view.Clicked.Subscribe([this] { ClickedOn.Publish(this); });
 }

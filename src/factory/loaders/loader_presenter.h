@@ -29,7 +29,7 @@ public:
     Subject<LoaderPresenter*, LoaderStepPlace> WorkFinished;
     Subject<LoaderPresenter*> ClickedOn;
 
-    void ProvideDependencies(ICityCoordinator& city, InteractionPoint& idlePosition, ITutorialGate& tutorial,
+    void ProvideDependencies(CityCoordinatorView& city, InteractionPoint& idlePosition, ITutorialGate& tutorial,
                              StorageItemsFactory& storageItems, const LevelsDataProxy& levels);
     void Configure(LoaderDataProxy& proxy);
     void ApplyEffects(double speedMultiplier, double collectSpeedMultiplier, double capacityMultiplier);

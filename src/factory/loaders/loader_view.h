@@ -5,8 +5,10 @@
 
 #include "core/big_amount.h"
 #include "engine/reactive/subscription.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
 #include "factory/common/clickable.h"
-#include "factory/common/focus.h"
+#include "factory/common/interaction_point.h"
 #include "factory/common/vehicle.h"
 #include "factory/milestones/milestones.h"
 #include "factory/storage/storage_view.h"
@@ -44,7 +46,8 @@ public:
     virtual void PlayUnloadAnimation(double duration, std::function<bool()> unloadAction);
     virtual void StopAnyWork();
 
-    glm::vec3 TargetCenter() const override { return _targetCenter.WorldPosition(); }
+    Node& TargetCenter() const override { return _targetCenter; }
+    Node& AutoTargetPosition() const override { return _targetCenter; }
     float TargetZoom() const override { return 12; }
     bool Follow() const override { return true; }
 

@@ -9,13 +9,13 @@
 #include "factory/conveyors/conveyors_controller.h"
 #include "factory/parking/factory_parking.h"
 
-void LoaderSpotPresenter::ProvideDependencies(ICityCoordinator& city, ITutorialGate& tutorial,
+void LoaderSpotPresenter::ProvideDependencies(CityCoordinatorView& city, ITutorialGate& tutorial,
                                               IScreenNavigation& navigation, StorageItemsFactory& storageItems,
                                               const LevelsDataProxy& levels) {
     _city = &city;
     _tutorial = &tutorial;
     _navigation = &navigation;
-    city.RegisterFocusObject({Id, FocusableParameters::IsSpot}, _view);
+    city.RegisterFocusObject(FocusableObjectInfo{Id, FocusableParameters::IsSpot}, _view);
     _loader.ProvideDependencies(city, _view.IdlePosition, tutorial, storageItems, levels);
     _subscriptions += _loader.WorkFinished.Subscribe(
         [this](LoaderPresenter* loader, const LoaderStepPlace& place) { LoaderWorkFinished.Publish(loader, place); });

@@ -20,7 +20,10 @@ public:
 
     InteractionPoint& IdlePosition;
 
-    glm::vec3 TargetCenter() const override { return GetNode().WorldPosition(); }
+    Node& TargetCenter() const override { return GetNode(); }
+    Node& AutoTargetPosition() const override { return GetNode(); }
+    float TargetZoom() const override { return 10; }
+    bool Follow() const override { return false; }
 };
 
 /// One loader spot: the loader, its manager seat and its purchase state.
@@ -33,7 +36,7 @@ public:
     Subject<LoaderPresenter*> ClickedOnLoader;
     Subject<LoaderPresenter*, LoaderStepPlace> LoaderWorkFinished;
 
-    void ProvideDependencies(ICityCoordinator& city, ITutorialGate& tutorial, IScreenNavigation& navigation,
+    void ProvideDependencies(CityCoordinatorView& city, ITutorialGate& tutorial, IScreenNavigation& navigation,
                              StorageItemsFactory& storageItems, const LevelsDataProxy& levels);
     /// `onPurchased` runs when the loader is bought in this scene.
     void Configure(LoaderDataProxy& proxy, std::function<void()> onPurchased);
@@ -56,7 +59,7 @@ private:
     LoaderPresenter& _loader;
     NewManagerPresenter& _manager;
     LoaderDataProxy* _proxy = nullptr;
-    ICityCoordinator* _city = nullptr;
+    CityCoordinatorView* _city = nullptr;
     IScreenNavigation* _navigation = nullptr;
     ITutorialGate* _tutorial = nullptr;
     std::function<void()> _onPurchased;
@@ -74,7 +77,7 @@ public:
         ConveyorsController& conveyors;
         FactoryParkingPresenter& parking;
         LoadersDataProxy& data;
-        ICityCoordinator& city;
+        CityCoordinatorView& city;
         const LevelsDataProxy& levels;
         ITutorialGate& tutorial;
         IScreenNavigation& navigation;

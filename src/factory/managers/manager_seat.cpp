@@ -49,12 +49,12 @@ void ManagerView::SetMilestone(VisualMilestone milestone, bool withAnimation) {
     _parts.milestoneWorkplaceView.ConfigureViewByMilestone(milestone, withAnimation);
 }
 
-void NewManagerPresenter::Configure(GameFlowObjectDataProxy& proxy, ICityCoordinator& city,
+void NewManagerPresenter::Configure(GameFlowObjectDataProxy& proxy, CityCoordinatorView& city,
                                     IScreenNavigation& navigation, ITutorialGate& tutorial) {
     _proxy = &proxy;
     _navigation = &navigation;
     _tutorial = &tutorial;
-    city.RegisterFocusObject({proxy.BelongId(), FocusableParameters::IsManager}, _view);
+    city.RegisterFocusObject(FocusableObjectInfo{proxy.BelongId(), FocusableParameters::IsManager}, _view);
     if (proxy.HasManager()) {
         MakePurchased();
     } else if (proxy.Level().Value() <= 0) {

@@ -4,8 +4,9 @@
 
 #include "economy/ports/factory_services.h"
 #include "engine/tween/tween.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
 #include "factory/common/clickable.h"
-#include "factory/common/focus.h"
 #include "factory/milestones/milestones.h"
 
 class GameFlowObjectDataProxy;
@@ -33,8 +34,10 @@ public:
     void SetMilestone(VisualMilestone milestone, bool withAnimation);
     bool IsCallToActionRunning() const { return _callToAction.IsActive(); }
 
-    glm::vec3 TargetCenter() const override { return GetNode().WorldPosition(); }
+    Node& TargetCenter() const override { return GetNode(); }
+    Node& AutoTargetPosition() const override { return GetNode(); }
     float TargetZoom() const override { return targetZoom; }
+    bool Follow() const override { return false; }
 
 protected:
     void OnAwake() override;
@@ -56,7 +59,7 @@ public:
     explicit NewManagerPresenter(ManagerView& view) : _view(view) {}
 
     void SetMilestoneDependency(std::vector<ObjectId> dependencies) { _dependencies = std::move(dependencies); }
-    void Configure(GameFlowObjectDataProxy& proxy, ICityCoordinator& city, IScreenNavigation& navigation,
+    void Configure(GameFlowObjectDataProxy& proxy, CityCoordinatorView& city, IScreenNavigation& navigation,
                    ITutorialGate& tutorial);
 
     std::vector<ObjectId> MilestoneDependencies() const override { return _dependencies; }

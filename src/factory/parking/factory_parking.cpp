@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
+#include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/truck_parkings_data_proxy.h"
 #include "economy/operations/economy_operations_manager.h"
 
 void FactoryParkingPresenter::Initialize() {
     for (FactoryParkingPlacePresenter* place : _places) {
-        _d.city.RegisterFocusObject({place->Id, FocusableParameters::Null}, place->Truck());
+        _d.city.RegisterFocusObject(FocusableObjectInfo{place->Id, FocusableParameters::Null}, place->Truck());
         place->Truck().regularContract = &_d.balances.GetContractData(_d.level, ContractId::Default);
         place->Configure(_d.trucks.GetObjectDataProxy(_d.level, place->Id), _placeServices);
         const auto& contract = _d.contracts.GetActiveTruckContract(_d.level, place->Id);
@@ -34,9 +35,12 @@ void FactoryParkingPresenter::OnTruckLeft(FactoryParkingPlacePresenter& place, c
     const auto& contract = _d.contracts.GetActiveTruckContract(_d.level, info.truckId).Value();
     BigAmount amount = _d.economy.ProcessTruckIncome(info.collectedResources, contract);
     // Right after a change of location the registry can be empty; the coins then start at the truck itself.
-    auto pointer = _d.city.GetObjectPositionById({info.truckId, FocusableParameters::Null});
-    glm::vec3 start = pointer ? *pointer : place.Truck().PointerPosition();
-    _d.flyingItems.AddDollars(amount, EarnSource::income, _d.camera.ConvertToScreenPosition(start), true);
+    const ICameraFocusTarget* target = _d.city.GetObjectPositionById(info.truckId);
+    if (!target) target = &place.Truck();
+    Node* pointer = target->PointerPosition();
+    glm::vec3 start = (pointer ? *pointer : target->TargetCenter()).WorldPosition();
+    glm::vec2 screen = _d.cameras.ConvertToScreenPosition ? _d.cameras.ConvertToScreenPosition(start) : glm::vec2(0);
+    _d.flyingItems.AddDollars(amount, EarnSource::income, screen, true);
     _d.gameActions.CompleteDelivery(_d.level);
     if (_d.tutorial.IsAnyActiveTutorial())
         _d.tutorial.TrackInteraction(TutorialAction::InteractWithTarget, info.truckId);

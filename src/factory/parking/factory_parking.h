@@ -10,6 +10,7 @@
 class TruckParkingsDataProxy;
 class EffectsDataProxy;
 class EconomyOperationsManager;
+class CamerasDataProxy;
 
 /// The parking building, whose look is the mean of its three places' milestones.
 class FactoryParkingView : public Component, public IMilestoneDependable {
@@ -28,13 +29,13 @@ public:
     struct Dependencies {
         TruckParkingsDataProxy& trucks;
         GameLevelId level;
-        ICityCoordinator& city;
+        CityCoordinatorView& city;
         ITutorialGate& tutorial;
         const IActiveTruckContracts& contracts;
         const GameBalances& balances;
         const EconomyOperationsManager& economy;
         IFlyingItems& flyingItems;
-        const IScreenProjection& camera;
+        const CamerasDataProxy& cameras;
         IGameActions& gameActions;
         EffectsDataProxy& effects;
         IScreenNavigation& navigation;

@@ -157,12 +157,13 @@ void FactoryParkingPlacePresenter::TrySendTruck() {
     StopManagerTimer();
     _truckLeft.Publish({Id, _truck.CollectedResources()});
     _proxy->SaveTruckLeaveTime();
-    auto [leave, returnStart] = _services->city.RandomTruckDeparturePoint();
+    const auto* exit = _services->city.RandomTruckDeparturePoint();
     auto& points = _view.points;
-    if (_truck.IsPlaneTruck() || !leave || !returnStart)
+    // A plane-delivery truck, or a city without exits, keeps to the parking.
+    if (_truck.IsPlaneTruck() || !exit || !exit->key || !exit->value)
         _truck.Departure(points.parkingPoint, points.parkingPoint, points.parkingPoint, points.idlePoint);
     else
-        _truck.Departure(*leave, *returnStart, points.parkingStartPoint, points.parkingPoint);
+        _truck.Departure(*exit->key, *exit->value, points.parkingStartPoint, points.parkingPoint);
     points.truckReturnProgress.SetProgress(0, true);
     points.truckReturnProgress.SetIsActive(true);
 }

@@ -4,6 +4,7 @@
 #include "economy/ports/contract_view_info.h"
 #include "economy/ports/factory_services.h"
 #include "factory/common/clickable.h"
+#include "factory/common/interaction_point.h"
 #include "factory/managers/manager_seat.h"
 #include "factory/milestones/milestones.h"
 #include "factory/parking/truck.h"
@@ -40,9 +41,9 @@ public:
         InteractionPoint& unloadPoint;
         InteractionPoint& checkPoint;
         InteractionPoint& queuePoint;
-        InteractionPoint& parkingPoint;
-        InteractionPoint& parkingStartPoint;
-        InteractionPoint& idlePoint;
+        Waypoint& parkingPoint;
+        Waypoint& parkingStartPoint;
+        Waypoint& idlePoint;  // where the truck stands while it is loaded
         Node& availableStateContent;
         TruckReturnProgressView& truckReturnProgress;
     };
@@ -59,7 +60,7 @@ public:
 
 /// The services a truck place uses, handed over by the parking.
 struct ParkingPlaceServices {
-    ICityCoordinator& city;
+    CityCoordinatorView& city;
     IScreenNavigation& navigation;
     ITutorialGate& tutorial;
     const GameBalances& balances;

@@ -1,6 +1,6 @@
 #include "factory/parking/truck.h"
 
-void MilestoneTruckView::GoTo(InteractionPoint& point, std::function<void()> arrived) {
+void MilestoneTruckView::GoTo(Waypoint& point, std::function<void()> arrived) {
     if (_driver) {
         _driver->GoTo(point, std::nullopt, std::move(arrived));
         return;
@@ -8,7 +8,7 @@ void MilestoneTruckView::GoTo(InteractionPoint& point, std::function<void()> arr
     _glide = Tween::MoveWorld(GetNode(), point.Position(), GlideSeconds, {.onComplete = std::move(arrived)});
 }
 
-void MilestoneTruckView::PlaceAt(InteractionPoint& point) {
+void MilestoneTruckView::PlaceAt(Waypoint& point) {
     if (_driver) {
         _driver->PlaceAt(point);
         return;
@@ -109,13 +109,13 @@ void FactoryTrucksPresenter::ConfigureVisualByContract(const ContractBalance& ba
     _active->icon = regular ? "" : balance.Icon;
 }
 
-void FactoryTrucksPresenter::Drive(InteractionPoint& point, std::function<void()> arrived) {
+void FactoryTrucksPresenter::Drive(Waypoint& point, std::function<void()> arrived) {
     if (!_active) return;
     _active->GoTo(point, std::move(arrived));
 }
 
-void FactoryTrucksPresenter::Departure(InteractionPoint& leavePoint, InteractionPoint& returnStartPoint,
-                                       InteractionPoint& parkingStartPoint, InteractionPoint& parkingPoint) {
+void FactoryTrucksPresenter::Departure(Waypoint& leavePoint, Waypoint& returnStartPoint, Waypoint& parkingStartPoint,
+                                       Waypoint& parkingPoint) {
     _isOnIdlePosition = false;
     if (_active) _active->uiVisible = false;
     if (_active && _active->DriverProgress()) {
@@ -130,7 +130,7 @@ void FactoryTrucksPresenter::Departure(InteractionPoint& leavePoint, Interaction
     });
 }
 
-void FactoryTrucksPresenter::ReturnToParking(InteractionPoint& startParkingPoint, InteractionPoint& finishPoint) {
+void FactoryTrucksPresenter::ReturnToParking(Waypoint& startParkingPoint, Waypoint& finishPoint) {
     _isReturning = true;
     Drive(startParkingPoint, [this, &finishPoint] {
         TruckStartedParking.Publish(true);
@@ -145,7 +145,7 @@ void FactoryTrucksPresenter::ReturnToParking(InteractionPoint& startParkingPoint
     }
 }
 
-void FactoryTrucksPresenter::Restore(InteractionPoint& idlePoint) {
+void FactoryTrucksPresenter::Restore(Waypoint& idlePoint) {
     if (_active) {
         _active->PlaceAt(idlePoint);
         _active->GetNode().SetWorldRotation(idlePoint.Rotation());
@@ -153,11 +153,11 @@ void FactoryTrucksPresenter::Restore(InteractionPoint& idlePoint) {
     SetRestored();
 }
 
-void FactoryTrucksPresenter::RestoreWithTween(InteractionPoint& idlePoint) {
+void FactoryTrucksPresenter::RestoreWithTween(Waypoint& idlePoint) {
     if (!_active) return;
     _active->Stop();
     Node& model = _active->GetNode();
-    InteractionPoint* idle = &idlePoint;
+    Waypoint* idle = &idlePoint;
     auto sequence = Tween::Sequence();
     sequence.Append(Tween::MoveWorld(model, idlePoint.Position(), 2));
     sequence.Join(Tween::Rotate(model, idlePoint.Rotation(), 2));

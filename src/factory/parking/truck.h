@@ -8,8 +8,9 @@
 #include "data/balances/contract_balances.h"
 #include "engine/reactive/subject.h"
 #include "engine/tween/tween.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
 #include "factory/common/clickable.h"
-#include "factory/common/focus.h"
 #include "factory/common/vehicle.h"
 #include "factory/storage/storage_view.h"
 
@@ -37,12 +38,12 @@ public:
     bool IsPlaneTruck() const { return _driver == nullptr; }
     /// Shows or hides the model's parts; its driver keeps driving while it is hidden.
     void SetIsVisible(bool visible);
-    void GoTo(InteractionPoint& point, std::function<void()> arrived);
-    void PlaceAt(InteractionPoint& point);
+    void GoTo(Waypoint& point, std::function<void()> arrived);
+    void PlaceAt(Waypoint& point);
     void Stop();
     void SetSpeedMultiplier(double multiplier);
     void SetCapacityProgress(const BigAmount& collected, const BigAmount& capacity);
-    const Subject<float>* DriverProgress() const { return _driver ? &_driver->ProgressChanged() : nullptr; }
+    const Subject<float>* DriverProgress() const { return _driver ? _driver->ProgressChanged() : nullptr; }
 
 private:
     IVehicle* _driver;
@@ -71,11 +72,11 @@ public:
     void ApplyEffects(double speedMultiplier, double capacityMultiplier);
     void SetMilestone(VisualMilestone milestone, bool withAnimation);
     void ConfigureVisualByContract(const ContractBalance& balance);
-    void Departure(InteractionPoint& leavePoint, InteractionPoint& returnStartPoint,
-                   InteractionPoint& parkingStartPoint, InteractionPoint& parkingPoint);
-    void ReturnToParking(InteractionPoint& startParkingPoint, InteractionPoint& finishPoint);
-    void Restore(InteractionPoint& idlePoint);
-    void RestoreWithTween(InteractionPoint& idlePoint);
+    void Departure(Waypoint& leavePoint, Waypoint& returnStartPoint, Waypoint& parkingStartPoint,
+                   Waypoint& parkingPoint);
+    void ReturnToParking(Waypoint& startParkingPoint, Waypoint& finishPoint);
+    void Restore(Waypoint& idlePoint);
+    void RestoreWithTween(Waypoint& idlePoint);
     /// Hides the truck while it keeps moving, as a return leg replayed at start-up does.
     void SetIsVisible(bool visible);
     bool IsVisible() const { return _visible; }
@@ -94,7 +95,9 @@ public:
     /// The box stack loaders fill; it swallows each box as it lands.
     StorageView* storage = nullptr;
 
-    glm::vec3 TargetCenter() const override { return _targetCenter.WorldPosition(); }
+    Node& TargetCenter() const override { return _targetCenter; }
+    Node& AutoTargetPosition() const override { return _targetCenter; }
+    float TargetZoom() const override { return 10; }
     bool Follow() const override { return true; }
 
 protected:
@@ -103,7 +106,7 @@ protected:
 private:
     void RefreshCapacity();
     void SetRestored();
-    void Drive(InteractionPoint& point, std::function<void()> arrived);
+    void Drive(Waypoint& point, std::function<void()> arrived);
 
     std::vector<MilestoneTruckView*> _models;
     Node& _targetCenter;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/constants/constants.h"
+#include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/energy_data_proxy.h"
 #include "data/proxies/levels_data_proxy.h"
@@ -49,7 +50,7 @@ void BankRoomPresenter::Construct(const EffectsDataProxy& effects) {
 void RoomsController::Initialize() {
     GameLevelId level = _d.levels.CurrentGameLevel();
     for (RoomPresenter* room : _rooms) {
-        _d.city.RegisterFocusObject({room->Id, FocusableParameters::Null}, room->View());
+        _d.city.RegisterFocusObject(FocusableObjectInfo{room->Id, FocusableParameters::Null}, room->View());
         RoomDataProxy* proxy =
             _d.rooms.IsRoomWithDataSet(level, room->Id) ? &_d.rooms.GetData(level, room->Id) : nullptr;
         RoomId id = room->Id;
@@ -59,11 +60,11 @@ void RoomsController::Initialize() {
                 [room](bool reached) { room->IsNotEnoughEnergyParticleActive(reached); });
         }
     }
-    _subscriptions += _d.cameras.FocusRequested().Subscribe([this](const ObjectId& target) {
-        if (const auto* room = std::get_if<RoomId>(&target)) OnRoomClicked(*room, false, false);
+    _subscriptions += _d.cameras.RequestFocus().Subscribe([this](const FocusRequest& request) {
+        if (const auto* room = std::get_if<RoomId>(&request)) OnRoomClicked(*room, false, false);
     });
-    _subscriptions += _d.cameras.ClearFocusRequested().Subscribe(
-        [this](bool) { CheckBuyButtonVisibilityForSelectedRoom(std::nullopt); });
+    _subscriptions +=
+        _d.cameras.ClearFocus().Subscribe([this](bool) { CheckBuyButtonVisibilityForSelectedRoom(std::nullopt); });
 }
 
 RoomPresenter& RoomsController::GetRoom(RoomId id) const {
@@ -79,7 +80,7 @@ RoomPresenter& RoomsController::GetRoom(RoomId id) const {
 
 void RoomsController::OnRoomClicked(RoomId id, bool removeFocusIfSame, bool clearQueue) {
     if (clearQueue) _d.cameras.ClearQueue();
-    GetRoom(id);  // the scene holds each room once
+    RoomView& view = GetRoom(id).View();
     auto screen = Constants::ScreenForRoom(id);
     if (_d.tutorial.IsAnyActiveTutorial()) {
         if (!_d.tutorial.IsAccessibleByStep(id)) return;
@@ -93,15 +94,14 @@ void RoomsController::OnRoomClicked(RoomId id, bool removeFocusIfSame, bool clea
         (_d.rooms.GetRoomLevel(level, RoomId::Marketing) <= 0 || _d.trucks.GetOpenedTrucksAmount(level) <= 0))
         return;
     _d.navigation.CloseNonRootScreens();
-    auto focused = _d.cameras.LastFocusTarget();
-    bool same = focused && *focused == ObjectId(id);
+    bool same = _d.cameras.LastFocusTarget == &view;
     if ((removeFocusIfSame && same) || id == RoomId::None) {
         _d.cameras.RequestClearFocus();
         CheckBuyButtonVisibilityForSelectedRoom(std::nullopt);
         return;
     }
     CheckBuyButtonVisibilityForSelectedRoom(id);
-    _d.cameras.CallFocusOn(id);
+    _d.cameras.CallFocusOn(&view);
     if (screen) _d.navigation.ShowScreen(*screen, {}, false);
 }
 

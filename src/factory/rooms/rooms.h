@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "economy/ports/factory_services.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
 #include "factory/common/clickable.h"
-#include "factory/common/focus.h"
 #include "factory/milestones/milestones.h"
 
 class RoomDataProxy;
@@ -13,6 +14,7 @@ class LevelsDataProxy;
 class TruckParkingsDataProxy;
 class EnergyDataProxy;
 class EffectsDataProxy;
+class CamerasDataProxy;
 
 /// A room of the factory building: its purchase state, buy buttons, props by milestone and room effects.
 class RoomView : public PurchasableBehaviour, public ICameraFocusTarget {
@@ -31,11 +33,11 @@ public:
     void SetRoomEffectsActive(bool active) { roomEffectsActive = active; }
     virtual void IsNotEnoughEnergyParticleActive(bool) {}
 
-    glm::vec3 TargetCenter() const override { return (targetCenter ? *targetCenter : GetNode()).WorldPosition(); }
-    glm::vec3 PointerPosition() const override {
-        return pointerPosition ? pointerPosition->WorldPosition() : TargetCenter();
-    }
+    Node& TargetCenter() const override { return targetCenter ? *targetCenter : GetNode(); }
+    Node* PointerPosition() const override { return pointerPosition; }
+    Node& AutoTargetPosition() const override { return pointerPosition ? *pointerPosition : TargetCenter(); }
     float TargetZoom() const override { return targetZoom; }
+    bool Follow() const override { return false; }
 
 protected:
     void OnAwake() override;
@@ -96,12 +98,12 @@ class RoomsController {
 public:
     struct Dependencies {
         RoomsDataProxy& rooms;
-        ICityCoordinator& city;
+        CityCoordinatorView& city;
         ITutorialGate& tutorial;
         const LevelsDataProxy& levels;
         const TruckParkingsDataProxy& trucks;
         IScreenNavigation& navigation;
-        ICameraRequests& cameras;
+        CamerasDataProxy& cameras;
         const EnergyDataProxy& energy;
     };
 
