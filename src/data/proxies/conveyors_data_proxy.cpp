@@ -6,7 +6,8 @@ ConveyorDataProxy::ConveyorDataProxy(GameLevelId level, ConveyorsModel& model, c
                                      const GameBalances& balances)
     : GameFlowObjectDataProxy(level, model.conveyorId, model, balances), _conveyorsBalance(balance) {
     _productsInStorage.Set(model.productsInStorage);
-    _storageWriteBack = _productsInStorage.Subscribe([&model](const BigAmount& value) { model.productsInStorage = value; });
+    _storageWriteBack =
+        _productsInStorage.Subscribe([&model](const BigAmount& value) { model.productsInStorage = value; });
     Initialize();
 }
 
@@ -49,12 +50,6 @@ UpgradePrice ConveyorsDataProxy::GetPurchaseRequirements(GameLevelId level, Conv
     return {balance.PurchasePrice, balance.PurchaseEnergy};
 }
 
-UpgradePrice ConveyorsDataProxy::GetUpgradeRequirements(GameLevelId level, ConveyorId id, int targetLevel) const {
-    if (const auto* proxy = FindProxy(level, id)) return proxy->GetUpgradePrice(targetLevel);
-    const auto& balance = _gameBalances.GetConveyorBalance(level, id);
-    return {balance.GetUpgradePrice(targetLevel), balance.GetRequiredEnergy(targetLevel)};
-}
-
 BigAmount ConveyorsDataProxy::GetItemPriceForConveyorLevel(GameLevelId level, ConveyorId id, int conveyorLevel) const {
     return _gameBalances.GetConveyorBalance(level, id).GetItemPrice(conveyorLevel);
 }
@@ -67,10 +62,4 @@ ConveyorsModel ConveyorsDataProxy::CreateEmptyModel(ConveyorId id) const {
     ConveyorsModel model;
     model.conveyorId = id;
     return model;
-}
-
-std::unique_ptr<ConveyorDataProxy> ConveyorsDataProxy::CreateObjectDataProxy(GameLevelId level,
-                                                                             ConveyorsModel& model) const {
-    return std::make_unique<ConveyorDataProxy>(level, model, _gameBalances.GetConveyorBalance(level, model.conveyorId),
-                                               _gameBalances);
 }

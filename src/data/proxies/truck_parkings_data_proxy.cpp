@@ -19,7 +19,9 @@ void TruckParkingDataProxy::SetupValuesByLevel(int level) {
     _resourcesCollectSpeed.Set(_truckBalance.GetLoadSpeed(level));
 }
 
-void TruckParkingDataProxy::SaveTruckLeaveTime() { _truckModel.truckLeaveTime = Time::UtcNow(); }
+void TruckParkingDataProxy::SaveTruckLeaveTime() {
+    _truckModel.truckLeaveTime = Time::UtcNow();
+}
 
 bool TruckParkingDataProxy::GetIsTruckTimePassed() const {
     return _truckModel.truckLeaveTime == 0 || Time::UtcNow() - _truckModel.truckLeaveTime >= TruckReturnTime;
@@ -65,10 +67,4 @@ TruckModel TruckParkingsDataProxy::CreateEmptyModel(TruckId id) const {
     TruckModel model;
     model.truckId = id;
     return model;
-}
-
-std::unique_ptr<TruckParkingDataProxy> TruckParkingsDataProxy::CreateObjectDataProxy(GameLevelId level,
-                                                                                     TruckModel& model) const {
-    return std::make_unique<TruckParkingDataProxy>(level, model, _gameBalances.GetTruckBalance(level, model.truckId),
-                                                   _gameBalances);
 }
