@@ -17,18 +17,8 @@ const GameBalances& Shipped() {
 
 }  // namespace
 
-Contracts::Contracts() {
-    for (auto level : EnumValues<GameLevelId>())
-        for (auto truck : EnumValues<TruckId>())
-            contracts[{level, truck}] = std::make_unique<Property<ContractViewInfo>>();
-}
-
-void Contracts::Sign(GameLevelId level, TruckId truck, const ContractBalance& balance, int seconds) {
-    contracts.at({level, truck})->Set({&balance, Time::UtcNow(), Time::UtcNow() + seconds});
-}
-
 EconomyFixture::EconomyFixture() : balances(Shipped()) {
     for (IDataProxy* proxy : std::initializer_list<IDataProxy*>{&levels, &wallet, &effects, &reputation, &income,
-                                                                &conveyors, &loaders, &trucks, &rooms})
+                                                                &conveyors, &loaders, &trucks, &rooms, &contracts})
         proxy->SetGameState(state);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/balances/game_balances.h"
+#include "data/proxies/contracts_data_proxy.h"
 #include "data/proxies/conveyors_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/income_data_proxy.h"
@@ -17,16 +18,6 @@
 #include "data/proxies/wallet_data_proxy.h"
 #include "economy/operations/economy_operations_manager.h"
 #include "engine/engine.h"
-
-/// The contracts the trucks carry, set by each test; regular until then.
-struct Contracts : IActiveTruckContracts {
-    std::map<std::pair<GameLevelId, TruckId>, std::unique_ptr<Property<ContractViewInfo>>> contracts;
-    Contracts();
-    const Property<ContractViewInfo>& GetActiveTruckContract(GameLevelId level, TruckId truck) const override {
-        return *contracts.at({level, truck});
-    }
-    void Sign(GameLevelId level, TruckId truck, const ContractBalance& balance, int seconds);
-};
 
 /// A player's data on real proxies over the shipped designer data, and an activated economy.
 struct EconomyFixture {
@@ -44,11 +35,15 @@ struct EconomyFixture {
     LoadersDataProxy loaders{balances};
     TruckParkingsDataProxy trucks{balances};
     RoomsDataProxy rooms{balances};
-    Contracts contracts;
+    ContractsDataProxy contracts{balances};
     EconomyOperationsManager economy{{levels, rooms, marketing, income, reputation, wallet, loaders, effects, trucks,
                                       contracts, conveyors, balances}};
 
     EconomyFixture();
     ~EconomyFixture() { economy.Dispose(); }
+    /// Puts a client contract on a truck, running from now.
+    void Sign(GameLevelId level, TruckId truck, ContractId id) {
+        contracts.StartContract(level, truck, contracts.CreateContractViewInfo(level, id, false));
+    }
     TruckParkingDataProxy& Truck(GameLevelId level, TruckId id) { return trucks.GetObjectDataProxy(level, id); }
 };

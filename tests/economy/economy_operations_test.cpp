@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/economy_fixture.h"
+#include "engine/time/time.h"
 
 namespace {
 
@@ -18,14 +19,15 @@ TEST_F(Economy, ADepartureIsPaidWithTheMarketingRoomAndTheRating) {
     economy.Activate();
     double marketingBonus = marketing.GetMarketingIncomeMultiplier(Level1, 10);
     ASSERT_GT(marketingBonus, 1);
-    EXPECT_EQ(economy.ProcessTruckIncome(BigAmount(1000), {}), BigAmount(1000 * marketingBonus * Rating()));
+    ContractViewInfo regular({}, balances.GetContractData(Level1, ContractId::Default));
+    EXPECT_EQ(economy.ProcessTruckIncome(BigAmount(1000), regular), BigAmount(1000 * marketingBonus * Rating()));
 }
 
 TEST_F(Economy, ARunningClientContractMultipliesTheIncomeUntilItEnds) {
     economy.Activate();
     const ContractBalance& client = balances.GetContractData(Level1, ContractId::StarWing);
     effects.AddEffect(EventId::None, {{EffectType::ClientContractBonus, 2, 10}});
-    ContractViewInfo contract{&client, Time::UtcNow(), Time::UtcNow() + 60};
+    ContractViewInfo contract(ContractModel{ContractId::StarWing, Time::UtcNow(), Time::UtcNow() + 60}, client);
     EXPECT_EQ(economy.ProcessTruckIncome(BigAmount(1000), contract),
               BigAmount(1000 * client.Multiplier() * 2 * Rating()));
     engine.MoveWallClock(61);
@@ -99,9 +101,11 @@ TEST_F(Economy, ARunningContractAddsItsExtraForTheTimeItRanWhileAway) {
     economy.Activate();
     income.UpdateLastOnlineTimer();
     const ContractBalance& client = balances.GetContractData(Level1, ContractId::StarWing);
-    contracts.Sign(Level1, TruckId::Truck1, client, 30 * 60);
+    Sign(Level1, TruckId::Truck1, ContractId::StarWing);
+    ASSERT_EQ(contracts.GetActiveTruckContract(Level1, TruckId::Truck1).Value().GetDuration(), client.Duration());
     BigAmount average = trucks.GetOpenedTrucksIncome(Level1) / BigAmount(balances.OfflineIncomeReduction);
-    double extra = (average * BigAmount(client.Multiplier() - 1)).ToDouble() * 30;  // it ran 30 of the 60 minutes
+    double ran = std::min(60.0, client.Duration() / 60.0);
+    double extra = (average * BigAmount(client.Multiplier() - 1)).ToDouble() * ran;
     EXPECT_EQ(economy.CalculateOfflineIncome(60), (average * BigAmount(60) + BigAmount(extra)) * BigAmount(Rating()));
 }
 

@@ -14,9 +14,7 @@ const GameBalances& ShippedBalances() {
     return balances;
 }
 
-Services::Services(WalletDataProxy& wallet) : wallet(wallet) {
-    for (auto truck : EnumValues<TruckId>()) contracts[truck] = std::make_unique<Property<ContractViewInfo>>();
-}
+Services::Services(WalletDataProxy& wallet) : wallet(wallet) {}
 
 bool Services::IsAccessibleByStep(const ObjectId& object) const {
     return !tutorialRunning || std::find(allowed.begin(), allowed.end(), object) != allowed.end();
@@ -38,8 +36,9 @@ bool Services::IsScreenActive(ScreenName screen) const {
 }
 
 PlayerData::PlayerData() : balances(ShippedBalances()) {
-    for (IDataProxy* proxy : std::initializer_list<IDataProxy*>{&levels, &wallet, &effects, &reputation, &income,
-                                                                &energy, &conveyors, &loaders, &trucks, &rooms})
+    for (IDataProxy* proxy :
+         std::initializer_list<IDataProxy*>{&levels, &wallet, &effects, &reputation, &income, &energy, &conveyors,
+                                            &loaders, &trucks, &rooms, &contracts})
         proxy->SetGameState(state);
 }
 
@@ -203,14 +202,14 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
     GameLevelId level = data.levels.CurrentGameLevel();
     economy = std::make_unique<EconomyOperationsManager>(EconomyOperationsManager::Dependencies{
         data.levels, data.rooms, data.marketing, data.income, data.reputation, data.wallet, data.loaders, data.effects,
-        data.trucks, services, data.conveyors, data.balances});
+        data.trucks, data.contracts, data.conveyors, data.balances});
     conveyors = std::make_unique<ConveyorsController>(
         conveyorList, data.conveyors, data.effects,
         ConveyorServices{services, *products, services, *city, services, data.levels});
     parking = std::make_unique<FactoryParkingPresenter>(
         places,
-        FactoryParkingPresenter::Dependencies{data.trucks, level, *city, services, services, data.balances, *economy,
-                                              services, data.cameras, services, data.effects, services});
+        FactoryParkingPresenter::Dependencies{data.trucks, level, *city, services, data.contracts, data.balances,
+                                              *economy, services, data.cameras, services, data.effects, services});
     loaders = std::make_unique<LoadersController>(
         spots, LoadersController::Dependencies{*conveyors, *parking, data.loaders, *city, data.levels, services,
                                                services, data.effects, *boxes});

@@ -7,6 +7,7 @@
 
 #include "data/balances/game_balances.h"
 #include "data/proxies/cameras_data_proxy.h"
+#include "data/proxies/contracts_data_proxy.h"
 #include "data/proxies/conveyors_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/energy_data_proxy.h"
@@ -29,7 +30,7 @@
 const GameBalances& ShippedBalances();
 
 /// The services of the floors above the factory, as small recording stand-ins.
-struct Services : ITutorialGate, IGameActions, IFlyingItems, IToasts, IScreenNavigation, IActiveTruckContracts {
+struct Services : ITutorialGate, IGameActions, IFlyingItems, IToasts, IScreenNavigation {
     explicit Services(WalletDataProxy& wallet);
 
     // Tutorial: none runs unless a test starts one.
@@ -60,11 +61,6 @@ struct Services : ITutorialGate, IGameActions, IFlyingItems, IToasts, IScreenNav
     bool IsScreenActive(ScreenName screen) const override;
     void CloseNonRootScreens() override { ++closes; }
 
-    std::map<TruckId, std::unique_ptr<Property<ContractViewInfo>>> contracts;
-    const Property<ContractViewInfo>& GetActiveTruckContract(GameLevelId, TruckId truck) const override {
-        return *contracts.at(truck);
-    }
-
     WalletDataProxy& wallet;
 };
 
@@ -85,6 +81,7 @@ struct PlayerData {
     TruckParkingsDataProxy trucks{balances};
     RoomsDataProxy rooms{balances};
     CamerasDataProxy cameras;
+    ContractsDataProxy contracts{balances};
 
     /// Buys the objects the tests use: all five conveyors, both loaders, all three trucks.
     void BuyEverything(GameLevelId level = GameLevelId::Level1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/time.h"
 #include "factory/factory_fixture.h"
 
 namespace {

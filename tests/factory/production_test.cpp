@@ -143,7 +143,8 @@ TEST_F(Factory, ATappedTruckLeavesAndPaysItsCargoTimesTheMultipliers) {
     data.BuyEverything();
     Open();
     const ContractBalance& client = data.balances.GetContractData(Level1, ContractId::StarWing);
-    scene->services.contracts.at(TruckId::Truck2)->Set({&client, TestEngine::Start, TestEngine::Start + 600});
+    data.contracts.StartContract(Level1, TruckId::Truck2,
+                                 data.contracts.CreateContractViewInfo(Level1, ContractId::StarWing, false));
     data.effects.AddEffect(EventId::None, {{EffectType::ClientContractBonus, 2, 10}});
     test.Run(0.1);
     scene->Place(TruckId::Truck2).PutResources(BigAmount(1000));

@@ -4,6 +4,7 @@
 
 #include "core/utils/complex_log.h"
 #include "data/balances/game_balances.h"
+#include "data/proxies/contracts_data_proxy.h"
 #include "data/proxies/conveyors_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/income_data_proxy.h"
@@ -123,7 +124,7 @@ void EconomyOperationsManager::RecalculateTruckIncome() {
 BigAmount EconomyOperationsManager::ProcessTruckIncome(const BigAmount& truckResources,
                                                        const ContractViewInfo& truckContract) const {
     BigAmount value = truckResources;
-    if (truckContract.IsRunningClientContract()) {
+    if (!truckContract.IsRegular() && !truckContract.IsFinished()) {
         value = value * BigAmount(truckContract.ValueMultiplier()) *
                 BigAmount(_d.effects.GetEffectBonus(EffectType::ClientContractBonus, 1));
     }
@@ -178,11 +179,11 @@ BigAmount EconomyOperationsManager::CalculateOfflineIncome(double minutes) const
         log.Append(fmt::format("Contract check for {}", id), LoggerTextColor::Yellow, LoggerTextStyle::Bold, 18);
         const ContractViewInfo& contract = _d.contracts.GetActiveTruckContract(level, id).Value();
         double extra = 0;
-        if (!contract.IsRunningClientContract()) {
+        if (contract.IsRegular() || contract.IsFinished()) {
             log.Append("Contract is regular or finished, SKIP", LoggerTextColor::Red);
         } else {
             double base = (average * BigAmount(contract.ValueMultiplier() - 1)).ToDouble();
-            double duration = std::min(minutes, static_cast<double>(contract.finishTime - lastSeen) / 60);
+            double duration = std::min(minutes, static_cast<double>(contract.FinishTime - lastSeen) / 60);
             extra = base * duration;
             log.Append(fmt::format("Client contract base {}", base))
                 .Append(fmt::format("Available duration {}", duration))

@@ -2,10 +2,11 @@
 
 #include "core/big_amount.h"
 #include "core/ids/level_ids.h"
-#include "economy/ports/contract_view_info.h"
+#include "data/proxies/contract_view_info.h"
 #include "engine/reactive/subscription.h"
 
 class GameBalances;
+class ContractsDataProxy;
 class LevelsDataProxy;
 class RoomsDataProxy;
 class MarketingDataProxy;
@@ -34,7 +35,7 @@ public:
         LoadersDataProxy& loaders;
         EffectsDataProxy& effects;
         TruckParkingsDataProxy& trucks;
-        const IActiveTruckContracts& contracts;
+        const ContractsDataProxy& contracts;
         ConveyorsDataProxy& conveyors;
         const GameBalances& balances;
     };

@@ -99,7 +99,7 @@ void ConveyorPresenter::OnItemReachedEnd(ProductView& product) {
     product.MoveToPosition(drop, 0.25, [this, held, price] {
         glm::vec3 at = held ? held->Position() : _view.parts.storageView.putContainerPosition.WorldPosition();
         _services->toasts.Show("+" + price.ToText(), at - glm::vec3(0, 1.5f, 0));
-        PlayGameSound(ToString(AudioKey::ConveyorOut));
+        PlayGameSound(AudioKey::ConveyorOut);
         if (_proxy) _proxy->AddResources(price);
         if (_services->tutorial.IsAnyActiveTutorial())
             _services->tutorial.TrackInteraction(TutorialAction::WorkFinished, Id);

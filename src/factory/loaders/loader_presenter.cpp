@@ -80,7 +80,7 @@ void LoaderPresenter::StartCollectBoxes(ConveyorPresenter& conveyor, double coll
         Node& from = conveyor.TakeContainerPoint();
         auto& box = _storageItems->Spawn({from.WorldPosition(), from.WorldRotation(), from.LocalScale()});
         box.JumpTo(
-            *storage, [] { PlayGameSound(ToString(AudioKey::BoxIn)); }, 0.2);
+            *storage, [] { PlayGameSound(AudioKey::BoxIn); }, 0.2);
     });
 }
 
@@ -91,7 +91,7 @@ void LoaderPresenter::StartUnloadBoxes(FactoryParkingPlacePresenter& place, doub
     if (boxes == 0 || !truck) return;
     // The truck swallows each box as it lands.
     auto landed = [truck] {
-        PlayGameSound(ToString(AudioKey::BoxOut));
+        PlayGameSound(AudioKey::BoxOut);
         truck->Clear();
     };
     int count = wholeLoad ? boxes : 4;

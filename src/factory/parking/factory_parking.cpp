@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/proxies/cameras_data_proxy.h"
+#include "data/proxies/contracts_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/truck_parkings_data_proxy.h"
 #include "economy/operations/economy_operations_manager.h"
@@ -27,7 +28,7 @@ void FactoryParkingPresenter::Initialize() {
 }
 
 void FactoryParkingPresenter::SetContractLook(FactoryParkingPlacePresenter& place, const ContractViewInfo& contract) {
-    ContractId id = contract.IsRunningClientContract() ? contract.Id() : ContractId::Default;
+    ContractId id = !contract.IsRegular() && !contract.IsFinished() ? contract.GetContractId() : ContractId::Default;
     place.Truck().ConfigureVisualByContract(_d.balances.GetContractData(_d.level, id));
 }
 

@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "economy/ports/contract_view_info.h"
+#include "data/proxies/contract_view_info.h"
 #include "economy/ports/factory_services.h"
 #include "factory/effects/effects_controller.h"
 #include "factory/parking/parking_place.h"
 
 class TruckParkingsDataProxy;
+class ContractsDataProxy;
 class EffectsDataProxy;
 class EconomyOperationsManager;
 class CamerasDataProxy;
@@ -31,7 +32,7 @@ public:
         GameLevelId level;
         CityCoordinatorView& city;
         ITutorialGate& tutorial;
-        const IActiveTruckContracts& contracts;
+        const ContractsDataProxy& contracts;
         const GameBalances& balances;
         const EconomyOperationsManager& economy;
         IFlyingItems& flyingItems;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/balances/game_balances.h"
-#include "economy/ports/contract_view_info.h"
+#include "data/proxies/contract_view_info.h"
 #include "economy/ports/factory_services.h"
 #include "factory/common/clickable.h"
 #include "factory/common/interaction_point.h"
