@@ -5,6 +5,7 @@
 
 #include "data/balances/balances_loader.h"
 #include "engine/time/time.h"
+#include "factory/movement/jet_ai.h"
 
 const GameBalances& ShippedBalances() {
     static const GameBalances balances = [] {
@@ -119,7 +120,7 @@ NewManagerPresenter& FactoryScene::AddManagerSeat(Node& parent) {
     return seat.Add<NewManagerPresenter>(view);
 }
 
-FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
+FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data, bool planeTrucks)
     : test(engine), data(data), services(data.wallet), root(engine.engine.Root().AddChild("Level1")) {
     data.cameras.ConvertToScreenPosition = [](glm::vec3 world) { return glm::vec2(world.x, world.z); };
     Node& productsParent = root.AddChild("products");
@@ -157,6 +158,18 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
         conveyorList.push_back(&node.Add<ConveyorPresenter>(id, view, line, AddManagerSeat(node)));
     }
 
+    Node& cityNode = root.AddChild("city");
+    city = &cityNode.Add<CityCoordinatorView>();
+    city->tracksExitPoints.push_back(
+        {&Point(cityNode, "exit", {60, 0, -30}), &Point(cityNode, "return", {-60, 0, -30})});
+    city->planeExitPoint = &Point(cityNode, "planeExit", {0, 30, -80});
+    Node& hangar = root.AddChild("jets");
+    jets = std::make_unique<JetsFactory>([&hangar]() -> JetView& {
+        Node& jet = hangar.AddChild("jet");
+        jet.Add<JetAi>().allowVerticalMovement = true;
+        return jet.Add<JetView>();
+    });
+
     std::vector<FactoryParkingPlacePresenter*> places;
     for (auto id : EnumValues<TruckId>()) {
         Node& node = root.AddChild(std::string(ToString(id)));
@@ -176,18 +189,21 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data)
         for (auto milestone : {VisualMilestone::Milestone0, VisualMilestone::Milestone1, VisualMilestone::Milestone2,
                                VisualMilestone::Milestone3}) {
             Node& model = truckNode.AddChild(std::string(ToString(milestone)));
-            auto& driver = model.Add<StraightMover>(12.0f);
-            models.push_back(&model.Add<MilestoneTruckView>(milestone, &driver));
+            IVehicle* driver = planeTrucks ? nullptr : &model.Add<StraightMover>(12.0f);
+            models.push_back(&model.Add<MilestoneTruckView>(milestone, driver));
         }
-        auto& truck = truckNode.Add<FactoryTrucksPresenter>(models, truckNode);
+        FactoryTrucksPresenter* truckPresenter = nullptr;
+        if (planeTrucks) {
+            auto& plane = truckNode.Add<PlaneDeliveryTrucksPresenter>(models, truckNode);
+            plane.Construct(*jets, *city);
+            truckPresenter = &plane;
+        } else {
+            truckPresenter = &truckNode.Add<FactoryTrucksPresenter>(models, truckNode);
+        }
+        auto& truck = *truckPresenter;
         truck.storage = &truckNode.AddChild("storage").Add<StorageView>();
         places.push_back(&node.Add<FactoryParkingPlacePresenter>(id, view, truck, AddManagerSeat(node)));
     }
-    Node& cityNode = root.AddChild("city");
-    city = &cityNode.Add<CityCoordinatorView>();
-    city->tracksExitPoints.push_back(
-        {&Point(cityNode, "exit", {60, 0, -30}), &Point(cityNode, "return", {-60, 0, -30})});
-
     for (auto id : EnumValues<LoaderId>()) {
         Node& node = root.AddChild(std::string(ToString(id)));
         node.SetLocalPosition({static_cast<float>(id) * 6 - 3, 0, 5});

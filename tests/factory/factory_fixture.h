@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "factory/conveyors/conveyors_controller.h"
 #include "factory/effects/effects_controller.h"
+#include "factory/jets/jet_view.h"
 #include "factory/loaders/loaders_controller.h"
 #include "factory/milestones/milestones.h"
 #include "factory/parking/factory_parking.h"
@@ -107,7 +108,8 @@ struct TestEngine {
 /// truck places at the front, and one city exit. Built, initialised and activated as a scene is.
 class FactoryScene {
 public:
-    FactoryScene(TestEngine& engine, PlayerData& data);
+    /// With `planeTrucks`, the third location's trucks: no drivers, and a jet at every return.
+    FactoryScene(TestEngine& engine, PlayerData& data, bool planeTrucks = false);
     ~FactoryScene();
 
     void Tap(ClickableBehaviour& object) { object.Tap(); }
@@ -125,6 +127,7 @@ public:
     CityCoordinatorView* city = nullptr;  // one exit, and the focus registry
     std::unique_ptr<ProductsFactory> products;
     std::unique_ptr<StorageItemsFactory> boxes;
+    std::unique_ptr<JetsFactory> jets;
     std::unique_ptr<EconomyOperationsManager> economy;
     std::unique_ptr<ConveyorsController> conveyors;
     std::unique_ptr<FactoryParkingPresenter> parking;

@@ -341,4 +341,40 @@ TEST_F(Factory, ASeatInvitesAHireOnceItsObjectIsBoughtAndOpensTheManagerPopup) {
     EXPECT_EQ(scene->services.screens.size(), 1u);
 }
 
+TEST_F(Factory, APlaneDeliveryTruckLaunchesOneJetPerTripInItsContractColours) {
+    data.BuyEverything();
+    data.contracts.StartContract(Level1, TruckId::Truck1,
+                                 data.contracts.CreateContractViewInfo(Level1, ContractId::StarWing, false));
+    scene = std::make_unique<FactoryScene>(test, data, true);
+    auto& place = scene->Place(TruckId::Truck1);
+    ASSERT_TRUE(place.Truck().IsPlaneTruck());
+    place.PutResources(BigAmount(10));
+    TapTruck(TruckId::Truck1);
+    test.Run(30);
+    EXPECT_TRUE(place.IsTruckOnIdlePosition()) << "three 4 s glides and the 2 s parking";
+    EXPECT_EQ(scene->services.deliveries, 1);
+    const auto& client = data.balances.GetContractData(Level1, ContractId::StarWing);
+    std::vector<JetView*> launched;
+    scene->root.Find("jets")->GetAllInChildren(launched);
+    ASSERT_EQ(launched.size(), 3u) << "the pool's three";
+    int flown = 0;
+    for (JetView* jet : launched)
+        if (jet->MainColor() == client.MainColor) ++flown;
+    EXPECT_EQ(flown, 1);
+}
+
+TEST_F(Factory, AReturnReplayedAtStartUpLaunchesItsJetInTheRegularColours) {
+    data.BuyEverything();
+    data.trucks.GetObjectDataProxy(Level1, TruckId::Truck2).SaveTruckLeaveTime();
+    test.engine.MoveWallClock(3);
+    scene = std::make_unique<FactoryScene>(test, data, true);
+    std::vector<JetView*> launched;
+    scene->root.Find("jets")->GetAllInChildren(launched);
+    const auto& regular = data.balances.GetContractData(Level1, ContractId::Default);
+    int flown = 0;
+    for (JetView* jet : launched)
+        if (jet->IsSpawned()) flown += jet->MainColor() == regular.MainColor ? 1 : 100;
+    EXPECT_EQ(flown, 1);
+}
+
 }  // namespace

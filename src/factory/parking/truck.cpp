@@ -1,5 +1,8 @@
 #include "factory/parking/truck.h"
 
+#include "factory/city/city_coordinator_view.h"
+#include "factory/jets/jet_view.h"
+
 void MilestoneTruckView::GoTo(Waypoint& point, std::function<void()> arrived) {
     if (_driver) {
         _driver->GoTo(point, std::nullopt, std::move(arrived));
@@ -136,13 +139,6 @@ void FactoryTrucksPresenter::ReturnToParking(Waypoint& startParkingPoint, Waypoi
         TruckStartedParking.Publish(true);
         Drive(finishPoint, [this] { TruckReturnedToParking.Publish(true); });
     });
-    if (IsPlaneTruck()) {
-        // A return replayed at start-up has no contract look yet: the jet then wears the regular colours.
-        const ContractBalance* contract = _lastContract ? _lastContract : regularContract;
-        glm::vec4 main = contract ? contract->MainColor : glm::vec4(1);
-        glm::vec4 second = contract ? contract->SecondaryColor : glm::vec4(1);
-        JetLaunched.Publish(main, second);
-    }
 }
 
 void FactoryTrucksPresenter::Restore(Waypoint& idlePoint) {
@@ -179,4 +175,17 @@ void FactoryTrucksPresenter::SetRestored() {
 
 void FactoryTrucksPresenter::NotifyCantWork() {
     if (_active) ++_active->capacityFlashes;
+}
+
+void PlaneDeliveryTrucksPresenter::ReturnToParking(Waypoint& startParkingPoint, Waypoint& finishPoint) {
+    FactoryTrucksPresenter::ReturnToParking(startParkingPoint, finishPoint);
+    if (!_jets || !_city) return;
+    // A return replayed at start-up has no contract look yet: the jet then wears the regular colours.
+    const ContractBalance* contract = LastContractBalance();
+    _jets->Create({
+        .startWaypoint = &startParkingPoint,
+        .targetWaypoint = _city->planeExitPoint,
+        .mainColor = contract ? contract->MainColor : glm::vec4(1),
+        .secondColor = contract ? contract->SecondaryColor : glm::vec4(1),
+    });
 }

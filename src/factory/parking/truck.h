@@ -64,8 +64,6 @@ public:
     Subject<bool> TruckReturnedToParking;
     Subject<> Clicked;
     Subject<float> TripProgressChanged;
-    /// Raised as a plane-delivery truck starts its return, in the colours of its contract.
-    Subject<glm::vec4, glm::vec4> JetLaunched;
 
     void PutResources(const BigAmount& amount);
     void SetLevelCapacity(const BigAmount& capacity);
@@ -74,7 +72,7 @@ public:
     void ConfigureVisualByContract(const ContractBalance& balance);
     void Departure(Waypoint& leavePoint, Waypoint& returnStartPoint, Waypoint& parkingStartPoint,
                    Waypoint& parkingPoint);
-    void ReturnToParking(Waypoint& startParkingPoint, Waypoint& finishPoint);
+    virtual void ReturnToParking(Waypoint& startParkingPoint, Waypoint& finishPoint);
     void Restore(Waypoint& idlePoint);
     void RestoreWithTween(Waypoint& idlePoint);
     /// Hides the truck while it keeps moving, as a return leg replayed at start-up does.
@@ -90,6 +88,8 @@ public:
     bool IsReturning() const { return _isReturning; }
     bool IsPlaneTruck() const { return _active && _active->IsPlaneTruck(); }
     MilestoneTruckView* ActiveTruck() const { return _active; }
+    /// The contract look applied last; before any, the regular contract's.
+    const ContractBalance* LastContractBalance() const { return _lastContract ? _lastContract : regularContract; }
     /// The regular contract's row, used by a return leg that starts before any contract look was applied.
     const ContractBalance* regularContract = nullptr;
     /// The box stack loaders fill; it swallows each box as it lands.
@@ -123,4 +123,23 @@ private:
     Tween _parking;
     Subscription _progress;
     Subscriptions _subscriptions;
+};
+
+class JetsFactory;
+class CityCoordinatorView;
+
+/// The third location's truck, which takes the planes out: its return launches a jet in its contract's colours.
+class PlaneDeliveryTrucksPresenter : public FactoryTrucksPresenter {
+public:
+    using FactoryTrucksPresenter::FactoryTrucksPresenter;
+
+    void Construct(JetsFactory& jets, CityCoordinatorView& city) {
+        _jets = &jets;
+        _city = &city;
+    }
+    void ReturnToParking(Waypoint& startParkingPoint, Waypoint& finishPoint) override;
+
+private:
+    JetsFactory* _jets = nullptr;
+    CityCoordinatorView* _city = nullptr;
 };
