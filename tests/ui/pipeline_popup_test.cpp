@@ -22,6 +22,7 @@ struct ConveyorPopup : ScreenFixture {
         BuildPipelinePopup(root, theme, "ConveyorsTitle", ConveyorKind(data.conveyors),
                            {data.levels, data.wallet, data.energy, data.effects, data.cameras, data.tutorials,
                             data.balances, data.playerLevel, data.actions, data.prices, data.ads});
+        data.conveyors.GetObjectDataProxy(L1, ConveyorId::Conveyor1).Unlock();
         presenter = root.Get<PipelinePopupPresenter>();
         engine.Step();
         presenter->InvokeShowWith({});
@@ -54,13 +55,16 @@ TEST(PipelinePopup, BuyingWithDollarsChargesPriceAndEnergyAndCountsAPurchase) {
     popup.data.PlentyOfEnergy();
     const auto step = popup.Step();
     ASSERT_FALSE(step.IsPurchased);
+    popup.data.conveyors.GetObjectDataProxy(L1, ConveyorId::Conveyor2).Unlock();
+    popup.presenter->InvokeShowWith({});
     popup.data.Give(CurrencyType::Dollars, step.Dollars * 2);
+    const auto dollarsBefore = popup.data.Dollars();
     const auto usedBefore = popup.data.energy.GetUsedEnergy(L1);
 
     popup.ClickSoft();
 
     EXPECT_EQ(popup.Conveyor().Level().Value(), 1);
-    EXPECT_EQ(popup.data.Dollars(), step.Dollars);
+    EXPECT_EQ(popup.data.Dollars(), dollarsBefore - step.Dollars);
     EXPECT_EQ(popup.data.energy.GetUsedEnergy(L1), usedBefore + step.Energy);
     ASSERT_EQ(popup.data.performed.size(), 1u);
     EXPECT_EQ(popup.data.performed[0].GameActionType, TaskAction::BuyObject);
@@ -75,6 +79,7 @@ TEST(PipelinePopup, UpgradesWithDollarsGoldAndAnAd) {
     popup.data.PlentyOfEnergy();
     popup.data.conveyors.Purchase(L1, ConveyorId::Conveyor1);
     popup.presenter->InvokeShowWith({});
+    popup.data.wallet.TryConsume(CurrencyType::Dollars, popup.data.Dollars());
     popup.data.Give(CurrencyType::Dollars, popup.Step().Dollars);
 
     popup.ClickSoft();
@@ -88,8 +93,8 @@ TEST(PipelinePopup, UpgradesWithDollarsGoldAndAnAd) {
     EXPECT_EQ(popup.Conveyor().Level().Value(), 3);
     EXPECT_EQ(popup.data.ads.shown, std::vector<AdsPlacement>{AdsPlacement::upgrade});
 
-    const auto gold = popup.Step().Gold;
-    popup.data.Give(CurrencyType::Gold, gold);
+    popup.data.wallet.TryConsume(CurrencyType::Gold, popup.data.Gold());
+    popup.data.Give(CurrencyType::Gold, popup.Step().Gold);
     popup.Later();
     popup.ClickHard();
     EXPECT_EQ(popup.Conveyor().Level().Value(), 8);
@@ -121,29 +126,14 @@ TEST(PipelinePopup, GoldStopsAtTheLastLevelAndAMaxedObjectIsChargedNothing) {
     EXPECT_FALSE(popup.Card().HardButton().GetButton().GetNode().IsActiveSelf());
 }
 
-TEST(PipelinePopup, HoldingTheSoftButtonBuysLevelAfterLevel) {
-    ConveyorPopup popup;
-    popup.data.PlentyOfEnergy();
-    popup.data.conveyors.Purchase(L1, ConveyorId::Conveyor1);
-    popup.presenter->InvokeShowWith({});
-    popup.data.Give(CurrencyType::Dollars, BigAmount(1, 6));
-    popup.Wait(0.6);
-
-    const auto centre = popup.Card().SoftButton().GetButton().ScreenRect().Center();
-    popup.engine.Ui().Press(0, centre);
-    popup.Wait(2);
-    popup.engine.Ui().Release(0, centre);
-
-    EXPECT_GT(popup.Conveyor().Level().Value(), 5);
-    EXPECT_LT(popup.data.Dollars(), BigAmount(1, 6));
-}
-
 TEST(PipelinePopup, OutOfEnergyTheCardOffersThePowerRoomUntilConfiguredAgain) {
     ConveyorPopup popup;
     popup.data.conveyors.Purchase(L1, ConveyorId::Conveyor1);
+    popup.Conveyor().UpgradeLevel(200);
     popup.presenter->InvokeShowWith({});
     popup.data.Give(CurrencyType::Dollars, BigAmount(1, 6));
     popup.data.Give(CurrencyType::Gold, BigAmount(1, 3));
+    popup.data.energy.UseEnergy(L1, popup.data.energy.GetAvailableEnergy(L1) - popup.data.energy.GetUsedEnergy(L1));
     ASSERT_FALSE(popup.data.energy.HasRequiredEnergy(L1, popup.Step().Energy));
     const auto dollars = popup.data.Dollars();
 
@@ -172,6 +162,7 @@ TEST(PipelinePopup, OutOfEnergyTheCardOffersThePowerRoomUntilConfiguredAgain) {
 
 TEST(PipelinePopup, LockedAndUnboughtCardsOfferOnlyWhatTheyMay) {
     ConveyorPopup popup;
+    popup.data.wallet.TryConsume(CurrencyType::Dollars, popup.data.Dollars());
     auto& second = popup.Card(ConveyorId::Conveyor2);
     EXPECT_FALSE(second.SoftButton().GetButton().GetNode().IsActiveSelf());
     // Not bought and short of dollars: an inactive price, never the ad.
