@@ -5,23 +5,32 @@
 #include "popups_fixture.h"
 #include "screen_fixture.h"
 #include "ui/framework/buttons/hold_to_upgrade_button.h"
+#include "ui/framework/toasts/no_energy_toast_view.h"
 #include "ui/screens/pipeline/pipeline_popup_template.h"
 #include "ui/screens/pipeline/pipeline_popup_view.h"
 
 namespace {
+
+Node& Overlay(Node& screens, const Theme& theme) {
+    Node& overlay = screens.AddChild("Toasts");
+    theme.ScreenRoot(overlay, UIOrderLayer::Toasts);
+    return overlay;
+}
 
 constexpr auto L1 = GameLevelId::Level1;
 
 /// The conveyor popup, shown on the first location.
 struct ConveyorPopup : ScreenFixture {
     PopupsData data;
+    Node& overlay = Overlay(screens, theme);
+    NoEnergyToastsFactory toasts{overlay, theme};
     Node& root = screens.AddChild("ConveyorPopup");
     PipelinePopupPresenter* presenter = nullptr;
 
     ConveyorPopup() {
         BuildPipelinePopup(root, theme, "ConveyorsTitle", ConveyorKind(data.conveyors),
                            {data.levels, data.wallet, data.energy, data.effects, data.cameras, data.tutorials,
-                            data.balances, data.playerLevel, data.actions, data.prices, data.ads});
+                            data.balances, data.playerLevel, data.actions, data.prices, data.ads, toasts});
         data.conveyors.GetObjectDataProxy(L1, ConveyorId::Conveyor1).Unlock();
         presenter = root.Get<PipelinePopupPresenter>();
         engine.Step();
@@ -140,7 +149,7 @@ TEST(PipelinePopup, OutOfEnergyTheCardOffersThePowerRoomUntilConfiguredAgain) {
     popup.ClickSoft();
     EXPECT_EQ(popup.data.Dollars(), dollars);
     EXPECT_TRUE(popup.data.energy.GetEnergyLimitStatus(L1).Value());
-    EXPECT_TRUE(popup.root.Get<PipelinePopupView>()->IsNoEnergyToastShown());
+    EXPECT_NE(popup.presenter->Toast(), nullptr);
     EXPECT_EQ(popup.SoftText(), "Proceed");
 
     popup.Later();

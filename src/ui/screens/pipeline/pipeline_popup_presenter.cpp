@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "services/ads/rewarded_ads.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/framework/toasts/no_energy_toast_view.h"
 #include "ui/screens/pipeline/pipeline_popup_view.h"
 
 namespace {
@@ -74,7 +75,8 @@ void PipelinePopupPresenter::OnCloseClicked() {
 
 void PipelinePopupPresenter::OnShowScreen() {
     _currentGameLevel = _s.levels.ObservableCurrentLevel().Value();
-    _view->HideNoEnergyToast();
+    if (auto* toast = _toastView.Get()) toast->Dispose();
+    _toastView.Reset();
     _view->TryToScrollToTop();
     _view->SetIsScrollEnabled(!_s.tutorial.IsAnyActiveTutorial().Value());
     _justOpened = true;
@@ -171,7 +173,7 @@ void PipelinePopupPresenter::AnyUpgradeButtonClicked(Widget& button, ButtonState
                                                               : CurrencyType::Dollars;
     if (currency == CurrencyType::Dollars && !_s.energy.HasRequiredEnergy(_currentGameLevel, upgrade.Energy)) {
         ShowEnergyProceedAction(id);
-        _view->ShowNoEnergyToast(button);
+        _toastView = _s.toasts.Create({.position = button.GetRect().Center()});
         return;
     }
     if (!purchased) {

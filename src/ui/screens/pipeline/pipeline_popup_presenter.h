@@ -6,6 +6,7 @@
 #include "core/ids/currency.h"
 #include "economy/upgrades/pipelines_content_provider.h"
 #include "engine/reactive/subscription.h"
+#include "engine/scene/handle.h"
 #include "ui/framework/screens/screen_presenter.h"
 #include "ui/screens/pipeline/pipeline_item_card_view.h"
 #include "ui/screens/pipeline/pipeline_kind.h"
@@ -17,6 +18,8 @@ class GameActionsListenerDataProxy;
 class GameBalances;
 class IRewardedAds;
 class LevelsDataProxy;
+class NoEnergyToastsFactory;
+class NoEnergyToastView;
 class PipelinePopupView;
 class PlayerLevelDataProxy;
 class Theme;
@@ -37,6 +40,7 @@ struct PipelinePopupServices {
     GameActionsListenerDataProxy& actions;
     const PipelinesContentProvider& prices;
     IRewardedAds& ads;
+    NoEnergyToastsFactory& toasts;
 };
 
 /// The rules of the conveyor, loader and truck popups: one card per object of the current location, whose
@@ -48,6 +52,8 @@ public:
         : _kind(std::move(kind)), _s(services), _theme(theme) {}
 
     GameLevelId CurrentGameLevel() const { return _currentGameLevel; }
+    /// The last "not enough energy" toast, while it shows.
+    NoEnergyToastView* Toast() const { return _toastView.Get(); }
     /// The card of an object, as the tutorials and the tests find it.
     PipelineItemCardView* CardOf(const ObjectId& id) const;
 
@@ -74,6 +80,7 @@ private:
     std::map<ObjectId, PipelineItemCardView*> _cards;
     GameLevelId _currentGameLevel = GameLevelId::Level1;
     bool _justOpened = false;
+    Handle<NoEnergyToastView> _toastView;
     Subscriptions _activeState;    // from a show to the next hide
     Subscriptions _subscriptions;  // last, so that it ends first
 };

@@ -155,16 +155,10 @@ void BuildPipelinePopup(Node& root, const Theme& theme, std::string_view titleKe
     std::vector<PipelineItemCardView*> views;
     for (const auto& id : kind.ids) views.push_back(&BuildCard(cards.GetNode(), theme, id));
 
-    auto& toast = theme.Label(dialog.root.GetNode(), "noEnergyToast", theme.Text("NotEnoughEnergy"), TextSize::Body,
-                              TextMaterialType::Red);
-    toast.ignoreLayout = true;
-    toast.size = {600, 80};
-
     root.Add<PipelinePopupView>(PipelinePopupView::Widgets{
         .scroll = scroll,
         .closeButton = dialog.closeButton,
         .cards = std::move(views),
-        .noEnergyToast = toast,
     });
     root.Add<PipelinePopupPresenter>(std::move(kind), services, theme);
 }

@@ -9,18 +9,14 @@
 
 class Button;
 class ScrollView;
-class TextWidget;
 
 /// The conveyor, loader or truck popup: a scrolling column of cards, one per object, and a close button.
 class PipelinePopupView final : public ScreenView {
 public:
-    static constexpr double ToastSeconds = 1.6;
-
     struct Widgets {
         ScrollView& scroll;
         Button& closeButton;
         std::vector<PipelineItemCardView*> cards;  // in the order of the kind's ids
-        TextWidget& noEnergyToast;
     };
     explicit PipelinePopupView(Widgets widgets) : _widgets(std::move(widgets)) {}
 
@@ -32,15 +28,9 @@ public:
     void TryToScrollToTop();
     void TryToScrollToBottom();
     void SetIsScrollEnabled(bool enabled);
-    /// "Not enough energy" over the pressed button for a moment; a new one replaces it.
-    void ShowNoEnergyToast(const Widget& button);
-    void HideNoEnergyToast();
-    bool IsNoEnergyToastShown() const;
-
     void OnAwake() override;
 
 private:
     Widgets _widgets;
-    Subscription _toastTimer;
     Subscriptions _subscriptions;
 };
