@@ -4,6 +4,7 @@
 #include "engine/ui/text_widget.h"
 #include "popups_fixture.h"
 #include "screen_fixture.h"
+#include "shots.h"
 #include "ui/framework/buttons/hold_to_upgrade_button.h"
 #include "ui/framework/toasts/no_energy_toast_view.h"
 #include "ui/screens/pipeline/pipeline_popup_template.h"
@@ -179,4 +180,23 @@ TEST(PipelinePopup, LockedAndUnboughtCardsOfferOnlyWhatTheyMay) {
     popup.ClickSoft();
     EXPECT_EQ(popup.Conveyor().Level().Value(), 0);
     EXPECT_TRUE(popup.data.ads.shown.empty());
+}
+
+TEST(PipelinePopup, DrawsMaxedBoughtUnboughtAndLockedCards) {
+    ConveyorPopup popup;
+    popup.data.conveyors.Purchase(L1, ConveyorId::Conveyor1);
+    popup.Conveyor().UpgradeLevel(499);
+    popup.data.conveyors.Purchase(L1, ConveyorId::Conveyor2);
+    popup.Conveyor(ConveyorId::Conveyor2).UpgradeLevel(11);
+    popup.Conveyor(ConveyorId::Conveyor3).Unlock();
+    popup.data.Give(CurrencyType::Gold, BigAmount(50));
+    popup.presenter->InvokeShowWith({});
+    popup.Wait(0.6);
+    Shots::Save(popup.engine, "conveyor_popup");
+
+    EXPECT_EQ(popup.SoftText(), "Max");
+    EXPECT_EQ(popup.Card(ConveyorId::Conveyor2).SoftButton().State(), ButtonState::Ads);
+    EXPECT_TRUE(popup.Card(ConveyorId::Conveyor3).HardButton().GetButton().GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.Card(ConveyorId::Conveyor4).SoftButton().GetButton().GetNode().IsActiveSelf());
+    EXPECT_TRUE(ScreenFixture::Assets().texts.missing.empty());
 }

@@ -116,7 +116,7 @@ void PipelineItemCardView::ConfigureView(const PipelineItemCardViewInfo& info) {
     Show(_widgets.openPreviousText, !available);
     Show(_widgets.softButton.GetButton(), available);
     Show(_widgets.hardButton.GetButton(), available && !maxed);
-    Show(_widgets.progressSlider, bought);
+    // The bar stays, empty and grey, to carry the level text or "Locked".
 
     if (!available) {
         _widgets.openPreviousText.SetText(_theme.Text("ReachLevelToUnlock", {std::to_string(info.RequiredLevel)}));

@@ -76,28 +76,26 @@ PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& 
     auto& title = theme.Label(titleRow.GetNode(), "title", "", TextSize::Title, theme.Dark());
     title.Fit(false, true);
     title.flexible = 1;
-    auto& level = theme.Label(titleRow.GetNode(), "level", "", TextSize::Body, theme.Dark());
-    level.Fit(true, true);
-
-    auto& starsRow = theme.MakeRow(details.GetNode(), "stars", 6);
-    starsRow.fitHeight = true;
-    starsRow.mainAlign = Align::Start;
+    title.EditStyle().horizontal = TextAlign::Start;
     std::array<ImageWidget*, 4> stars{};
     for (int i = 0; i < 4; ++i)
-        stars[i] = &theme.Icon(starsRow.GetNode(), fmt::format("star{}", i), theme.Icons().starEmpty, 52);
+        stars[i] = &theme.Icon(titleRow.GetNode(), fmt::format("star{}", i), theme.Icons().starEmpty, 56);
 
-    auto bar = theme.ProgressBar(details.GetNode(), "progress", {0, 44});
+    auto& progressRow = theme.MakeRow(details.GetNode(), "progressRow", 12);
+    progressRow.fitHeight = true;
+    auto bar = theme.ProgressBar(progressRow.GetNode(), "progress", {0, 56});
+    bar.slider.flexible = 1;
     auto& barBackground = *bar.slider.GetNode().Find("background")->Get<ImageWidget>();
-    bar.label.GetNode().SetActive(false);
+    auto& level = bar.label;
 
     auto& reward = theme.MakeRow(details.GetNode(), "reward", 10);
     reward.fitHeight = true;
-    reward.mainAlign = Align::Start;
+    reward.mainAlign = Align::End;
     auto& rewardText = theme.Label(reward.GetNode(), "rewardText", "", TextSize::Small, theme.Dark());
     rewardText.Fit(true, true);
-    auto& rewardValue = theme.Label(reward.GetNode(), "rewardValue", "", TextSize::Small, TextMaterialType::Yellow);
+    auto& rewardValue = theme.Label(reward.GetNode(), "rewardValue", "", TextSize::Body, theme.Dark());
     rewardValue.Fit(true, true);
-    auto& maxed = theme.Label(reward.GetNode(), "maxedOut", theme.Text("MaxedOut"), TextSize::Small, theme.Dark());
+    auto& maxed = theme.Label(reward.GetNode(), "maxedOut", theme.Text("MaxedOut"), TextSize::Body, theme.Dark());
     maxed.Fit(true, true);
 
     auto& figures = theme.MakeRow(card.GetNode(), "figures", 24);
@@ -109,8 +107,8 @@ PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& 
     openPrevious.Fit(false, true);
     auto& buttons = theme.MakeRow(card.GetNode(), "buttons", 20);
     buttons.fitHeight = true;
-    auto& soft = UpgradeButton(buttons.GetNode(), theme, "softButton", ButtonState::Active);
     auto& hard = UpgradeButton(buttons.GetNode(), theme, "hardButton", ButtonState::Gold);
+    auto& soft = UpgradeButton(buttons.GetNode(), theme, "softButton", ButtonState::Active);
 
     return card.GetNode().Add<PipelineItemCardView>(
         PipelineItemCardView::Widgets{
