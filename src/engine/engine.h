@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/reactive/subject.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
 
@@ -23,6 +25,8 @@ public:
         /// Without it the wall clock is the system's.
         std::optional<std::int64_t> virtualClockStart;
         Log::Sink log = Log::Printer(false);
+        /// The sound hardware; none plays in silence. It must outlive the engine.
+        AudioDevice* audio = nullptr;
     };
 
     explicit Engine(Options options);
@@ -54,6 +58,17 @@ public:
     bool HasVirtualClock() const { return _virtualClock.has_value(); }
 
     Random& GetRandom() { return _random; }
+    AudioMixer& Audio() { return _audio; }
+
+    // Focus and quit, as a phone reports them. Without focus the game is suspended: the focus handlers run,
+    // then nothing steps, draws or sounds until focus returns.
+    bool HasFocus() const { return _hasFocus; }
+    /// Reports a gain or a loss to every handler in subscription order; the current state again does nothing.
+    void SetFocus(bool hasFocus);
+    const Subject<bool>& FocusChanged() const { return _focusChanged; }
+    /// Asks the program to end after this frame. A loss of focus is reported first, so the game saves.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
 
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
@@ -67,6 +82,10 @@ private:
     FrameActions _endOfFrame;
     Random _random;
     Log::Sink _log;
+    AudioMixer _audio;
+    Subject<bool> _focusChanged;
+    bool _hasFocus = true;
+    bool _quitRequested = false;
     std::optional<double> _virtualClock;
     double _timeScale = 1;
     double _delta = 0;
