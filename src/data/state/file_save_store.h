@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "data/state/save_store.h"
+
+/// The save as files of the data folder: `save.json` and the backup `save.json.bak`. A write goes to a
+/// temporary file that is synced, the old save becomes the backup through a hard link, and a rename puts the
+/// new text in place, so no moment leaves the folder without a whole save.
+class FileSaveStore : public SaveStore {
+public:
+    /// Called after each step of a write with the step's name; lets a test stop a write half way.
+    using StepObserver = std::function<void(std::string_view step)>;
+
+    explicit FileSaveStore(std::filesystem::path folder, StepObserver afterStep = {});
+
+    std::optional<std::string> Read(SaveSlot slot) override;
+    bool Write(std::string_view text) override;
+    std::string SetAside(SaveSlot slot) override;
+
+    std::filesystem::path PathOf(SaveSlot slot) const;
+
+private:
+    void Step(std::string_view name) const;
+
+    std::filesystem::path _folder;
+    StepObserver _afterStep;
+};
+
+/// Holds the data folder for this process, so that a second copy of the game cannot write the same save.
+class DataFolderLock {
+public:
+    /// Takes the lock; `IsHeld` tells whether it was free.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    bool IsHeld() const { return _descriptor >= 0; }
+
+private:
+    int _descriptor = -1;
+};
