@@ -10,7 +10,7 @@ namespace {
 Engine* running = nullptr;
 }
 
-Engine::Engine(Options options) : _random(options.seed), _log(std::move(options.log)), _audio(options.audio) {
+Engine::Engine(Options options) : _audio(options.audio), _random(options.seed), _log(std::move(options.log)) {
     if (running) throw std::logic_error("Only one engine may run at a time");
     if (options.virtualClockStart) _virtualClock = static_cast<double>(*options.virtualClockStart);
     running = this;

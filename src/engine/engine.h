@@ -88,6 +88,7 @@ public:
 
 private:
     PhysicsWorld _physics;  // before the tree, whose colliders and vehicles leave it as they end
+    AudioMixer _audio;      // before the tree too, whose sources leave it as they end
     Node _root{"Root"};
     Timers _scaled;
     Timers _unscaled;
@@ -97,7 +98,6 @@ private:
     Input _input;
     Random _random;
     Log::Sink _log;
-    AudioMixer _audio;
     Subject<bool> _focusChanged;
     bool _hasFocus = true;
     bool _quitRequested = false;
