@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/house_ad_card.h"
+#include "app/installers/project_context_installer.h"
 #include "app/program_options.h"
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
@@ -35,8 +36,9 @@ public:
         Headless,  // silent; notifications are logged instead of shown
     };
 
-    /// Throws `StartError` when the data folder is taken or unusable, or an asset is missing or malformed.
-    App(const ProgramOptions& options, Mode mode);
+    /// Boots the game. Throws `StartError` when the data folder is taken or unusable, or an asset is missing
+    /// or malformed. `logObserver`, if given, also sees every line of the log.
+    App(const ProgramOptions& options, Mode mode, Log::Sink logObserver = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -54,6 +56,9 @@ public:
     UrlOpener& Urls() { return _urls; }
     ConnectivityProbe& Connectivity() { return _probe; }
     HouseAds& Ads() { return _ads; }
+    HouseAdCard& AdCard() { return _adCard; }
+    /// The game's run-wide services.
+    ProjectContextInstaller& Project() { return *_project; }
 
     /// The picture's size in pixels, which touches and the overlay are measured in.
     glm::ivec2 PictureSize() const { return _picture; }
@@ -93,4 +98,5 @@ private:
     Subject<InputEvent> _input;
     Subscription _focusLog;
     std::vector<InputEvent> _queued;
+    std::unique_ptr<ProjectContextInstaller> _project;  // last: the game ends before the ports under it
 };

@@ -323,10 +323,3 @@ TEST_F(FileSaveStoreTest, SettingAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_TRUE(std::filesystem::exists(folder / "save.json.unreadable-1"));
     EXPECT_TRUE(std::filesystem::exists(folder / "save.json.unreadable-2"));
 }
-
-TEST_F(FileSaveStoreTest, ASecondCopyOfTheGameCannotTakeTheSameDataFolder) {
-    DataFolderLock first(folder);
-    EXPECT_TRUE(first.IsHeld());
-    DataFolderLock second(folder);
-    EXPECT_FALSE(second.IsHeld());
-}

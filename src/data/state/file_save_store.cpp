@@ -109,16 +109,3 @@ std::string FileSaveStore::SetAside(SaveSlot slot) {
         return to.filename().string();
     }
 }
-
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-    auto path = folder / "rivetwing.lock";
-    _descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_descriptor >= 0 && ::flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
-        ::close(_descriptor);
-        _descriptor = -1;
-    }
-}
-
-DataFolderLock::~DataFolderLock() {
-    if (_descriptor >= 0) ::close(_descriptor);
-}

@@ -27,18 +27,3 @@ private:
     std::filesystem::path _folder;
     StepObserver _afterStep;
 };
-
-/// Holds the data folder for this process, so that a second copy of the game cannot write the same save.
-class DataFolderLock {
-public:
-    /// Takes the lock; `IsHeld` tells whether it was free.
-    explicit DataFolderLock(const std::filesystem::path& folder);
-    ~DataFolderLock();
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
-
-    bool IsHeld() const { return _descriptor >= 0; }
-
-private:
-    int _descriptor = -1;
-};

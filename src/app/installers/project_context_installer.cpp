@@ -1,0 +1,100 @@
+#include "app/installers/project_context_installer.h"
+
+#include "app/app.h"
+#include "app/installers/game_scene_installer.h"
+#include "art/sound/audio_catalogue.h"
+#include "core/sound/sounds_manager.h"
+#include "data/balances/balances_loader.h"
+
+namespace {
+
+// An empty scene until the locations are built: the scene's own services still come up.
+std::unique_ptr<SceneContext> BuildScene(ProjectContextInstaller& project, SceneNames /*scene*/, Node& root) {
+    return std::make_unique<GameSceneInstaller>(project, root);
+}
+
+}  // namespace
+
+ProjectContextInstaller::ProjectContextInstaller(App& app)
+    : _app(app),
+      _buildSettings(BuildSettingsFrom(app.GetSettings())),
+      _gameBalances(BalancesLoader::Load(app.AssetsFolder() / "balances")),
+      _audioAssets(MakeAudioAssets()),
+      _saveStore(app.Save()),
+      _projectActivatablesController(ProjectActivatables()),
+      _gameStateMachine(_sceneLoader, _dataController, _screenNavigationSystem, _levelsDataProxy,
+                        _gameNotificationsManager, _adsManager, _buildSettings.versionInfo),
+      _adsManager(app.Ads(),
+                  AdsConfiguration{.sdkKey = app.GetSettings().adsSdkKey,
+                                   .rewardedAdUnitId = app.GetSettings().rewardedAdUnitId,
+                                   .interstitialAdUnitId = app.GetSettings().interstitialAdUnitId},
+                  app.Connectivity(), _gameActionsListenerDataProxy, _levelsDataProxy),
+      _sceneLoader(app.GetEngine().Root(),
+                   [this](SceneNames scene, Node& root) { return BuildScene(*this, scene, root); }),
+      _dataController(DataProxies(), _gameBalances, _saveStore, app.DataFolder().string() + "/"),
+      _levelsManager(_levelsDataProxy, _gameStateMachine),
+      _gameNotificationsManager(app.GetNotifications()),
+      _newReputationDataProxy(_gameBalances),
+      _walletDataProxy(_gameBalances),
+      _loadersDataProxy(_gameBalances),
+      _conveyorsDataProxy(_gameBalances),
+      _truckParkingsDataProxy(_gameBalances),
+      _roomsDataProxy(_gameBalances),
+      _energyDataProxy(_gameBalances),
+      _playerLevelDataProxy(_gameBalances),
+      _incomeDataProxy(_gameBalances),
+      _marketingDataProxy(_gameBalances),
+      _context(app.GetEngine().Root().AddChild("ProjectContext")),
+      _soundsManager(_context.Add<SoundsManager>()) {
+    _soundsManager.Construct(_audioAssets, app.Preferences());
+    // The data controller saves first, so everything after it on the same loss of focus sees a saved game.
+    _focus = app.GetEngine().FocusChanged().Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+}
+
+ProjectContextInstaller::~ProjectContextInstaller() {
+    Dispose();
+}
+
+std::vector<IProjectLevelActivatable*> ProjectContextInstaller::ProjectActivatables() {
+    return {&_backgroundMusicManager};
+}
+
+std::vector<IDataProxy*> ProjectContextInstaller::DataProxies() {
+    return {
+        &_newReputationDataProxy,
+        &_effectsDataProxy,
+        &_walletDataProxy,
+        &_loadersDataProxy,
+        &_conveyorsDataProxy,
+        &_truckParkingsDataProxy,
+        &_roomsDataProxy,
+        &_energyDataProxy,
+        &_playerLevelDataProxy,
+        &_gameActionsListenerDataProxy,
+        &_levelsDataProxy,
+        &_incomeDataProxy,
+    };
+}
+
+void ProjectContextInstaller::Initialize() {
+    _projectActivatablesController.Initialize();
+    _gameStateMachine.Initialize();
+    _levelsManager.Initialize();
+}
+
+void ProjectContextInstaller::Dispose() {
+    _focus.Cancel();
+    _context.Destroy();
+    _levelsManager.Dispose();
+    _adsManager.Dispose();
+    _projectActivatablesController.Dispose();
+}
+
+void ProjectContextInstaller::OnApplicationFocus(bool hasFocus) {
+    _dataController.OnApplicationFocus(hasFocus);
+    _effectsDataProxy.OnApplicationFocus(hasFocus);
+}
+
+void ProjectContextInstaller::OnApplicationQuit() {
+    _adsManager.OnApplicationQuit();
+}

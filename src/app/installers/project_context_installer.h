@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "app/boot/game_state_machine.h"
+#include "app/boot/levels_manager.h"
+#include "app/boot/scene_loader.h"
+#include "app/installers/save_file_store.h"
+#include "app/installers/screen_stack_stand_in.h"
+#include "core/activation/activatables_controller.h"
+#include "core/build/build_settings.h"
+#include "core/sound/audio_assets.h"
+#include "core/sound/background_music_manager.h"
+#include "data/balances/game_balances.h"
+#include "data/proxies/conveyors_data_proxy.h"
+#include "data/proxies/effects_data_proxy.h"
+#include "data/proxies/energy_data_proxy.h"
+#include "data/proxies/game_actions_listener_data_proxy.h"
+#include "data/proxies/income_data_proxy.h"
+#include "data/proxies/levels_data_proxy.h"
+#include "data/proxies/loaders_data_proxy.h"
+#include "data/proxies/reputation_data_proxy.h"
+#include "data/proxies/rooms_data_proxy.h"
+#include "data/proxies/truck_parkings_data_proxy.h"
+#include "data/proxies/wallet_data_proxy.h"
+#include "data/state/data_controller.h"
+#include "services/ads/ads_manager.h"
+#include "services/notifications/game_notifications_manager.h"
+
+class App;
+class SoundsManager;
+
+/// The services of the whole run. Members are declared in the order they are made, so a service can only be
+/// given those above it or, by reference that it keeps without using, those below it; `Initialize` lists the
+/// order of initialisation and `ProjectActivatables` that of activation.
+class ProjectContextInstaller {
+public:
+    /// Throws `BalancesError` when the designer data is wrong.
+    explicit ProjectContextInstaller(App& app);
+    ~ProjectContextInstaller();
+    ProjectContextInstaller(const ProjectContextInstaller&) = delete;
+    ProjectContextInstaller& operator=(const ProjectContextInstaller&) = delete;
+
+    /// The initialisation pass, which runs the boot. Once.
+    void Initialize();
+    /// The app is ending; its loss of focus has been reported already.
+    void OnApplicationQuit();
+
+    GameStateMachine& StateMachine() { return _gameStateMachine; }
+    AdsManager& Ads() { return _adsManager; }
+    SceneLoader& Scenes() { return _sceneLoader; }
+    DataController& Data() { return _dataController; }
+    IScreenNavigation& Screens() { return _screenNavigationSystem; }
+    const GameBalances& Balances() const { return _gameBalances; }
+    const BuildSettings& Build() const { return _buildSettings; }
+    LevelsDataProxy& Levels() { return _levelsDataProxy; }
+    WalletDataProxy& Wallet() { return _walletDataProxy; }
+    GameActionsListenerDataProxy& GameActions() { return _gameActionsListenerDataProxy; }
+
+private:
+    std::vector<IProjectLevelActivatable*> ProjectActivatables();
+    std::vector<IDataProxy*> DataProxies();
+    void Dispose();
+    void OnApplicationFocus(bool hasFocus);
+
+    App& _app;
+
+    // Designer data and the build's record
+    BuildSettings _buildSettings;
+    GameBalances _gameBalances;
+    AudioAssets _audioAssets;
+    SaveFileStore _saveStore;
+
+    // Bindings
+    ProjectActivatablesController _projectActivatablesController;
+    GameStateMachine _gameStateMachine;
+    AdsManager _adsManager;
+    SceneLoader _sceneLoader;
+    DataController _dataController;
+    ScreenStackStandIn _screenNavigationSystem;
+    LevelsManager _levelsManager;
+    BackgroundMusicManager _backgroundMusicManager;
+    GameNotificationsManager _gameNotificationsManager;
+
+    // Data proxies
+    NewReputationDataProxy _newReputationDataProxy;
+    EffectsDataProxy _effectsDataProxy;
+    WalletDataProxy _walletDataProxy;
+    LoadersDataProxy _loadersDataProxy;
+    ConveyorsDataProxy _conveyorsDataProxy;
+    TruckParkingsDataProxy _truckParkingsDataProxy;
+    RoomsDataProxy _roomsDataProxy;
+    EnergyDataProxy _energyDataProxy;
+    PlayerLevelDataProxy _playerLevelDataProxy;
+    GameActionsListenerDataProxy _gameActionsListenerDataProxy;
+    LevelsDataProxy _levelsDataProxy;
+    IncomeDataProxy _incomeDataProxy;
+    MarketingDataProxy _marketingDataProxy;
+
+    // The run-wide context's own nodes: the sound manager
+    Node& _context;
+    SoundsManager& _soundsManager;
+    Subscription _focus;
+};
