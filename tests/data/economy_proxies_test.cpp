@@ -25,7 +25,8 @@ TEST(Wallet, CreditsPendingAmountsAndTheIncomeRate) {
     wallet.Add(CurrencyType::Dollars, 500, EarnSource::income, WalletIncomeProcessType::Instant);
     EXPECT_DOUBLE_EQ(state.dollars.ToDouble(), 1005500);
     wallet.Add(CurrencyType::Gold, 100, EarnSource::tasks, WalletIncomeProcessType::AsyncRemember);
-    for (int i = 0; i < 10; ++i) wallet.Add(CurrencyType::Gold, 10, EarnSource::tasks, WalletIncomeProcessType::AsyncAdd);
+    for (int i = 0; i < 10; ++i)
+        wallet.Add(CurrencyType::Gold, 10, EarnSource::tasks, WalletIncomeProcessType::AsyncAdd);
     EXPECT_EQ(received, 2);
     EXPECT_EQ(wallet.GoldBalance().Value(), BigAmount(100));
     EXPECT_TRUE(wallet.UncollectedBalance(CurrencyType::Gold).Value().IsZero());
@@ -43,9 +44,14 @@ TEST(Wallet, CreditsPendingAmountsAndTheIncomeRate) {
 }
 
 TEST(Wallet, GoldPricesRoundUpWithinTheirCap) {
-    const std::vector<std::tuple<BigAmount, bool, double>> cases = {
-        {0.3, false, 1}, {19.2, false, 20}, {250, false, 20}, {250, true, 100},
-        {BigAmount(5, 4), false, 20}, {BigAmount(5, 4), true, 100}, {0, false, 1}, {BigAmount(5, 400), true, 100}};
+    const std::vector<std::tuple<BigAmount, bool, double>> cases = {{0.3, false, 1},
+                                                                    {19.2, false, 20},
+                                                                    {250, false, 20},
+                                                                    {250, true, 100},
+                                                                    {BigAmount(5, 4), false, 20},
+                                                                    {BigAmount(5, 4), true, 100},
+                                                                    {0, false, 1},
+                                                                    {BigAmount(5, 400), true, 100}};
     for (const auto& [quotient, x5, expected] : cases)
         EXPECT_EQ(WalletDataProxy::RoundGoldPrice(quotient, x5).ToDouble(), expected) << quotient.ToText();
     auto balances = SmallBalances();
@@ -100,7 +106,8 @@ TEST(Energy, PowerRoomLevelsGrantWhatUpgradesUse) {
     EXPECT_FALSE(energy.HasRequiredEnergy(GameLevelId::Level1, 1));
     energy.SetIsLimitReached(GameLevelId::Level1, true);
     for (int level : {3, 4, 5}) energy.UpgradeEnergyLimits(GameLevelId::Level1, level);
-    auto expected = energy.GetEnergyForRoomLevel(GameLevelId::Level1, 3) + energy.GetEnergyForRoomLevel(GameLevelId::Level1, 4) +
+    auto expected = energy.GetEnergyForRoomLevel(GameLevelId::Level1, 3) +
+                    energy.GetEnergyForRoomLevel(GameLevelId::Level1, 4) +
                     energy.GetEnergyForRoomLevel(GameLevelId::Level1, 5);
     EXPECT_TRUE(state.energy[GameLevelId::Level1].available.IsExactly(expected));
     EXPECT_FALSE(state.energy[GameLevelId::Level1].limitReached);
@@ -117,7 +124,8 @@ TEST(Effects, MergeByValueAddUpAndRunOnWhileAway) {
     GameStateModel state;
     EffectsDataProxy effects;
     effects.SetGameState(state);
-    effects.AddEffect(EventId::None, {{EffectType::IncomeBoostByAds, 1.5, 120}, {EffectType::IncomeBoostByAds, 1.5, 120}});
+    effects.AddEffect(EventId::None,
+                      {{EffectType::IncomeBoostByAds, 1.5, 120}, {EffectType::IncomeBoostByAds, 1.5, 120}});
     ASSERT_EQ(state.activeEffects[EffectType::IncomeBoostByAds].size(), 1u);
     EXPECT_EQ(state.activeEffects[EffectType::IncomeBoostByAds][0].remainSeconds, 14400);
     effects.AddEffect(EventId::None, {{EffectType::IncomeBoostByAds, 2, 1}});
@@ -129,12 +137,14 @@ TEST(Effects, MergeByValueAddUpAndRunOnWhileAway) {
     effects.AddEffect(EventId::Event2, {half});
     EXPECT_EQ(state.activeEffects[EffectType::TruckCapacityMultiplier][0].totalSeconds, 30);
 
-    state.activeEffects[EffectType::ConveyorSpeedMultiplier] = {{0.8, 30, 30, EventId::Event1}, {0.9, 500, 500, EventId::Event1}};
+    state.activeEffects[EffectType::ConveyorSpeedMultiplier] = {{0.8, 30, 30, EventId::Event1},
+                                                                {0.9, 500, 500, EventId::Event1}};
     int finished = 0;
     Subscription s = effects.EffectFinished().Subscribe([&](EffectType) { ++finished; });
     effects.SkipOfflineTime(100);
     const auto& away = effects.OfflineActiveEffects();
-    auto conveyor = std::find_if(away.begin(), away.end(), [](const auto& e) { return e.key == EffectType::ConveyorSpeedMultiplier; });
+    auto conveyor = std::find_if(away.begin(), away.end(),
+                                 [](const auto& e) { return e.key == EffectType::ConveyorSpeedMultiplier; });
     ASSERT_NE(conveyor, away.end());
     EXPECT_EQ(conveyor->value.first, 30);
     EXPECT_EQ((conveyor + 1)->value.first, 100);
@@ -163,7 +173,8 @@ TEST(Effects, MergeByValueAddUpAndRunOnWhileAway) {
 TEST(Reputation, LoadsConvertsAndClampsStars) {
     LoggingEngine log;
     auto balances = SmallBalances();
-    for (int level = 1; level <= 5; ++level) balances.reputationBonusesBalances.reputationBonuses.push_back({level, {1.0 + level / 10.0}});
+    for (int level = 1; level <= 5; ++level)
+        balances.reputationBonusesBalances.reputationBonuses.push_back({level, {1.0 + level / 10.0}});
     GameStateModel old;
     old.gameRating = 1500;
     old.reputationLevel = 1;

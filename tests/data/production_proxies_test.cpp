@@ -53,8 +53,9 @@ TEST(ProductionProxies, BuyingFiresEveryEventInOrderAndOnlyOnce) {
     s += conveyor.Level().SubscribeChanges([&](int level) { events.push_back(fmt::format("level {}", level)); });
     s += groups.conveyors.ObjectUpdated().Subscribe([&](bool) { events.push_back("updated"); });
     s += conveyor.VisualMilestoneChanged().Subscribe([&](auto&) { events.push_back("visual"); });
-    s += conveyor.DataMilestoneChanged().Subscribe(
-        [&](const ChangedDataMilestoneData& data) { events.push_back(fmt::format("data {}", data.ExperienceForMilestone)); });
+    s += conveyor.DataMilestoneChanged().Subscribe([&](const ChangedDataMilestoneData& data) {
+        events.push_back(fmt::format("data {}", data.ExperienceForMilestone));
+    });
     s += conveyor.Upgraded().Subscribe([&](auto*) { events.push_back("upgraded"); });
     s += groups.conveyors.NewObjectPurchased().Subscribe([&](GameLevelId, auto*) { events.push_back("purchased"); });
     groups.conveyors.Purchase(GameLevelId::Level1, ConveyorId::Conveyor1);
@@ -123,7 +124,8 @@ TEST(ProductionProxies, TrucksCountAsBackTenSecondsAfterLeaving) {
     groups.trucks.Purchase(GameLevelId::Level1, TruckId::Truck3);
     EXPECT_EQ(groups.trucks.GetOpenedTrucksAmount(GameLevelId::Level1), 2);
     EXPECT_EQ(groups.trucks.GetOpenedTrucksIncome(GameLevelId::Level1),
-              truck.Capacity().Value() + groups.trucks.GetObjectDataProxy(GameLevelId::Level1, TruckId::Truck3).Capacity().Value());
+              truck.Capacity().Value() +
+                  groups.trucks.GetObjectDataProxy(GameLevelId::Level1, TruckId::Truck3).Capacity().Value());
     EXPECT_TRUE(groups.trucks.GetOpenedTrucksIncome(GameLevelId::Level2).IsZero());
 }
 
@@ -132,7 +134,8 @@ TEST(ProductionProxies, RoomsAndLookupsAcrossKinds) {
     EXPECT_TRUE(groups.rooms.GetPurchaseRequirements(GameLevelId::Level1, RoomId::Loader).price.IsZero());
     EXPECT_EQ(groups.rooms.GetPurchaseRequirements(GameLevelId::Level1, RoomId::Marketing).price, BigAmount(500));
     EXPECT_TRUE(groups.rooms.GetData(GameLevelId::Level1, RoomId::Marketing).ManagerPrice().IsZero());
-    EXPECT_EQ(groups.conveyors.GetCurrentVisualMilestone(GameLevelId::Level1, RoomId::PowerRoom), VisualMilestone::Null);
+    EXPECT_EQ(groups.conveyors.GetCurrentVisualMilestone(GameLevelId::Level1, RoomId::PowerRoom),
+              VisualMilestone::Null);
     EXPECT_EQ(groups.rooms.GetCurrentVisualMilestone(GameLevelId::Level1, RoomId::None), VisualMilestone::Null);
 
     groups.conveyors.TryToUpgrade(GameLevelId::Level1, ConveyorId::Conveyor1, 3);

@@ -7,6 +7,8 @@
 
 #include "core/big_amount.h"
 #include "data/state/game_enums.h"
+#include "data/state/game_state_model.h"
+#include "engine/random/random.h"
 
 /// Which effects an event's outcome grants; `Empty` grants none.
 NAMED_ENUM(EventEffectsTemplate, int, Empty = -1, Id0 = 0, Id1, Id2, Id3, Id4, Id5, Id6, Id7, Id8, Id9, Id10, Id11,
@@ -29,8 +31,12 @@ struct EventAnswerVariant {
     std::string ResultDescription1;
     std::vector<EventChoiceData> Effects;
 
-    /// The effect at `index`; throws past the end.
-    const EventChoiceData& GetEffect(int index) const { return Effects.at(static_cast<std::size_t>(index)); }
+    /// The effect at `index`; past the end, an effect that grants nothing.
+    EventChoiceData GetEffect(int index) const {
+        if (index < 0 || index >= static_cast<int>(Effects.size())) return {};
+        return Effects[static_cast<std::size_t>(index)];
+    }
+    int GetRandomEffectIndex() const { return Random::Shared().Range(0, static_cast<int>(Effects.size())); }
 };
 
 struct SingleEventData {
@@ -49,6 +55,15 @@ struct SingleEventData {
     std::vector<EventAnswerVariant> PostNegativeVariants;
     std::vector<EventAnswerVariant> PostPositiveVariants;
 };
+
+/// The answer to `result` drawn at random: a variant of its array and an effect of that variant.
+inline ChoiceModel GetRandomAnswerIndex(const SingleEventData& event, EventResult result) {
+    const auto& variants = result == EventResult::Positive ? event.PositiveVariants : event.NegativeVariants;
+    ChoiceModel choice{.mainResult = result};
+    choice.choiceIndex = Random::Shared().Range(0, static_cast<int>(variants.size()));
+    choice.variantIndex = variants.at(static_cast<std::size_t>(choice.choiceIndex)).GetRandomEffectIndex();
+    return choice;
+}
 
 struct EventsData {
     std::vector<SingleEventData> Events;

@@ -6,7 +6,8 @@ ConveyorDataProxy::ConveyorDataProxy(GameLevelId level, ConveyorsModel& model, c
                                      const GameBalances& balances)
     : GameFlowObjectDataProxy(level, model.conveyorId, model, balances), _conveyorsBalance(balance) {
     _productsInStorage.Set(model.productsInStorage);
-    _storageWriteBack = _productsInStorage.Subscribe([&model](const BigAmount& value) { model.productsInStorage = value; });
+    _storageWriteBack =
+        _productsInStorage.Subscribe([&model](const BigAmount& value) { model.productsInStorage = value; });
     Initialize();
 }
 

@@ -15,7 +15,8 @@ void EffectsDataProxy::OnApplicationFocus(bool hasFocus) {
 void EffectsDataProxy::StartCountdown() {
     _timer = Subscription();
     Tick();
-    _timer = Time::Every(1, [this] { Tick(); }, 1);
+    _timer = Time::Every(
+        1, [this] { Tick(); }, 1);
 }
 
 void EffectsDataProxy::Tick() {
@@ -42,8 +43,9 @@ void EffectsDataProxy::AddEffect(EventId eventId, const std::vector<EffectPerfor
         auto duration = static_cast<int>(item.Minutes * 60.0f);
         auto& effects = (*_models)[item.Type];
         double value = item.Value.ToDouble();
-        auto same = std::find_if(effects.begin(), effects.end(),
-                                 [&](const EffectModel& effect) { return (BigAmount(effect.value) - item.Value).ToDouble() == 0; });
+        auto same = std::find_if(effects.begin(), effects.end(), [&](const EffectModel& effect) {
+            return (BigAmount(effect.value) - item.Value).ToDouble() == 0;
+        });
         if (same != effects.end()) {
             same->remainSeconds += duration;
             same->totalSeconds += duration;

@@ -32,7 +32,9 @@ struct EffectViewInfo {
     double Value = 0;
 
     EffectViewInfo(EffectType type, const EffectModel& model, std::optional<double> value = std::nullopt)
-        : Type(type), RemainSeconds(model.remainSeconds), TotalSeconds(model.totalSeconds),
+        : Type(type),
+          RemainSeconds(model.remainSeconds),
+          TotalSeconds(model.totalSeconds),
           Value(value.value_or(model.value)) {}
 };
 

@@ -43,7 +43,9 @@ public:
     void UpgradeEnergyLimits(GameLevelId level, int roomLevel);
     void SetIsLimitReached(GameLevelId level, bool reached) { _limitReached.at(level).Set(reached); }
     BigAmount GetEnergyForRoomLevel(GameLevelId level, int roomLevel) const;
-    BigAmount GetUpgradePrice(GameLevelId level, int roomLevel) const { return GetEnergyForRoomLevel(level, roomLevel); }
+    BigAmount GetUpgradePrice(GameLevelId level, int roomLevel) const {
+        return GetEnergyForRoomLevel(level, roomLevel);
+    }
 
 private:
     const GameBalances& _gameBalances;

@@ -159,7 +159,8 @@ private:
         _subscriptions += proxy.Level().Subscribe([this](int) { _objectUpdated.Publish(true); });
         _subscriptions += proxy.VisualMilestoneChanged().Subscribe(
             [this, id](const ChangedVisualMilestoneData&) { _milestoneChanged.Publish(ObjectId(id)); });
-        _subscriptions += proxy.ManagerPurchased().Subscribe([this, id](const ObjectId&) { _managerPurchased.Publish(id); });
+        _subscriptions +=
+            proxy.ManagerPurchased().Subscribe([this, id](const ObjectId&) { _managerPurchased.Publish(id); });
     }
 
     Subject<TId> _managerPurchased;
@@ -168,5 +169,5 @@ private:
     Subject<bool> _objectUpdated;
     std::map<GameLevelId, std::map<TId, std::unique_ptr<TOwnDataProxy>>> _childDataProxies;
     std::map<GameLevelId, std::vector<TModel>>* _modelData = nullptr;  // the state's own dictionary
-    Subscriptions _subscriptions;  // last, so that it ends first
+    Subscriptions _subscriptions;                                      // last, so that it ends first
 };

@@ -22,7 +22,9 @@ void IncomeDataProxy::SetGameState(GameStateModel& state) {
     }
 }
 
-int IncomeDataProxy::GetOfflineTime() const { return Time::UtcNow() - _lastOnlineTime; }
+int IncomeDataProxy::GetOfflineTime() const {
+    return Time::UtcNow() - _lastOnlineTime;
+}
 
 void IncomeDataProxy::UpdateLastOnlineTimer() {
     _state->lastSeenAt = Time::UtcNow();

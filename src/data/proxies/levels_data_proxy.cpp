@@ -7,7 +7,8 @@
 void LevelsDataProxy::SetGameState(GameStateModel& state) {
     _observableCurrentLevel.Set(state.currentGameLevel);
     _lastLevel.Set(state.lastUnlockedGameLevel);
-    _subscriptions += _observableCurrentLevel.Subscribe([&state](GameLevelId level) { state.currentGameLevel = level; });
+    _subscriptions +=
+        _observableCurrentLevel.Subscribe([&state](GameLevelId level) { state.currentGameLevel = level; });
     _subscriptions += _lastLevel.Subscribe([&state](GameLevelId level) { state.lastUnlockedGameLevel = level; });
 }
 

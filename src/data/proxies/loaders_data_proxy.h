@@ -6,7 +6,8 @@
 /// A loader: how much it carries and how long a collection takes at the current level.
 class LoaderDataProxy : public GameFlowObjectDataProxy {
 public:
-    LoaderDataProxy(GameLevelId level, LoaderModel& model, const LoaderBalanceSo& balance, const GameBalances& balances);
+    LoaderDataProxy(GameLevelId level, LoaderModel& model, const LoaderBalanceSo& balance,
+                    const GameBalances& balances);
 
     const Property<BigAmount>& Capacity() const { return _capacity; }
     /// Seconds one collection takes at the current level.

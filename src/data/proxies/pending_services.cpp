@@ -8,4 +8,6 @@ void SendAnalyticsEvent(std::string_view event, const AnalyticsParameters& param
     Log::Info("Analytics: {}{}", event, text);
 }
 
-void PlayGameSound(std::string_view key, float volume) { Log::Info("Sound: {} at {}", key, volume); }
+void PlayGameSound(std::string_view key, float volume) {
+    Log::Info("Sound: {} at {}", key, volume);
+}

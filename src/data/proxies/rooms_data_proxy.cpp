@@ -37,7 +37,9 @@ RoomDataProxy& RoomsDataProxy::GetData(GameLevelId level, RoomId id) const {
     return *proxy;
 }
 
-int RoomsDataProxy::GetRoomLevel(GameLevelId level, RoomId id) const { return GetData(level, id).Level().Value(); }
+int RoomsDataProxy::GetRoomLevel(GameLevelId level, RoomId id) const {
+    return GetData(level, id).Level().Value();
+}
 
 UpgradePrice RoomsDataProxy::GetRoomPurchasePrice(GameLevelId level, RoomId id) const {
     const auto& balance = _gameBalances.GetRoomBalance(level, id);

@@ -19,7 +19,9 @@ void TruckParkingDataProxy::SetupValuesByLevel(int level) {
     _resourcesCollectSpeed.Set(_truckBalance.GetLoadSpeed(level));
 }
 
-void TruckParkingDataProxy::SaveTruckLeaveTime() { _truckModel.truckLeaveTime = Time::UtcNow(); }
+void TruckParkingDataProxy::SaveTruckLeaveTime() {
+    _truckModel.truckLeaveTime = Time::UtcNow();
+}
 
 bool TruckParkingDataProxy::GetIsTruckTimePassed() const {
     return _truckModel.truckLeaveTime == 0 || Time::UtcNow() - _truckModel.truckLeaveTime >= TruckReturnTime;

@@ -13,7 +13,9 @@ WalletDataProxy::WalletDataProxy(const GameBalances& balances) : _gameBalances(b
     for (auto currency : EnumValues<CurrencyType>()) _uncollected[currency];
 }
 
-int WalletDataProxy::TrackingTimeAmount() const { return _gameBalances.TrackingTimeAmount; }
+int WalletDataProxy::TrackingTimeAmount() const {
+    return _gameBalances.TrackingTimeAmount;
+}
 
 void WalletDataProxy::SetGameState(GameStateModel& state) {
     Balance(CurrencyType::Dollars).Set(state.dollars);
@@ -76,7 +78,8 @@ bool WalletDataProxy::HasRequired(CurrencyType currency, const BigAmount& value)
     return _balances.at(currency).Value() >= value;
 }
 
-bool WalletDataProxy::TryConsume(CurrencyType currency, const BigAmount& amount, const std::function<void()>& onConsumed) {
+bool WalletDataProxy::TryConsume(CurrencyType currency, const BigAmount& amount,
+                                 const std::function<void()>& onConsumed) {
     if (!HasRequired(currency, amount)) return false;
     auto& balance = Balance(currency);
     balance.Set(balance.Value() - amount);
@@ -97,8 +100,9 @@ BigAmount WalletDataProxy::RoundGoldPrice(const BigAmount& goldToConsume, bool x
 }
 
 std::pair<BigAmount, int> WalletDataProxy::CalculateGoldPriceForLevel(GameLevelId level, int completedMilestones,
-                                                                     GameLevelId lastLevel) const {
+                                                                      GameLevelId lastLevel) const {
     if (level == GameLevelId::Level1 || level <= lastLevel) return {0, 0};
-    int remaining = std::max(0, static_cast<int>(_gameBalances.autoUpgradeList.milestones.size()) - completedMilestones);
+    int remaining =
+        std::max(0, static_cast<int>(_gameBalances.autoUpgradeList.milestones.size()) - completedMilestones);
     return {100 + 25 * remaining, remaining};
 }

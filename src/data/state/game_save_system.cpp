@@ -13,6 +13,17 @@ constexpr std::int32_t MaxObjectLevel = 500;
 template <class Model>
 void ClampLevels(std::map<GameLevelId, std::vector<Model>>& byLevel, std::string_view kind) {
     for (auto& [level, models] : byLevel) {
+        // One model per object: when a save holds two, the later one stands, as it did when it was played.
+        for (auto it = models.begin(); it != models.end();) {
+            auto id = it->Id();
+            bool later = std::any_of(it + 1, models.end(), [&](const Model& m) { return m.Id() == id; });
+            if (later) {
+                Log::Warning("Save: {} {} was saved twice; the later one is kept.", kind, id);
+                it = models.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (auto& model : models) {
             auto clamped = std::clamp(model.level, 0, MaxObjectLevel);
             if (clamped == model.level) continue;
