@@ -35,12 +35,16 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
       _levelsManager(_levelsDataProxy, _gameStateMachine),
       _gameNotificationsManager(app.GetNotifications()),
       _newReputationDataProxy(_gameBalances),
+      _eventsDataProxy(_gameBalances, _buildSettings.isTestMode),
+      _tutorialDataProxy(_gameBalances),
       _walletDataProxy(_gameBalances),
       _loadersDataProxy(_gameBalances),
       _conveyorsDataProxy(_gameBalances),
       _truckParkingsDataProxy(_gameBalances),
       _roomsDataProxy(_gameBalances),
       _energyDataProxy(_gameBalances),
+      _contractsDataProxy(_gameBalances),
+      _tasksDataProxy(_gameBalances),
       _playerLevelDataProxy(_gameBalances),
       _incomeDataProxy(_gameBalances),
       _marketingDataProxy(_gameBalances),
@@ -61,17 +65,10 @@ std::vector<IProjectLevelActivatable*> ProjectContextInstaller::ProjectActivatab
 
 std::vector<IDataProxy*> ProjectContextInstaller::DataProxies() {
     return {
-        &_newReputationDataProxy,
-        &_effectsDataProxy,
-        &_walletDataProxy,
-        &_loadersDataProxy,
-        &_conveyorsDataProxy,
-        &_truckParkingsDataProxy,
-        &_roomsDataProxy,
-        &_energyDataProxy,
-        &_playerLevelDataProxy,
-        &_gameActionsListenerDataProxy,
-        &_levelsDataProxy,
+        &_newReputationDataProxy, &_eventsDataProxy,     &_effectsDataProxy,       &_shopDataProxy,
+        &_tutorialDataProxy,      &_walletDataProxy,     &_loadersDataProxy,       &_conveyorsDataProxy,
+        &_truckParkingsDataProxy, &_roomsDataProxy,      &_energyDataProxy,        &_contractsDataProxy,
+        &_tasksDataProxy,         &_playerLevelDataProxy, &_gameActionsListenerDataProxy, &_levelsDataProxy,
         &_incomeDataProxy,
     };
 }
@@ -92,6 +89,7 @@ void ProjectContextInstaller::Dispose() {
 
 void ProjectContextInstaller::OnApplicationFocus(bool hasFocus) {
     _dataController.OnApplicationFocus(hasFocus);
+    _eventsDataProxy.OnApplicationFocus(hasFocus);
     _effectsDataProxy.OnApplicationFocus(hasFocus);
 }
 

@@ -12,16 +12,22 @@
 #include "core/sound/audio_assets.h"
 #include "core/sound/background_music_manager.h"
 #include "data/balances/game_balances.h"
+#include "data/proxies/cameras_data_proxy.h"
+#include "data/proxies/contracts_data_proxy.h"
 #include "data/proxies/conveyors_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/energy_data_proxy.h"
+#include "data/proxies/events_data_proxy.h"
 #include "data/proxies/game_actions_listener_data_proxy.h"
 #include "data/proxies/income_data_proxy.h"
 #include "data/proxies/levels_data_proxy.h"
 #include "data/proxies/loaders_data_proxy.h"
 #include "data/proxies/reputation_data_proxy.h"
 #include "data/proxies/rooms_data_proxy.h"
+#include "data/proxies/shop_data_proxy.h"
+#include "data/proxies/tasks_data_proxy.h"
 #include "data/proxies/truck_parkings_data_proxy.h"
+#include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "data/state/data_controller.h"
 #include "services/ads/ads_manager.h"
@@ -84,16 +90,22 @@ private:
 
     // Data proxies
     NewReputationDataProxy _newReputationDataProxy;
+    EventsDataProxy _eventsDataProxy;
     EffectsDataProxy _effectsDataProxy;
+    ShopDataProxy _shopDataProxy;
+    TutorialDataProxy _tutorialDataProxy;
     WalletDataProxy _walletDataProxy;
     LoadersDataProxy _loadersDataProxy;
     ConveyorsDataProxy _conveyorsDataProxy;
     TruckParkingsDataProxy _truckParkingsDataProxy;
     RoomsDataProxy _roomsDataProxy;
     EnergyDataProxy _energyDataProxy;
+    ContractsDataProxy _contractsDataProxy;
+    TasksDataProxy _tasksDataProxy;
     PlayerLevelDataProxy _playerLevelDataProxy;
     GameActionsListenerDataProxy _gameActionsListenerDataProxy;
     LevelsDataProxy _levelsDataProxy;
+    CamerasDataProxy _camerasDataProxy;
     IncomeDataProxy _incomeDataProxy;
     MarketingDataProxy _marketingDataProxy;
 
