@@ -3,12 +3,13 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 
 struct Mesh;
-struct Material;
 
 /// A rectangle in pixels of the target, origin at the bottom left.
 struct PixelRect {
@@ -20,12 +21,25 @@ struct MeshDraw {
     const Mesh* mesh = nullptr;
     glm::mat4 world{1};
     /// One material per submesh of the mesh, in its order; the mesh's own when empty.
-    const std::vector<const Material*>* materials = nullptr;
+    std::span<const Material> materials;
     bool castsShadow = true;
+    /// False for a caster outside the view whose shadow may still fall inside it.
+    bool inView = true;
+    /// Never moves, so its shadow can be kept from frame to frame.
+    bool isStatic = false;
+};
+
+/// A corner of a world-space particle quad, already turned to the camera. `uv` runs from -1 to 1 across a
+/// round particle and is 0 on a square one.
+struct ParticleVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::u8vec4 color;
 };
 
 /// A vertex of the flat layer drawn over the world: interface, world labels after projection, particles'
-/// screen sprites. Positions are in pixels of the target, origin at the bottom left.
+/// screen sprites. Positions are in pixels of the target, origin at the bottom left; `uv` (0, 0) is the
+/// picture's top-left corner and (1, 1) its bottom-right. The colour is straight alpha and tints the picture.
 struct FlatVertex {
     glm::vec2 position;
     glm::vec2 uv;
@@ -45,19 +59,24 @@ struct FlatBatch {
 struct DrawList {
     glm::mat4 view{1};
     glm::mat4 projection{1};
-    glm::vec3 sunDirection{-0.4f, -1.0f, 0.3f};  // the way the light travels
-    glm::vec3 sunColor{1.0f, 0.96f, 0.88f};
-    glm::vec3 skyColor{0.55f, 0.65f, 0.8f};     // ambient from above
-    glm::vec3 groundColor{0.35f, 0.32f, 0.3f};  // ambient from below
+    glm::vec3 sunDirection{0.45f, -1.0f, 0.4f};  // the way the light travels
+    glm::vec3 sunColor{0.5f, 0.465f, 0.4f};
+    glm::vec3 skyColor{0.62f, 0.66f, 0.74f};   // ambient from above
+    glm::vec3 groundColor{0.42f, 0.4f, 0.4f};  // ambient from below
     glm::vec4 clearColor{0.53f, 0.78f, 0.42f, 1.0f};
+    /// Maps the world into the sun's shadow map (x, y, z in -1..1); shadows are off when `shadows` is false.
+    glm::mat4 shadowViewProjection{1};
+    bool shadows = false;
 
     std::vector<MeshDraw> meshes;
+    std::vector<ParticleVertex> particleVertices;  // triangles, three corners each, drawn after the meshes
     std::vector<FlatVertex> flatVertices;
     std::vector<std::uint32_t> flatIndices;
     std::vector<FlatBatch> flatBatches;
 
     void Clear() {
         meshes.clear();
+        particleVertices.clear();
         flatVertices.clear();
         flatIndices.clear();
         flatBatches.clear();
