@@ -2,6 +2,7 @@
 
 #include "data/balances/balances_loader.h"
 #include "engine/time/time.h"
+#include "platform/png/png_file.h"
 
 namespace {
 
@@ -23,6 +24,33 @@ auto Loaded(Load load) {
     } catch (const BalancesError& error) {
         throw StartError(error.what());
     }
+}
+
+constexpr int IconPixels = 256;
+constexpr int ButtonIconPixels = 96;
+// What shows where nothing is drawn.
+constexpr glm::vec4 SkyColor{0.62f, 0.83f, 0.96f, 1.0f};
+
+/// A picture the game cannot do without, drawn at `pixels` square.
+Image RequiredPicture(const std::filesystem::path& path, int pixels) {
+    auto picture = LoadSvg(path, pixels, pixels);
+    if (!picture) throw StartError(fmt::format("{} is missing or malformed: rebuild the game.", path.string()));
+    return std::move(*picture);
+}
+
+/// The notifications' icons, by the names they are asked for, as pictures in the data folder.
+std::filesystem::path WriteNotificationIcons(const std::filesystem::path& dataFolder, const Image& icon) {
+    const auto folder = dataFolder / "icons";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const char* name : {"large_icon", "small_icon"}) {
+        const auto path = folder / (std::string(name) + ".png");
+        std::string problem;
+        if (!std::filesystem::exists(path, error) && !SavePng(icon, path, problem)) {
+            Log::Warning("The notifications' icon cannot be kept: {}", problem);
+        }
+    }
+    return folder;
 }
 
 DesktopNotifications::Launcher LauncherFor(App::Mode mode) {
@@ -49,6 +77,9 @@ App::App(const ProgramOptions& options, Mode mode, Log::Sink logObserver)
       _assets((Checked(_lock), DefaultAssetsFolder())),
       _settings(Loaded([&] { return LoadSettings(_assets); })),
       _texts(Loaded([&] { return TextTable::Load(_assets); })),
+      _icon(RequiredPicture(_assets / "sprites" / "app" / "app_icon.svg", IconPixels)),
+      _closeIcon(RequiredPicture(_assets / "sprites" / "icons" / "close.svg", ButtonIconPixels)),
+      _checkIcon(RequiredPicture(_assets / "sprites" / "icons" / "check.svg", ButtonIconPixels)),
       _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
       _engine({.seed = options.seed,
                .virtualClockStart = options.now,
@@ -57,15 +88,15 @@ App::App(const ProgramOptions& options, Mode mode, Log::Sink logObserver)
       _save(_dataFolder),
       _preferences(_dataFolder / "preferences.json"),
       _analytics(_dataFolder),
-      _notifications(_assets / "sprites", LauncherFor(mode)),
+      _notifications(WriteNotificationIcons(_dataFolder, _icon), LauncherFor(mode)),
       _probe(_settings.connectivityUrl),
       _ads(_settings.consentRegion),
       _picture(options.width, options.height) {
     if (options.testMode) _settings.isTestMode = true;
+    _engine.SetAnalytics(&_analytics);
     Log::Info("Data folder {}", _dataFolder.string());
     _focusLog =
         _engine.FocusChanged().Subscribe([](bool hasFocus) { Log::Info("Focus {}", hasFocus ? "back" : "lost"); });
-    _engine.SetAnalytics(&_analytics);
     _project = Loaded([&] { return std::make_unique<ProjectContextInstaller>(*this); });
     _project->Initialize();
 }
@@ -73,15 +104,21 @@ App::App(const ProgramOptions& options, Mode mode, Log::Sink logObserver)
 App::~App() {
     if (_project) _project->OnApplicationQuit();
     _project.reset();
-    _engine.SetAnalytics(nullptr);
+    _engine.SetAnalytics(nullptr);  // the file goes before the engine
 }
 
 void App::Step() {
     auto events = std::exchange(_queued, {});
     for (const auto& event : events) {
-        if (!_adCard.Take(event, _picture)) _input.Publish(event);
+        if (!_adCard.Take(event, _picture)) _engine.GetInput().Queue(event);
     }
     _engine.Step();
+}
+
+void App::BuildFrame(DrawList& frame) const {
+    frame.Clear();
+    frame.clearColor = SkyColor;
+    _adCard.Draw(frame, _picture);
 }
 
 void App::Frame() {

@@ -13,6 +13,7 @@
 #include "platform/ads/house_ads.h"
 #include "platform/analytics/analytics_file.h"
 #include "platform/assets/asset_files.h"
+#include "platform/assets/image_files.h"
 #include "platform/audio/openal_device.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file_save.h"
@@ -48,6 +49,8 @@ public:
     const std::filesystem::path& AssetsFolder() const { return _assets; }
 
     const Settings& GetSettings() const { return _settings; }
+    /// The game's icon, for the window.
+    const Image& Icon() const { return _icon; }
     Localization& Texts() { return _texts; }
     SaveFile& Save() { return _save; }
     KeyValueStore& Preferences() { return _preferences; }
@@ -63,12 +66,11 @@ public:
     /// The picture's size in pixels, which touches and the overlay are measured in.
     glm::ivec2 PictureSize() const { return _picture; }
     void SetPictureSize(glm::ivec2 pixels) { _picture = pixels; }
-    /// Adds what the program draws over the game, such as the house ad's card.
-    void DrawOverlay(DrawList& frame) const { _adCard.Draw(frame, _picture); }
+    /// Fills the frame that the window or a screenshot draws, at the picture's size: the sky, and over the
+    /// game what the program shows itself, such as the house ad's card.
+    void BuildFrame(DrawList& frame) const;
 
-    /// The raw input of each step, handed out at its start, except what the house ad's card takes.
-    const Subject<InputEvent>& Input() const { return _input; }
-    /// Queues an event for the next step.
+    /// Queues a raw event for the next step: for the house ad's card while it shows, else for the engine's input.
     void Queue(InputEvent event) { _queued.push_back(std::move(event)); }
 
     /// One fixed step: the queued input, then the engine's step.
@@ -84,6 +86,9 @@ private:
     std::filesystem::path _assets;
     Settings _settings;
     TextTable _texts;
+    Image _icon;
+    Image _closeIcon;
+    Image _checkIcon;
     std::unique_ptr<OpenAlDevice> _audioDevice;
     Engine _engine;
     FileSave _save;
@@ -93,9 +98,8 @@ private:
     SdlUrlOpener _urls;
     CurlProbe _probe;
     HouseAds _ads;
-    HouseAdCard _adCard{_ads};
+    HouseAdCard _adCard{_ads, {.icon = _icon, .close = _closeIcon, .check = _checkIcon}};
     glm::ivec2 _picture;
-    Subject<InputEvent> _input;
     Subscription _focusLog;
     std::vector<InputEvent> _queued;
     std::unique_ptr<ProjectContextInstaller> _project;  // last: the game ends before the ports under it

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/gl/gl_context.h"
+#include "platform/gl/gl_renderer.h"
 
 /// A command of the driver that cannot be carried out, such as a tap on nothing that can be touched.
 class DriverError : public std::runtime_error {
@@ -41,7 +43,13 @@ public:
     void Touch(glm::vec2 at);
     /// Presses at `from`, moves to `to` over `seconds`, and lifts.
     void Drag(glm::vec2 from, glm::vec2 to, double seconds);
+    /// Two fingers about the middle of the picture, spreading (above 1) or closing to `factor` times their
+    /// distance over half a second.
+    void Pinch(float factor);
     void Type(const std::string& text);
+
+    /// Draws the frame with the real renderer, off screen, into a PNG file; answers the problem, if any.
+    std::optional<std::string> Shot(const std::filesystem::path& path);
 
     /// Ends the run as a closed window would: a loss of focus, so the game saves.
     void Quit();
@@ -71,7 +79,7 @@ public:
     std::vector<std::string> UnexpectedErrors() const;
 
 private:
-    void Send(InputEvent::Type type, glm::vec2 at);
+    void Send(InputEvent::Type type, glm::vec2 at, int finger = 0);
     void Boot();
     const Target& Find(std::string_view path);
 
@@ -81,4 +89,6 @@ private:
     std::vector<std::string> _expectedErrors;
     std::vector<Target> _targets;  // of the last look
     std::unique_ptr<App> _app;
+    std::unique_ptr<HeadlessGlContext> _gl;  // made by the first shot
+    std::unique_ptr<GlRenderer> _renderer;
 };

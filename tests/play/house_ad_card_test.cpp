@@ -7,6 +7,8 @@ namespace {
 struct HouseAdCardTest : ::testing::Test {
     GameDriver game{ProgramOptions{.now = 1'700'000'000}};
     HouseAds& ads = game.GetApp().Ads();
+    Image picture;
+    HouseAdCard card{ads, {.icon = picture, .close = picture, .check = picture}};  // to find its buttons
 
     /// The middle of a button, in pixels of the picture from its top left.
     glm::vec2 Centre(const PixelRect& button) {
@@ -17,18 +19,18 @@ struct HouseAdCardTest : ::testing::Test {
 TEST_F(HouseAdCardTest, CoversTheGameAndClosesOnlyFromItsButton) {
     int gameTouches = 0, clicks = 0, hidden = 0;
     Subscriptions watching;
-    watching += game.GetApp().Input().Subscribe([&](const InputEvent&) { ++gameTouches; });
+    watching += game.GetEngine().GetInput().Touch().tapped.Subscribe([&](glm::vec2) { ++gameTouches; });
     watching += ads.rewarded.clicked.Subscribe([&] { ++clicks; });
     watching += ads.rewarded.hidden.Subscribe([&] { ++hidden; });
 
     game.Touch({100, 100});
-    EXPECT_EQ(gameTouches, 2) << "down and up reach the game while no ad shows";
+    EXPECT_EQ(gameTouches, 1) << "a tap reaches the game while no ad shows";
 
     ads.Load(AdFormat::Rewarded, "unit");
     game.Wait(0.1);
     ads.Show(AdFormat::Rewarded, "unit");
     game.Touch({100, 600});
-    const auto close = Centre(HouseAdCard(ads).CloseButton(game.PictureSize()));
+    const auto close = Centre(card.CloseButton(game.PictureSize()));
     game.Drag({100, 600}, close, 0.2);  // begun off the button: a click, not a close
     EXPECT_TRUE(ads.Showing());
     game.Touch(close);
@@ -36,7 +38,7 @@ TEST_F(HouseAdCardTest, CoversTheGameAndClosesOnlyFromItsButton) {
     EXPECT_FALSE(ads.Showing());
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(hidden, 1);
-    EXPECT_EQ(gameTouches, 2) << "the card took every touch";
+    EXPECT_EQ(gameTouches, 1) << "the card took every touch";
 }
 
 TEST_F(HouseAdCardTest, TheConsentDialogClosesFromItsButtonOnly) {
@@ -44,7 +46,7 @@ TEST_F(HouseAdCardTest, TheConsentDialogClosesFromItsButtonOnly) {
     ads.ShowConsentDialog([&](std::optional<std::string> error) { answers += error ? 100 : 1; });
     game.Touch({10, 10});
     EXPECT_TRUE(ads.IsConsentShowing());
-    game.Touch(Centre(HouseAdCard(ads).ConsentButton(game.PictureSize())));
+    game.Touch(Centre(card.ConsentButton(game.PictureSize())));
     EXPECT_FALSE(ads.IsConsentShowing());
     game.Wait(0.1);
     EXPECT_EQ(answers, 1);

@@ -34,6 +34,9 @@ std::string Run(GameDriver& game, const std::string& line) {
     } else if (command == "drag") {
         if (!numbers(5, n) || n[4] < 0) return "drag wants two points and seconds: drag X1 Y1 X2 Y2 S";
         game.Drag({n[0], n[1]}, {n[2], n[3]}, n[4]);
+    } else if (command == "pinch") {
+        if (!numbers(1, n) || n[0] <= 0) return "pinch wants a factor above 0: pinch FACTOR";
+        game.Pinch(static_cast<float>(n[0]));
     } else if (command == "type") {
         const auto text = line.substr(line.find("type") + 4);
         if (text.size() < 2 || text[0] != ' ') return "type wants text: type TEXT";
@@ -61,7 +64,9 @@ std::string Run(GameDriver& game, const std::string& line) {
                         target.rect.width, target.rect.height, target.text.c_str());
         }
     } else if (command == "shot") {
-        return "shot needs the game's renderer, which this build does not have yet";
+        std::string file;
+        if (!(words >> file) || !file.ends_with(".png")) return "shot wants a file: shot FILE.png";
+        if (auto problem = game.Shot(file)) return *problem;
     } else {
         return "unknown command " + command;
     }

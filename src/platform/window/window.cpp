@@ -32,18 +32,13 @@ int InputTranslator::FingerOf(long long touchFinger, bool create) {
     return finger;
 }
 
-std::vector<InputEvent> InputTranslator::LiftAll() {
-    std::vector<InputEvent> events;
-    if (_mouseDown) events.push_back({.type = InputEvent::Type::FingerUp, .finger = 0, .position = _mouse});
-    for (const auto& [id, finger] : _fingers) events.push_back({.type = InputEvent::Type::FingerUp, .finger = finger});
+void InputTranslator::Reset() {
     _mouseDown = false;
     _fingers.clear();
-    return events;
 }
 
-std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::vec2 scale, float height,
-                                                   glm::ivec2 pixels) {
-    auto at = [&](float x, float y) { return glm::vec2(x * scale.x, height - y * scale.y); };
+std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::vec2 scale, glm::ivec2 pixels) {
+    auto at = [&](float x, float y) { return glm::vec2(x * scale.x, static_cast<float>(pixels.y) - y * scale.y); };
     std::vector<InputEvent> events;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -91,7 +86,18 @@ std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::
     return events;
 }
 
+void Window::RequireDisplay() {
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        // Asked anyway, SDL would fall back on its offscreen driver, after the display libraries complain.
+        throw WindowError(
+            "No display (DISPLAY and WAYLAND_DISPLAY are not set): run the game on a desktop, or "
+            "under xvfb-run.");
+    }
+}
+
 Window::Window(const Options& options) {
+    RequireDisplay();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the loop catches them itself, to save first
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -154,6 +160,14 @@ Window::~Window() {
     SDL_Quit();
 }
 
+void Window::SetIcon(const Image& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(AsWindow(_window), surface);
+    SDL_FreeSurface(surface);
+}
+
 glm::ivec2 Window::PixelSize() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(AsWindow(_window), &width, &height);
@@ -175,8 +189,9 @@ void Window::Take(const SDL_Event& event, Engine& engine, std::vector<InputEvent
     if (event.type == SDL_WINDOWEVENT) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            // Fingers held as the game leaves are lifted when it comes back.
-            for (auto& lifted : _translator.LiftAll()) input.push_back(std::move(lifted));
+            // The game cancels the fingers held as it leaves; their later lifts mean nothing.
+            _translator.Reset();
+            input.clear();
             engine.SetFocus(false);
         }
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
@@ -188,40 +203,11 @@ void Window::Take(const SDL_Event& event, Engine& engine, std::vector<InputEvent
     const auto pixels = PixelSize();
     const glm::vec2 scale(windowWidth > 0 ? static_cast<float>(pixels.x) / static_cast<float>(windowWidth) : 1.0f,
                           windowHeight > 0 ? static_cast<float>(pixels.y) / static_cast<float>(windowHeight) : 1.0f);
-    for (auto& translated : _translator.Translate(event, scale, static_cast<float>(pixels.y), pixels)) {
+    for (auto& translated : _translator.Translate(event, scale, pixels)) {
         input.push_back(std::move(translated));
     }
 }
 
-void Window::Clear(glm::vec4 color) {
-    const auto pixels = PixelSize();
-    glViewport(0, 0, pixels.x, pixels.y);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
 void Window::Present() {
     SDL_GL_SwapWindow(AsWindow(_window));
-}
-
-void Window::FillQuads(const DrawList& frame) {
-    glEnable(GL_SCISSOR_TEST);
-    for (const auto& batch : frame.flatBatches) {
-        if (batch.image) continue;
-        for (std::uint32_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount; i += 6) {
-            const auto& first = frame.flatVertices[frame.flatIndices[i]];
-            glm::vec2 low = first.position, high = first.position;
-            for (std::uint32_t k = i; k < i + 6; ++k) {
-                low = glm::min(low, frame.flatVertices[frame.flatIndices[k]].position);
-                high = glm::max(high, frame.flatVertices[frame.flatIndices[k]].position);
-            }
-            const auto x = static_cast<GLint>(std::lround(low.x)), y = static_cast<GLint>(std::lround(low.y));
-            glScissor(x, y, static_cast<GLsizei>(std::lround(high.x)) - x,
-                      static_cast<GLsizei>(std::lround(high.y)) - y);
-            const glm::vec4 color = glm::vec4(first.color) / 255.0f;
-            glClearColor(color.r, color.g, color.b, color.a);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    }
-    glDisable(GL_SCISSOR_TEST);
 }

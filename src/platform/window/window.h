@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
 
 union SDL_Event;
 class Engine;
@@ -24,11 +24,11 @@ public:
 /// left; the mouse is finger 0 while its left button is down and has no hover; touch fingers are 1 and up.
 class InputTranslator {
 public:
-    /// `scale` turns window coordinates into pixels of the picture; `height` is the picture's.
-    std::vector<InputEvent> Translate(const SDL_Event& event, glm::vec2 scale, float height, glm::ivec2 pixels);
+    /// `scale` turns window coordinates into pixels of a picture of `pixels`.
+    std::vector<InputEvent> Translate(const SDL_Event& event, glm::vec2 scale, glm::ivec2 pixels);
 
-    /// Lifts every finger that is down, as when the window loses focus.
-    std::vector<InputEvent> LiftAll();
+    /// Forgets every finger that is down, as when the window loses focus and the game cancels them.
+    void Reset();
 
 private:
     int FingerOf(long long touchFinger, bool create);
@@ -47,6 +47,8 @@ public:
         std::string title = "Rivetwing";
     };
 
+    /// Throws `WindowError` when no display is named, before anything else is set up.
+    static void RequireDisplay();
     /// Throws `WindowError` when there is no display, or no OpenGL ES 3.0.
     explicit Window(const Options& options);
     ~Window();
@@ -57,12 +59,11 @@ public:
     /// focus changes and closing to the engine, a close as a loss of focus first.
     void TakeEvents(Engine& engine, std::vector<InputEvent>& input, int waitMilliseconds = 0);
 
+    /// The picture that the desktop shows for the window.
+    void SetIcon(const Image& icon);
+
     /// The picture's size in pixels.
     glm::ivec2 PixelSize() const;
-    /// Until the renderer draws the frame: fills the picture with one colour.
-    void Clear(glm::vec4 color);
-    /// Until the renderer draws the frame: the untextured, upright quads of its flat layer.
-    void FillQuads(const DrawList& frame);
     void Present();
 
 private:
