@@ -60,6 +60,8 @@ GameDriver::GameDriver(ProgramOptions options) : _options(std::move(options)) {
 void GameDriver::Boot() {
     _app = std::make_unique<App>(_options, App::Mode::Headless, [this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) _errors.emplace_back(message);
+        _log.emplace_back(message);
+        if (_log.size() > KeptLogLines) _log.pop_front();
     });
 }
 

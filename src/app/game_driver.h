@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -72,6 +73,9 @@ public:
     /// The names of the screens on the navigation stack, bottom first.
     std::vector<ScreenName> Screens();
 
+    /// The last `KeptLogLines` lines of the log, of every level, across restarts.
+    static constexpr std::size_t KeptLogLines = 2000;
+    const std::deque<std::string>& LogLines() const { return _log; }
     /// Errors the game logged since it first booted, in order.
     const std::vector<std::string>& Errors() const { return _errors; }
     /// Lets an error whose text contains `text` pass `UnexpectedErrors`.
@@ -85,6 +89,7 @@ private:
 
     ProgramOptions _options;
     std::filesystem::path _temporaryFolder;  // removed at the end, when the driver made it
+    std::deque<std::string> _log;
     std::vector<std::string> _errors;
     std::vector<std::string> _expectedErrors;
     std::vector<Target> _targets;  // of the last look
