@@ -1,4 +1,5 @@
 #include "services/ads/ads_manager.h"
+#include "services/ads/consent_settings_button.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,17 @@ public:
         ++shows;
         ready = false;
     }
-    int ConsentRegion() const override { return 0; }
-    void ShowConsentDialog(std::function<void(std::optional<std::string>)>) override {}
+    int ConsentRegion() const override { return region; }
+    void ShowConsentDialog(std::function<void(std::optional<std::string>)> done) override {
+        consentDone = std::move(done);
+    }
 
     std::string startedWith;
     std::vector<double> loadTimes;
     bool ready = false;
     int shows = 0;
+    int region = 0;
+    std::function<void(std::optional<std::string>)> consentDone;
 };
 
 struct RecordingSink final : AnalyticsSink {
@@ -205,4 +210,27 @@ TEST_F(AdsManagerTest, AfterDisposeTheNetworkReachesNothing) {
     network.rewarded.rewardReceived.Publish();
     EXPECT_EQ(rewards, 0);
     EXPECT_TRUE(analytics.events.empty());
+}
+
+TEST(ConsentSettingsButton, ShowsOnlyInTheRegulatedRegionAndLogsAFailedDialog) {
+    int errors = 0;
+    Engine engine{{.log = [&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; }}};
+    FakeNetwork network;
+    for (const auto& [region, shown] : {std::pair{0, false}, {AdsNetwork::RegulatedRegion, true}, {2, false}}) {
+        network.region = region;
+        auto& node = engine.Root().AddChild("consentButton");
+        node.Add<ConsentSettingsButton>().Construct(network);
+        engine.Step();
+        EXPECT_EQ(node.IsActiveSelf(), shown) << "region " << region;
+    }
+
+    ConsentSettingsButton button;
+    button.Construct(network);
+    button.OnClick();
+    ASSERT_TRUE(network.consentDone);
+    network.consentDone(std::nullopt);
+    EXPECT_EQ(errors, 0);
+    button.OnClick();
+    network.consentDone("the form could not load");
+    EXPECT_EQ(errors, 1);
 }

@@ -14,7 +14,8 @@ class GameNotificationsManager;
 class IScreenNavigation;
 class LevelsDataProxy;
 
-/// The steady state: the game runs on its timers, movement, touches and value changes.
+/// The steady state: the game runs on its timers, movement, touches and value changes. The renderer lights
+/// each frame from the scene's own sky and ground colours, so a new scene needs no refresh of its ambient light.
 class GameLoopState : public IState {
 public:
     void Enter() override {}
