@@ -12,7 +12,9 @@ namespace {
 struct Recorder final : ISceneActivatable {
     Recorder(std::string name, std::vector<std::string>& order, int priority = -1)
         : name(std::move(name)), order(order), priority(priority) {}
-    int ActivationPriority() const override { return priority < 0 ? ISceneActivatable::ActivationPriority() : priority; }
+    int ActivationPriority() const override {
+        return priority < 0 ? ISceneActivatable::ActivationPriority() : priority;
+    }
     void Activate() override { order.push_back(name); }
 
     std::string name;

@@ -20,8 +20,8 @@ using Screens = std::vector<ScreenName>;
 TEST(Boot, RunsInOrderAndLoadsTheSavedLocationBehindTheLoadingScreen) {
     Game game;
     // The boot runs within the start, up to the level load's first half second.
-    EXPECT_TRUE(game.LoggedInOrder({"Loaded BootScene", "Notifications on channel tallow_1",
-                                    "Screen LoadingScreen shown"}));
+    EXPECT_TRUE(
+        game.LoggedInOrder({"Loaded BootScene", "Notifications on channel tallow_1", "Screen LoadingScreen shown"}));
     EXPECT_EQ(game.Screens(), Screens{ScreenName::LoadingScreen});
     EXPECT_TRUE(game.Project().Data().IsLoaded());
 

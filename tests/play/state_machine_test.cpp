@@ -49,7 +49,8 @@ struct LoadLevelTest : testing::Test, IScreenNavigation {
     }
 
     void ExecuteNavigationCommand(NavigationCommand command) override {
-        if (command.ExtraData().has_value()) progress = std::any_cast<LoadingScreenViewInfo>(command.ExtraData()).LoadingProgress;
+        if (command.ExtraData().has_value())
+            progress = std::any_cast<LoadingScreenViewInfo>(command.ExtraData()).LoadingProgress;
         std::string what = command.IsCloseAllScreens() ? "close all, " : "";
         what += std::string(ToString(command.NextScreenName()));
         if (!command.IsWithAnimation()) what += " without animation";

@@ -166,9 +166,9 @@ TEST_F(AdsManagerTest, AWatchedAdRewardsOnceBeforeTheRewardEventAndCountsForTheT
     ASSERT_FALSE(analytics.events.empty());
     const auto& [name, parameters] = analytics.events.front();
     EXPECT_EQ(name, "video_ads_watch");
-    EXPECT_EQ(parameters, (std::map<std::string, std::string>{
-                              {"ad_type", "Rewarded"}, {"placement", "upgrade"}, {"result", "Watched"},
-                              {"connection", "1"}}));
+    EXPECT_EQ(parameters,
+              (std::map<std::string, std::string>{
+                  {"ad_type", "Rewarded"}, {"placement", "upgrade"}, {"result", "Watched"}, {"connection", "1"}}));
 }
 
 TEST_F(AdsManagerTest, AClickOrACancelIsReportedButIsNoWatchedAdForTheTasks) {

@@ -37,10 +37,9 @@ void LoadLevelState::OnLoaded(SceneNames sceneName, const std::function<void()>&
     _gameStateMachine.Enter<GameLoopState>();
 }
 
-BootstrapState::BootstrapState(SceneLoader& sceneLoader, DataController& dataController,
-                               StateMachine& gameStateMachine, LevelsDataProxy& levelsDataProxy,
-                               GameNotificationsManager& gameNotificationsManager, AdsManager& adsManager,
-                               std::string appVersion)
+BootstrapState::BootstrapState(SceneLoader& sceneLoader, DataController& dataController, StateMachine& gameStateMachine,
+                               LevelsDataProxy& levelsDataProxy, GameNotificationsManager& gameNotificationsManager,
+                               AdsManager& adsManager, std::string appVersion)
     : _sceneLoader(sceneLoader),
       _dataController(dataController),
       _gameStateMachine(gameStateMachine),

@@ -8,9 +8,8 @@ LevelsManager::LevelsManager(LevelsDataProxy& levelsDataProxy, GameStateMachine&
 
 void LevelsManager::Initialize() {
     _compositeDisposable += _levelsDataProxy.ObservableCurrentLevel().SubscribeChanges([this](GameLevelId level) {
-        _gameStateMachine.Enter<LoadLevelState>(LevelsDataProxy::SceneByLevel(level),
-                                                std::function<void()>([this, level] {
-                                                    _levelsDataProxy.ChangedLevel(level);
-                                                }));
+        _gameStateMachine.Enter<LoadLevelState>(
+            LevelsDataProxy::SceneByLevel(level),
+            std::function<void()>([this, level] { _levelsDataProxy.ChangedLevel(level); }));
     });
 }

@@ -65,11 +65,12 @@ std::vector<IProjectLevelActivatable*> ProjectContextInstaller::ProjectActivatab
 
 std::vector<IDataProxy*> ProjectContextInstaller::DataProxies() {
     return {
-        &_newReputationDataProxy, &_eventsDataProxy,     &_effectsDataProxy,       &_shopDataProxy,
-        &_tutorialDataProxy,      &_walletDataProxy,     &_loadersDataProxy,       &_conveyorsDataProxy,
-        &_truckParkingsDataProxy, &_roomsDataProxy,      &_energyDataProxy,        &_contractsDataProxy,
-        &_tasksDataProxy,         &_playerLevelDataProxy, &_gameActionsListenerDataProxy, &_levelsDataProxy,
-        &_incomeDataProxy,
+        &_newReputationDataProxy, &_eventsDataProxy,      &_effectsDataProxy,
+        &_shopDataProxy,          &_tutorialDataProxy,    &_walletDataProxy,
+        &_loadersDataProxy,       &_conveyorsDataProxy,   &_truckParkingsDataProxy,
+        &_roomsDataProxy,         &_energyDataProxy,      &_contractsDataProxy,
+        &_tasksDataProxy,         &_playerLevelDataProxy, &_gameActionsListenerDataProxy,
+        &_levelsDataProxy,        &_incomeDataProxy,
     };
 }
 

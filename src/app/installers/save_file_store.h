@@ -13,7 +13,9 @@ public:
     std::string SetAside(SaveSlot slot) override { return _file.SetAside(Slot(slot)); }
 
 private:
-    static SaveFile::Slot Slot(SaveSlot slot) { return slot == SaveSlot::Save ? SaveFile::Slot::Save : SaveFile::Slot::Backup; }
+    static SaveFile::Slot Slot(SaveSlot slot) {
+        return slot == SaveSlot::Save ? SaveFile::Slot::Save : SaveFile::Slot::Backup;
+    }
 
     SaveFile& _file;
 };

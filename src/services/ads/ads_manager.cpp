@@ -55,8 +55,8 @@ void AdsManager::SubscribeRewarded() {
         LoadRewarded();
     });
     _networkHandlers += reports.displayed.Subscribe([this] { _isRewardedPlaying = true; });
-    _networkHandlers += reports.clicked.Subscribe(
-        [this] { SendAnalyticsEvent(AdsType::Rewarded, _adsPlacement, AdsResult::Clicked); });
+    _networkHandlers +=
+        reports.clicked.Subscribe([this] { SendAnalyticsEvent(AdsType::Rewarded, _adsPlacement, AdsResult::Clicked); });
     _networkHandlers += reports.hidden.Subscribe([this] {
         _isRewardedPlaying = false;
         LoadRewarded();
@@ -135,11 +135,11 @@ void AdsManager::SendAnalyticsEvent(AdsType type, AdsPlacement placement, AdsRes
     // Only an ad watched to the end counts for the tasks; a click or a cancel is no watched ad.
     if (result == AdsResult::Watched) {
         const auto level = _levelsDataProxy.CurrentGameLevel();
-        _gameActionsListenerDataProxy.PerformActions(
-            level, {GameActionData{.GameActionType = TaskAction::WatchRewardedInTotal,
-                                   .LargeAmount = BigAmount(1),
-                                   .Track = false,
-                                   .CurrentGameLevel = level}});
+        _gameActionsListenerDataProxy.PerformActions(level,
+                                                     {GameActionData{.GameActionType = TaskAction::WatchRewardedInTotal,
+                                                                     .LargeAmount = BigAmount(1),
+                                                                     .Track = false,
+                                                                     .CurrentGameLevel = level}});
     }
     std::vector<AnalyticsPair> parameters{{AnalyticsKeys::ad_type, type}};
     if (placement != AdsPlacement::without_placement) parameters.push_back({AnalyticsKeys::placement, placement});

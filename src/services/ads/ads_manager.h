@@ -86,6 +86,6 @@ private:
     Subject<> _onInterstitialStopTimer;
     Subject<> _receivedRewardedAdReward;
     Subject<AdInfo> _adRevenuePaid;
-    Subscriptions _networkHandlers;     // the network's reports, dropped by `Dispose`
-    Subscriptions _compositeDisposable; // retry timers; last, so that it ends first
+    Subscriptions _networkHandlers;      // the network's reports, dropped by `Dispose`
+    Subscriptions _compositeDisposable;  // retry timers; last, so that it ends first
 };
