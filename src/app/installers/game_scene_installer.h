@@ -9,8 +9,9 @@
 class ProjectContextInstaller;
 
 /// The services of one location scene, made when its scene loads and ended, before its nodes, when the next
-/// one replaces it. Members are in the order of construction; `Initialize` and `SceneActivatables` list the
-/// order of initialisation and of activation.
+/// one replaces it. Members are in the order they are made: the bindings in order, each one's dependencies
+/// first (so every activatable comes before the activation controller). `Initialize` lists the order of
+/// initialisation and `SceneActivatables` that of activation.
 class GameSceneInstaller final : public SceneContext {
 public:
     GameSceneInstaller(ProjectContextInstaller& project, Node& root);

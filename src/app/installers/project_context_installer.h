@@ -36,9 +36,9 @@
 class App;
 class SoundsManager;
 
-/// The services of the whole run. Members are declared in the order they are made, so a service can only be
-/// given those above it or, by reference that it keeps without using, those below it; `Initialize` lists the
-/// order of initialisation and `ProjectActivatables` that of activation.
+/// The services of the whole run, as members in the order they are made, so that a service missing its
+/// dependency does not compile. `Initialize` lists the order of initialisation, `ProjectActivatables` that of
+/// activation and `DataProxies` the order in which the proxies take the loaded state.
 class ProjectContextInstaller {
 public:
     /// Throws `BalancesError` when the designer data is wrong.
@@ -69,26 +69,18 @@ private:
     void Dispose();
     void OnApplicationFocus(bool hasFocus);
 
-    App& _app;
-
     // Designer data and the build's record
     BuildSettings _buildSettings;
     GameBalances _gameBalances;
     AudioAssets _audioAssets;
     SaveFileStore _saveStore;
 
-    // Bindings
-    ProjectActivatablesController _projectActivatablesController;
-    GameStateMachine _gameStateMachine;
-    AdsManager _adsManager;
-    SceneLoader _sceneLoader;
-    DataController _dataController;
-    ScreenStackStandIn _screenNavigationSystem;
-    LevelsManager _levelsManager;
+    // Services, in the order they are made: the bindings in order, each one's dependencies first, so every
+    // service is given only services that exist already. The state machine's dependencies come before it, the
+    // data controller's proxies before it, and the cameras and marketing proxies, which nothing takes yet, last.
     BackgroundMusicManager _backgroundMusicManager;
-    GameNotificationsManager _gameNotificationsManager;
-
-    // Data proxies
+    ProjectActivatablesController _projectActivatablesController;
+    SceneLoader _sceneLoader;
     NewReputationDataProxy _newReputationDataProxy;
     EventsDataProxy _eventsDataProxy;
     EffectsDataProxy _effectsDataProxy;
@@ -105,8 +97,14 @@ private:
     PlayerLevelDataProxy _playerLevelDataProxy;
     GameActionsListenerDataProxy _gameActionsListenerDataProxy;
     LevelsDataProxy _levelsDataProxy;
-    CamerasDataProxy _camerasDataProxy;
     IncomeDataProxy _incomeDataProxy;
+    DataController _dataController;
+    ScreenStackStandIn _screenNavigationSystem;
+    GameNotificationsManager _gameNotificationsManager;
+    AdsManager _adsManager;
+    GameStateMachine _gameStateMachine;
+    LevelsManager _levelsManager;
+    CamerasDataProxy _camerasDataProxy;
     MarketingDataProxy _marketingDataProxy;
 
     // The run-wide context's own nodes: the sound manager
