@@ -38,6 +38,9 @@ TEST(Boot, RunsInOrderAndLoadsTheSavedLocationBehindTheLoadingScreen) {
     EXPECT_EQ(game.Screens(), Screens{ScreenName::MainScreen});
     EXPECT_TRUE(game.Project().StateMachine().IsIn<GameLoopState>());
     EXPECT_EQ(game.Project().Scenes().ActiveScene(), SceneNames::Level1Scene);
+
+    game.Wait(2);
+    EXPECT_EQ(std::ranges::count(game.LogLines(), std::string("Loaded Level1Scene")), 1) << "loaded once";
 }
 
 TEST(Boot, TheMusicStartsOneFrameAfterTheRunWideServices) {
