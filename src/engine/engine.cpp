@@ -15,6 +15,13 @@ Engine::Engine(Options options) : _audio(options.audio), _random(options.seed), 
     if (options.virtualClockStart) _virtualClock = static_cast<double>(*options.virtualClockStart);
     running = this;
     _root.MakeRoot();
+    _uiInput = _input.SetUi(_ui);
+    SetScreenSize(_ui.ScreenSize());
+}
+
+void Engine::SetScreenSize(glm::ivec2 pixels) {
+    _ui.SetScreenSize(pixels);
+    _input.SetPixelsPerUnit(_ui.Scale());
 }
 
 Engine::~Engine() {
@@ -48,6 +55,7 @@ void Engine::Step() {
     _tweens.Advance(_delta, StepSeconds);
     _physics.Step(_delta);
     _root.LateUpdateTree(_delta);
+    _ui.Layout();
     _endOfFrame.Run();
     _root.CollectDestroyed();
 }

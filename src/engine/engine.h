@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/user_interface.h"
 
 class AnalyticsSink;
 
@@ -78,6 +79,11 @@ public:
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
 
+    /// The widgets' canvases, layout and touches.
+    UserInterface& Ui() { return _ui; }
+    /// The window's size in pixels, which sets the interface's scale and the fingers' slop.
+    void SetScreenSize(glm::ivec2 pixels);
+
     void WriteLog(LogLevel level, std::string_view message);
     int ErrorCount() const { return _errors; }
     int WarningCount() const { return _warnings; }
@@ -97,6 +103,8 @@ private:
     Tweens _tweens;
     Input _input;
     Random _random;
+    UserInterface _ui;
+    Subscription _uiInput;  // the interface hears the fingers first; after it, so that it ends first
     Log::Sink _log;
     Subject<bool> _focusChanged;
     bool _hasFocus = true;

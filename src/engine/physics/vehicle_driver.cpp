@@ -121,8 +121,9 @@ void VehicleDriver::Update(double seconds) {
     const glm::vec3 position = CarPosition();
     if (IsLast() && Reached(_current, StopDistance(_route[_current]))) {
         // Nothing more happens with this route: not even the callback's next drive moves the car in this step.
-        Arrive();
+        // The callback may also place the car elsewhere, so the position is noted first.
         _previousPosition = position;
+        Arrive();
         return;
     }
     _movingTime += seconds;
