@@ -1,0 +1,71 @@
+#include "app/app.h"
+
+#include "engine/time/time.h"
+
+namespace {
+
+std::filesystem::path ChooseDataFolder(const ProgramOptions& options) {
+    return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+}
+
+const DataFolderLock& Checked(const DataFolderLock& lock) {
+    if (!lock.IsHeld()) throw StartError(fmt::format("The game cannot start: {}.", lock.Problem()));
+    return lock;
+}
+
+template <class Load>
+auto Loaded(Load load) {
+    try {
+        return load();
+    } catch (const AssetError& error) {
+        throw StartError(error.what());
+    }
+}
+
+DesktopNotifications::Launcher LauncherFor(App::Mode mode) {
+    if (mode == App::Mode::Window) return {};
+    return [](const std::vector<std::string>& arguments) {
+        Log::Info("Notification: {} / {}", arguments[arguments.size() - 2], arguments.back());
+        return true;
+    };
+}
+
+}  // namespace
+
+App::App(const ProgramOptions& options, Mode mode)
+    : _dataFolder(ChooseDataFolder(options)),
+      _lock(_dataFolder),
+      _assets((Checked(_lock), DefaultAssetsFolder())),
+      _settings(Loaded([&] { return LoadSettings(_assets); })),
+      _texts(Loaded([&] { return TextTable::Load(_assets); })),
+      _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
+      _engine({.seed = options.seed,
+               .virtualClockStart = options.now,
+               .log = Log::Printer(options.verbose),
+               .audio = _audioDevice.get()}),
+      _save(_dataFolder),
+      _preferences(_dataFolder / "preferences.json"),
+      _analytics(_dataFolder),
+      _notifications(_assets / "sprites", LauncherFor(mode)),
+      _probe(_settings.connectivityUrl),
+      _ads(_settings.consentRegion) {
+    if (options.testMode) _settings.isTestMode = true;
+    Log::Info("Data folder {}", _dataFolder.string());
+}
+
+App::~App() = default;
+
+void App::Step() {
+    auto events = std::exchange(_queued, {});
+    for (const auto& event : events) _input.Publish(event);
+    _engine.Step();
+}
+
+void App::Frame() {
+    _probe.Poll();
+}
+
+void App::Background() {
+    _probe.Poll();
+    _notifications.DeliverDue(Time::UtcNow());
+}

@@ -1,0 +1,61 @@
+#include "app/game_loop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Until the renderer draws the frame, the window shows the sky.
+constexpr glm::vec4 SkyColor{0.62f, 0.83f, 0.96f, 1.0f};
+
+}  // namespace
+
+GameLoop::GameLoop(App& app, Window& window) : _app(app), _window(window) {}
+
+void GameLoop::Run() {
+    auto& engine = _app.GetEngine();
+    std::vector<InputEvent> input;
+    auto last = Clock::now();
+    double behind = 0;  // real seconds not yet stepped
+
+    while (!engine.QuitRequested()) {
+        if (!engine.HasFocus()) {
+            _window.TakeEvents(engine, input, BackgroundWaitMilliseconds);
+            _app.Background();
+            last = Clock::now();
+            behind = 0;
+            continue;
+        }
+
+        const auto frameStart = Clock::now();
+        _window.TakeEvents(engine, input);
+        for (auto& event : input) _app.Queue(std::move(event));
+        input.clear();
+
+        behind += std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        int steps = 0;
+        while (behind >= Engine::StepSeconds && steps < MaxStepsPerFrame && engine.HasFocus() &&
+               !engine.QuitRequested()) {
+            _app.Step();
+            behind -= Engine::StepSeconds;
+            ++steps;
+        }
+        if (steps == MaxStepsPerFrame) behind = 0;
+        _app.Frame();
+        if (!engine.HasFocus()) continue;  // a suspended game draws nothing
+
+        Draw();
+        // Without a synchronised swap, sleep out the rest of the step rather than spin.
+        const auto spent = Clock::now() - frameStart;
+        const auto step = std::chrono::duration<double>(Engine::StepSeconds);
+        if (spent < step) std::this_thread::sleep_for(step - spent);
+    }
+}
+
+void GameLoop::Draw() {
+    _window.Clear(SkyColor);
+    _window.Present();
+}

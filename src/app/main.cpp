@@ -1,0 +1,24 @@
+#include <cstdio>
+
+#include "app/app.h"
+#include "app/game_loop.h"
+
+int main(int argc, char** argv) {
+    auto parsed = ParseProgramOptions(argc, argv, false);
+    if (auto* exit = std::get_if<OptionsExit>(&parsed)) {
+        std::fputs((exit->message + "\n").c_str(), exit->exitCode == 0 ? stdout : stderr);
+        return exit->exitCode;
+    }
+    const auto& options = std::get<ProgramOptions>(parsed);
+    try {
+        Window window({.width = options.width, .height = options.height});
+        App app(options, App::Mode::Window);
+        GameLoop(app, window).Run();
+        return app.GetEngine().ErrorCount() > 0 ? 1 : 0;
+    } catch (const WindowError& error) {
+        std::fprintf(stderr, "rivetwing: %s\n", error.what());
+    } catch (const StartError& error) {
+        std::fprintf(stderr, "rivetwing: %s\n", error.what());
+    }
+    return 1;
+}

@@ -1,0 +1,49 @@
+#include "platform/assets/image_files.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/log/log.h"
+
+std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int height) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        Log::Warning("Cannot open the picture {}: {}", path.string(), SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, width, height);
+    SDL_RWclose(file);
+    if (!drawn) {
+        Log::Warning("Cannot read the picture {}: {}", path.string(), IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return std::nullopt;
+
+    Image image;
+    image.Resize(rgba->w, rgba->h);
+    const auto row = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.pixels.data() + y * row, static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    row);
+    }
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+bool SavePng(const Image& image, const std::filesystem::path& path) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("Cannot make a picture for {}: {}", path.string(), SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) Log::Warning("Cannot write {}: {}", path.string(), IMG_GetError());
+    return saved;
+}

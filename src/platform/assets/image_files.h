@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/render/image.h"
+
+/// Draws an SVG picture at the given size in pixels; none, with a warning, when it cannot be read.
+std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int height);
+/// Writes the picture as a PNG file; false, with a warning, on failure.
+bool SavePng(const Image& image, const std::filesystem::path& path);
