@@ -1,0 +1,97 @@
+#include "app/game_driver.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr double TapSeconds = 0.05;
+
+std::filesystem::path MakeTemporaryFolder() {
+    auto pattern = (std::filesystem::temp_directory_path() / "rivetwing-play-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw StartError("playtest cannot make a temporary data folder: check /tmp.");
+    return pattern;
+}
+
+std::int64_t RealNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+GameDriver::GameDriver(ProgramOptions options) : _options(std::move(options)) {
+    if (_options.dataDir.empty()) {
+        _temporaryFolder = MakeTemporaryFolder();
+        _options.dataDir = _temporaryFolder;
+    }
+    if (!_options.now) _options.now = RealNow();
+    _app = std::make_unique<App>(_options, App::Mode::Headless);
+}
+
+GameDriver::~GameDriver() {
+    Quit();
+    _app.reset();
+    std::error_code error;
+    if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, error);
+}
+
+void GameDriver::Wait(double seconds) {
+    const auto steps = static_cast<long>(std::llround(seconds / Engine::StepSeconds));
+    for (long i = 0; i < steps && GetEngine().HasFocus(); ++i) {
+        _app->Step();
+        _app->Frame();
+    }
+}
+
+void GameDriver::Away(double seconds) {
+    auto& engine = GetEngine();
+    engine.SetFocus(false);
+    engine.MoveWallClock(seconds);
+    _app->Background();
+    engine.SetFocus(true);
+}
+
+void GameDriver::Restart(double seconds) {
+    auto& engine = GetEngine();
+    engine.Quit();
+    const auto clock = static_cast<std::int64_t>(std::floor(engine.WallClock()));
+    _app.reset();
+    _options.now = clock + static_cast<std::int64_t>(std::llround(seconds));
+    _app = std::make_unique<App>(_options, App::Mode::Headless);
+}
+
+void GameDriver::Quit() {
+    if (_app) _app->GetEngine().Quit();
+}
+
+void GameDriver::Send(InputEvent::Type type, glm::vec2 at) {
+    // The picture's rows count from the top; the game's from the bottom.
+    _app->Queue({.type = type, .finger = 0, .position = {at.x, static_cast<float>(_options.height) - at.y}});
+}
+
+void GameDriver::Touch(glm::vec2 at) {
+    Send(InputEvent::Type::FingerDown, at);
+    Wait(TapSeconds);
+    Send(InputEvent::Type::FingerUp, at);
+    Wait(Engine::StepSeconds);
+}
+
+void GameDriver::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
+    Send(InputEvent::Type::FingerDown, from);
+    Wait(Engine::StepSeconds);
+    const auto steps = std::max(1L, static_cast<long>(std::llround(seconds / Engine::StepSeconds)));
+    for (long i = 1; i <= steps; ++i) {
+        Send(InputEvent::Type::FingerMove, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Wait(Engine::StepSeconds);
+    }
+    Send(InputEvent::Type::FingerUp, to);
+    Wait(Engine::StepSeconds);
+}
+
+void GameDriver::Type(const std::string& text) {
+    _app->Queue({.type = InputEvent::Type::Text, .text = text});
+    Wait(Engine::StepSeconds);
+}
