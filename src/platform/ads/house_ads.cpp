@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 
@@ -49,7 +50,8 @@ void HouseAds::Show(AdFormat format, std::string_view adUnitId) {
     _ready[Index(format)] = false;
     _card = Card{format, CardSeconds, false};
     _cardEndsAt = Time::Unscaled() + CardSeconds;
-    _countdown = Time::AfterUnscaled(CardSeconds, [this] {
+    // Half a step early, so that the sum of many steps that falls a hair short of five seconds still ends it.
+    _countdown = Time::AfterUnscaled(CardSeconds - Engine::StepSeconds / 2, [this] {
         _card->watched = true;
         if (_card->format == AdFormat::Rewarded) Later([this] { rewarded.rewardReceived.Publish(); });
     });
@@ -64,7 +66,7 @@ void HouseAds::Show(AdFormat format, std::string_view adUnitId) {
 std::optional<HouseAds::Card> HouseAds::Showing() const {
     if (!_card) return std::nullopt;
     auto card = *_card;
-    card.secondsLeft = std::max(0.0, _cardEndsAt - Time::Unscaled());
+    card.secondsLeft = card.watched ? 0.0 : std::max(0.0, _cardEndsAt - Time::Unscaled());
     return card;
 }
 
