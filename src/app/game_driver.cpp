@@ -57,7 +57,8 @@ void GameDriver::Away(double seconds) {
 void GameDriver::Restart(double seconds) {
     auto& engine = GetEngine();
     engine.Quit();
-    const auto clock = static_cast<std::int64_t>(std::floor(engine.WallClock()));
+    // Whole seconds, forgiving the hair that a sum of steps falls short by.
+    const auto clock = static_cast<std::int64_t>(std::floor(engine.WallClock() + 1e-6));
     _app.reset();
     _options.now = clock + static_cast<std::int64_t>(std::llround(seconds));
     _app = std::make_unique<App>(_options, App::Mode::Headless);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "app/game_driver.h"
+#include "app/program_options.h"
+#include "engine/time/time.h"
+
+namespace {
+
+std::variant<ProgramOptions, OptionsExit> Parse(std::vector<const char*> arguments, bool playtest = false) {
+    arguments.insert(arguments.begin(), "rivetwing");
+    return ParseProgramOptions(static_cast<int>(arguments.size()), arguments.data(), playtest);
+}
+
+TEST(ProgramOptions, ReadsEveryOption) {
+    const auto parsed = Parse({"--data-dir", "/tmp/d", "--size", "600x900", "--seed", "7", "--test-mode", "--verbose"});
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed));
+    const auto& options = std::get<ProgramOptions>(parsed);
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.width, 600);
+    EXPECT_EQ(options.height, 900);
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_TRUE(options.testMode && options.verbose);
+
+    const auto play = Parse({"--now", "1700000000", "-"}, true);
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(play));
+    EXPECT_EQ(std::get<ProgramOptions>(play).now, 1'700'000'000);
+    EXPECT_EQ(std::get<ProgramOptions>(play).script, "-");
+}
+
+TEST(ProgramOptions, AnUnusableCommandLineGivesOneLineAndAFailure) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--bogus"},        {"--size", "540"}, {"--size", "540x"}, {"--size", "20x20"}, {"--size", "540x1170x3"},
+        {"--seed", "many"}, {"--now", "5"},  // the game has no virtual clock
+    };
+    for (const auto& arguments : bad) {
+        SCOPED_TRACE(arguments[0] + std::string(" ") + (arguments.size() > 1 ? arguments[1] : ""));
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(std::holds_alternative<OptionsExit>(parsed));
+        const auto& exit = std::get<OptionsExit>(parsed);
+        EXPECT_NE(exit.exitCode, 0);
+        EXPECT_EQ(exit.message.find('\n'), std::string::npos) << exit.message;
+        EXPECT_NE(exit.message.find("--help"), std::string::npos) << "names the remedy";
+    }
+    EXPECT_TRUE(std::holds_alternative<OptionsExit>(Parse({}, true))) << "playtest needs a script";
+}
+
+TEST(GameDriver, RestartBootsAgainOnTheSameFolderWithTheClockMoved) {
+    ProgramOptions options;
+    options.now = 1'700'000'000;
+    GameDriver game(options);
+    const auto folder = game.GetApp().DataFolder();
+
+    EXPECT_THROW(App(ProgramOptions{.dataDir = folder}, App::Mode::Headless), StartError) << "a second copy is refused";
+
+    std::vector<bool> focus;
+    auto watch = game.GetEngine().FocusChanged().Subscribe([&](bool hasFocus) { focus.push_back(hasFocus); });
+    game.Away(3600);
+    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+    game.Wait(1);
+    game.Restart(60);
+    EXPECT_EQ(game.GetApp().DataFolder(), folder);
+    EXPECT_EQ(Time::UtcNow(), 1'700'000'000 + 3600 + 1 + 60);
+}
+
+}  // namespace
