@@ -48,7 +48,8 @@ App::App(const ProgramOptions& options, Mode mode)
       _analytics(_dataFolder),
       _notifications(_assets / "sprites", LauncherFor(mode)),
       _probe(_settings.connectivityUrl),
-      _ads(_settings.consentRegion) {
+      _ads(_settings.consentRegion),
+      _picture(options.width, options.height) {
     if (options.testMode) _settings.isTestMode = true;
     Log::Info("Data folder {}", _dataFolder.string());
 }
@@ -57,7 +58,9 @@ App::~App() = default;
 
 void App::Step() {
     auto events = std::exchange(_queued, {});
-    for (const auto& event : events) _input.Publish(event);
+    for (const auto& event : events) {
+        if (!_adCard.Take(event, _picture)) _input.Publish(event);
+    }
     _engine.Step();
 }
 

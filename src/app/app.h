@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/house_ad_card.h"
 #include "app/program_options.h"
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
@@ -54,7 +55,13 @@ public:
     ConnectivityProbe& Connectivity() { return _probe; }
     HouseAds& Ads() { return _ads; }
 
-    /// The raw input of each step, handed out at its start.
+    /// The picture's size in pixels, which touches and the overlay are measured in.
+    glm::ivec2 PictureSize() const { return _picture; }
+    void SetPictureSize(glm::ivec2 pixels) { _picture = pixels; }
+    /// Adds what the program draws over the game, such as the house ad's card.
+    void DrawOverlay(DrawList& frame) const { _adCard.Draw(frame, _picture); }
+
+    /// The raw input of each step, handed out at its start, except what the house ad's card takes.
     const Subject<InputEvent>& Input() const { return _input; }
     /// Queues an event for the next step.
     void Queue(InputEvent event) { _queued.push_back(std::move(event)); }
@@ -81,6 +88,8 @@ private:
     SdlUrlOpener _urls;
     CurlProbe _probe;
     HouseAds _ads;
+    HouseAdCard _adCard{_ads};
+    glm::ivec2 _picture;
     Subject<InputEvent> _input;
     std::vector<InputEvent> _queued;
 };

@@ -47,6 +47,7 @@ void GameLoop::Run() {
         _app.Frame();
         if (!engine.HasFocus()) continue;  // a suspended game draws nothing
 
+        _app.SetPictureSize(_window.PixelSize());
         Draw();
         // Without a synchronised swap, sleep out the rest of the step rather than spin.
         const auto spent = Clock::now() - frameStart;
@@ -56,6 +57,9 @@ void GameLoop::Run() {
 }
 
 void GameLoop::Draw() {
+    _frame.Clear();
+    _app.DrawOverlay(_frame);
     _window.Clear(SkyColor);
+    _window.FillQuads(_frame);
     _window.Present();
 }

@@ -22,4 +22,5 @@ private:
 
     App& _app;
     Window& _window;
+    DrawList _frame;  // kept, so that its buffers are reused frame after frame
 };

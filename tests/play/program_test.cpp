@@ -64,3 +64,38 @@ TEST(GameDriver, RestartBootsAgainOnTheSameFolderWithTheClockMoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseAdCard, CoversTheGameAndClosesOnlyFromItsButton) {
+    ProgramOptions options;
+    options.now = 1'700'000'000;
+    GameDriver game(options);
+    auto& ads = game.GetApp().Ads();
+    int gameTouches = 0, clicks = 0, hidden = 0;
+    Subscriptions watching;
+    watching += game.GetApp().Input().Subscribe([&](const InputEvent&) { ++gameTouches; });
+    watching += ads.rewarded.clicked.Subscribe([&] { ++clicks; });
+    watching += ads.rewarded.hidden.Subscribe([&] { ++hidden; });
+
+    game.Touch({100, 100});
+    EXPECT_EQ(gameTouches, 2) << "down and up reach the game while no ad shows";
+
+    ads.Load(AdFormat::Rewarded, "unit");
+    game.Wait(0.1);
+    ads.Show(AdFormat::Rewarded, "unit");
+    game.Touch({100, 600});
+    const auto close = HouseAdCard(ads).CloseButton(game.PictureSize());
+    const glm::vec2 onClose{close.x + close.width / 2,
+                            static_cast<float>(game.PictureSize().y) - close.y - close.height / 2};
+    game.Drag({100, 600}, onClose, 0.2);  // begun off the button: a click, not a close
+    EXPECT_TRUE(ads.Showing());
+    game.Touch(onClose);
+    game.Wait(0.1);
+    EXPECT_FALSE(ads.Showing());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(gameTouches, 2) << "the card took every touch";
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "app/house_ad_card.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The rewarded-ad colours of the interface.
+constexpr glm::u8vec4 AdDark{0x73, 0x40, 0xC0, 0xFF};
+constexpr glm::u8vec4 AdLight{0xA8, 0x6A, 0xF0, 0xFF};
+constexpr glm::u8vec4 Gold{0xFF, 0xC9, 0x31, 0xFF};
+constexpr glm::u8vec4 GoldLip{0xDB, 0x8A, 0x12, 0xFF};
+constexpr glm::u8vec4 Close{0xF0, 0x60, 0x4F, 0xFF};
+constexpr glm::u8vec4 CloseLip{0xB9, 0x34, 0x28, 0xFF};
+constexpr glm::u8vec4 White{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr glm::u8vec4 Outline{0x24, 0x36, 0x5E, 0xFF};
+
+/// The unit of the card's layout: a hundredth of the picture's shorter side.
+float Unit(glm::ivec2 picture) {
+    return static_cast<float>(std::min(picture.x, picture.y)) / 100.0f;
+}
+
+void Box(DrawList& frame, float x, float y, float width, float height, glm::u8vec4 color) {
+    const FlatVertex corners[4] = {
+        {{x, y}, {0, 0}, color},
+        {{x + width, y}, {1, 0}, color},
+        {{x + width, y + height}, {1, 1}, color},
+        {{x, y + height}, {0, 1}, color},
+    };
+    frame.AddQuad(nullptr, {}, corners);
+}
+
+/// A jet seen from the side, nose to the right, built of boxes around its centre.
+void Jet(DrawList& frame, glm::vec2 centre, float u) {
+    const float x = centre.x, y = centre.y;
+    Box(frame, x - 22 * u, y - 3 * u, 40 * u, 6 * u, Outline);  // fuselage outline
+    Box(frame, x - 21 * u, y - 2 * u, 38 * u, 4 * u, White);
+    Box(frame, x + 17 * u, y - 1.5f * u, 4 * u, 3 * u, White);  // nose
+    Box(frame, x - 6 * u, y - 10 * u, 10 * u, 8 * u, Outline);  // wing
+    Box(frame, x - 5 * u, y - 9 * u, 8 * u, 7 * u, Gold);
+    Box(frame, x - 22 * u, y + 2 * u, 6 * u, 9 * u, Outline);  // tail fin
+    Box(frame, x - 21 * u, y + 3 * u, 4 * u, 7 * u, Gold);
+    Box(frame, x - 3 * u, y - 13 * u, 6 * u, 3.5f * u, Outline);        // engine under the wing
+    Box(frame, x + 16 * u, y + 0.2f * u, 2.5f * u, 1.4f * u, Outline);  // cockpit
+    for (int window = 0; window < 6; ++window) {
+        Box(frame, x - 12 * u + static_cast<float>(window) * 4.5f * u, y, 2 * u, 1.2f * u, AdLight);
+    }
+}
+
+bool Inside(const PixelRect& rect, glm::vec2 at) {
+    return at.x >= rect.x && at.x <= rect.x + rect.width && at.y >= rect.y && at.y <= rect.y + rect.height;
+}
+
+}  // namespace
+
+PixelRect HouseAdCard::CloseButton(glm::ivec2 picture) const {
+    const float u = Unit(picture);
+    const float size = 12 * u;
+    return {static_cast<float>(picture.x) - size - 4 * u, static_cast<float>(picture.y) - size - 4 * u, size, size};
+}
+
+bool HouseAdCard::Take(const InputEvent& event, glm::ivec2 picture) {
+    if (!IsShowing()) {
+        _pressedClose = false;
+        return false;
+    }
+    const bool onClose = Inside(CloseButton(picture), event.position);
+    if (event.type == InputEvent::Type::FingerDown && event.finger == 0) _pressedClose = onClose;
+    if (event.type == InputEvent::Type::FingerUp && event.finger == 0) {
+        if (_pressedClose && onClose) {
+            _ads.Close();
+        } else if (!_pressedClose) {
+            _ads.Click();
+        }
+        _pressedClose = false;
+    }
+    return true;
+}
+
+void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
+    const auto card = _ads.Showing();
+    if (!card) return;
+    const float u = Unit(picture);
+    const auto width = static_cast<float>(picture.x), height = static_cast<float>(picture.y);
+
+    Box(frame, 0, 0, width, height, AdDark);
+    // Clouds drifting the other way, and the runway the jet has left.
+    const float drift = static_cast<float>(card->secondsLeft / HouseAds::CardSeconds) * 20 * u;
+    for (int cloud = 0; cloud < 4; ++cloud) {
+        const float x = width * (0.1f + 0.27f * static_cast<float>(cloud)) - 10 * u + drift;
+        const float y = height * (0.62f + 0.07f * static_cast<float>((cloud * 3) % 4));
+        Box(frame, x, y, 24 * u, 5 * u, AdLight);
+        Box(frame, x + 5 * u, y + 5 * u, 12 * u, 4 * u, AdLight);
+    }
+    Box(frame, 0, 44 * u, width, 12 * u, Outline);
+    for (float x = 4 * u; x < width; x += 16 * u) Box(frame, x, 49.5f * u, 8 * u, 1.5f * u, White);
+    // The jet climbs across the card as the seconds pass.
+    const float done = static_cast<float>(1.0 - card->secondsLeft / HouseAds::CardSeconds);
+    Jet(frame, {width * (0.3f + 0.4f * done), height * (0.45f + 0.15f * done)}, u);
+
+    // The countdown: five pips, one going out each second, over a bar that empties.
+    const float barWidth = width - 24 * u;
+    Box(frame, 12 * u, 18 * u, barWidth, 6 * u, Outline);
+    Box(frame, 13 * u, 19 * u, (barWidth - 2 * u) * (1 - done), 4 * u, Gold);
+    const int pips = static_cast<int>(std::ceil(card->secondsLeft - 1e-6));
+    for (int pip = 0; pip < 5; ++pip) {
+        const float x = width / 2 + (static_cast<float>(pip) - 2.5f) * 10 * u + 2 * u;
+        Box(frame, x, 30 * u, 6 * u, 6 * u, Outline);
+        Box(frame, x + u, 31 * u, 4 * u, 4 * u, pip < pips ? Gold : GoldLip);
+    }
+
+    const auto button = CloseButton(picture);
+    Box(frame, button.x, button.y - u, button.width, button.height + u, CloseLip);
+    Box(frame, button.x, button.y, button.width, button.height, Close);
+    // A white cross of small squares, each diagonal from corner to corner.
+    const float cell = button.width / 8;
+    for (int i = 1; i < 7; ++i) {
+        const float offset = static_cast<float>(i) * cell;
+        Box(frame, button.x + offset, button.y + offset, cell, cell, White);
+        Box(frame, button.x + offset, button.y + button.height - offset - cell, cell, cell, White);
+    }
+}

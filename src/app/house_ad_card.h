@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/input/input_event.h"
+#include "engine/render/draw_list.h"
+#include "platform/ads/house_ads.h"
+
+/// The house ad's full-screen card: the ad's colours with a jet climbing across them, a bar and five pips
+/// that count the seconds down, and a close button at the top right. While it shows it covers the game and
+/// takes every touch: a tap on the close button closes it, any other tap is a click on the ad.
+class HouseAdCard {
+public:
+    explicit HouseAdCard(HouseAds& ads) : _ads(ads) {}
+
+    bool IsShowing() const { return _ads.Showing().has_value(); }
+    /// Answers whether the card took the event; it takes them all while it shows.
+    bool Take(const InputEvent& event, glm::ivec2 picture);
+    /// Adds the card to the flat layer of a frame of `picture` pixels.
+    void Draw(DrawList& frame, glm::ivec2 picture) const;
+
+    /// In pixels from the bottom left, as the touches are.
+    PixelRect CloseButton(glm::ivec2 picture) const;
+
+private:
+    HouseAds& _ads;
+    bool _pressedClose = false;  // a tap closes only if it began on the button
+};
