@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         Window window({.width = options.width, .height = options.height});
         App app(options, App::Mode::Window);
         GameLoop(app, window).Run();
-        return app.GetEngine().ErrorCount() > 0 ? 1 : 0;
+        return 0;
     } catch (const WindowError& error) {
         std::fprintf(stderr, "rivetwing: %s\n", error.what());
     } catch (const StartError& error) {
