@@ -14,6 +14,11 @@ constexpr glm::u8vec4 Close{0xF0, 0x60, 0x4F, 0xFF};
 constexpr glm::u8vec4 CloseLip{0xB9, 0x34, 0x28, 0xFF};
 constexpr glm::u8vec4 White{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr glm::u8vec4 Outline{0x24, 0x36, 0x5E, 0xFF};
+constexpr glm::u8vec4 Dim{0x24, 0x36, 0x5E, 0xB0};
+constexpr glm::u8vec4 PanelBody{0xD7, 0xEE, 0xF8, 0xFF};
+constexpr glm::u8vec4 PanelHeader{0x3D, 0x7D, 0xD8, 0xFF};
+constexpr glm::u8vec4 Green{0x5F, 0xD0, 0x46, 0xFF};
+constexpr glm::u8vec4 GreenLip{0x2F, 0x9A, 0x35, 0xFF};
 
 /// The unit of the card's layout: a hundredth of the picture's shorter side.
 float Unit(glm::ivec2 picture) {
@@ -59,27 +64,62 @@ PixelRect HouseAdCard::CloseButton(glm::ivec2 picture) const {
     return {static_cast<float>(picture.x) - size - 4 * u, static_cast<float>(picture.y) - size - 4 * u, size, size};
 }
 
+PixelRect HouseAdCard::ConsentButton(glm::ivec2 picture) const {
+    const float u = Unit(picture);
+    return {static_cast<float>(picture.x) / 2 - 20 * u, static_cast<float>(picture.y) / 2 - 30 * u, 40 * u, 14 * u};
+}
+
 bool HouseAdCard::Take(const InputEvent& event, glm::ivec2 picture) {
     if (!IsShowing()) {
-        _pressedClose = false;
+        _pressedButton = false;
         return false;
     }
-    const bool onClose = Inside(CloseButton(picture), event.position);
-    if (event.type == InputEvent::Type::FingerDown && event.finger == 0) _pressedClose = onClose;
+    const bool ad = _ads.Showing().has_value();  // the ad stays above the dialog
+    const bool onButton = Inside(ad ? CloseButton(picture) : ConsentButton(picture), event.position);
+    if (event.type == InputEvent::Type::FingerDown && event.finger == 0) _pressedButton = onButton;
     if (event.type == InputEvent::Type::FingerUp && event.finger == 0) {
-        if (_pressedClose && onClose) {
-            _ads.Close();
-        } else if (!_pressedClose) {
+        if (_pressedButton && onButton) {
+            ad ? _ads.Close() : _ads.CloseConsent();
+        } else if (!_pressedButton && ad) {
             _ads.Click();
         }
-        _pressedClose = false;
+        _pressedButton = false;
     }
     return true;
 }
 
+void HouseAdCard::DrawConsent(DrawList& frame, glm::ivec2 picture) const {
+    const float u = Unit(picture);
+    const auto width = static_cast<float>(picture.x), height = static_cast<float>(picture.y);
+    Box(frame, 0, 0, width, height, Dim);
+    const float panelWidth = 80 * u, panelHeight = 70 * u;
+    const float x = (width - panelWidth) / 2, y = (height - panelHeight) / 2 - 5 * u;
+    Box(frame, x - u, y - u, panelWidth + 2 * u, panelHeight + 2 * u, Outline);
+    Box(frame, x, y, panelWidth, panelHeight, PanelBody);
+    Box(frame, x, y + panelHeight - 14 * u, panelWidth, 14 * u, PanelHeader);
+    // A shield: nothing about the player leaves the machine.
+    Box(frame, width / 2 - 9 * u, y + 32 * u, 18 * u, 20 * u, PanelHeader);
+    Box(frame, width / 2 - 5 * u, y + 28 * u, 10 * u, 4 * u, PanelHeader);
+    Box(frame, width / 2 - 2 * u, y + 36 * u, 4 * u, 12 * u, White);
+    const auto button = ConsentButton(picture);
+    Box(frame, button.x, button.y - u, button.width, button.height + u, GreenLip);
+    Box(frame, button.x, button.y, button.width, button.height, Green);
+    // A tick.
+    const float cell = button.height / 7;
+    for (int i = 0; i < 5; ++i) {
+        const float step = static_cast<float>(i) * cell;
+        if (i < 2)
+            Box(frame, button.x + button.width / 2 - 3 * cell + step, button.y + 3 * cell - step, cell, cell, White);
+        Box(frame, button.x + button.width / 2 - cell + step, button.y + cell + step, cell, cell, White);
+    }
+}
+
 void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
     const auto card = _ads.Showing();
-    if (!card) return;
+    if (!card) {
+        if (_ads.IsConsentShowing()) DrawConsent(frame, picture);
+        return;
+    }
     const float u = Unit(picture);
     const auto width = static_cast<float>(picture.x), height = static_cast<float>(picture.y);
 

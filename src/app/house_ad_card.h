@@ -8,12 +8,13 @@
 
 /// The house ad's full-screen card: the ad's colours with a jet climbing across them, a bar and five pips
 /// that count the seconds down, and a close button at the top right. While it shows it covers the game and
-/// takes every touch: a tap on the close button closes it, any other tap is a click on the ad.
+/// takes every touch: a tap on the close button closes it, any other tap is a click on the ad. The consent
+/// dialog is a panel over the dimmed game with one button that closes it.
 class HouseAdCard {
 public:
     explicit HouseAdCard(HouseAds& ads) : _ads(ads) {}
 
-    bool IsShowing() const { return _ads.Showing().has_value(); }
+    bool IsShowing() const { return _ads.Showing().has_value() || _ads.IsConsentShowing(); }
     /// Answers whether the card took the event; it takes them all while it shows.
     bool Take(const InputEvent& event, glm::ivec2 picture);
     /// Adds the card to the flat layer of a frame of `picture` pixels.
@@ -21,8 +22,11 @@ public:
 
     /// In pixels from the bottom left, as the touches are.
     PixelRect CloseButton(glm::ivec2 picture) const;
+    PixelRect ConsentButton(glm::ivec2 picture) const;
 
 private:
+    void DrawConsent(DrawList& frame, glm::ivec2 picture) const;
+
     HouseAds& _ads;
-    bool _pressedClose = false;  // a tap closes only if it began on the button
+    bool _pressedButton = false;  // a tap on a button counts only if it began there
 };

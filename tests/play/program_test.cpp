@@ -99,3 +99,23 @@ TEST(HouseAdCard, CoversTheGameAndClosesOnlyFromItsButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseAdCard, TheConsentDialogClosesFromItsButtonOnly) {
+    ProgramOptions options;
+    options.now = 1'700'000'000;
+    GameDriver game(options);
+    auto& ads = game.GetApp().Ads();
+    int answers = 0;
+    ads.ShowConsentDialog([&](std::optional<std::string> error) { answers += error ? 100 : 1; });
+    const auto button = HouseAdCard(ads).ConsentButton(game.PictureSize());
+    game.Touch({10, 10});
+    EXPECT_TRUE(ads.IsConsentShowing());
+    game.Touch({button.x + button.width / 2, static_cast<float>(game.PictureSize().y) - button.y - button.height / 2});
+    EXPECT_FALSE(ads.IsConsentShowing());
+    game.Wait(0.1);
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
