@@ -52,6 +52,8 @@ App::App(const ProgramOptions& options, Mode mode)
       _picture(options.width, options.height) {
     if (options.testMode) _settings.isTestMode = true;
     Log::Info("Data folder {}", _dataFolder.string());
+    _focusLog =
+        _engine.FocusChanged().Subscribe([](bool hasFocus) { Log::Info("Focus {}", hasFocus ? "back" : "lost"); });
 }
 
 App::~App() = default;

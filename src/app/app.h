@@ -91,5 +91,6 @@ private:
     HouseAdCard _adCard{_ads};
     glm::ivec2 _picture;
     Subject<InputEvent> _input;
+    Subscription _focusLog;
     std::vector<InputEvent> _queued;
 };
