@@ -92,6 +92,12 @@ void OpenAlDevice::SetPaused(bool paused) {
     }
 }
 
+OpenAlDevice::VoiceState OpenAlDevice::StateOf(int voice) const {
+    ALint state = 0;
+    alGetSourcei(static_cast<ALuint>(voice), AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING ? VoiceState::Playing : state == AL_PAUSED ? VoiceState::Paused : VoiceState::Stopped;
+}
+
 unsigned OpenAlDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     const auto found = _buffers.find(clip.get());
     if (found != _buffers.end() && !found->second.clip.expired()) return found->second.name;

@@ -20,6 +20,9 @@ public:
     void Apply(int voice, float gain, float pitch, bool loop) override;
     void SetPaused(bool paused) override;
 
+    enum class VoiceState { Stopped, Playing, Paused };
+    VoiceState StateOf(int voice) const;
+
 private:
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;  // the buffer goes once its clip has gone
