@@ -5,10 +5,7 @@
 
 int main(int argc, char** argv) {
     auto parsed = ParseProgramOptions(argc, argv, false);
-    if (auto* exit = std::get_if<OptionsExit>(&parsed)) {
-        std::fputs((exit->message + "\n").c_str(), exit->exitCode == 0 ? stdout : stderr);
-        return exit->exitCode;
-    }
+    if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<ProgramOptions>(parsed);
     try {
         Window window({.width = options.width, .height = options.height});

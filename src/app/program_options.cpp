@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -58,4 +59,9 @@ std::variant<ProgramOptions, OptionsExit> ParseProgramOptions(int argc, const ch
     }
     options.dataDir = dataDir;
     return options;
+}
+
+int Report(const OptionsExit& exit) {
+    std::fputs((exit.message + "\n").c_str(), exit.exitCode == 0 ? stdout : stderr);
+    return exit.exitCode;
 }

@@ -24,5 +24,9 @@ struct OptionsExit {
     int exitCode = 0;
 };
 
+/// Prints the message where it belongs (help to standard output, a problem to standard error) and answers the
+/// exit code.
+int Report(const OptionsExit& exit);
+
 /// Reads the game's options, or with `playtest` those of the developers' player. Never throws.
 std::variant<ProgramOptions, OptionsExit> ParseProgramOptions(int argc, const char* const* argv, bool playtest);

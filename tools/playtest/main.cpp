@@ -50,10 +50,7 @@ std::string Run(GameDriver& game, const std::string& line) {
 
 int main(int argc, char** argv) {
     auto parsed = ParseProgramOptions(argc, argv, true);
-    if (auto* exit = std::get_if<OptionsExit>(&parsed)) {
-        std::fputs((exit->message + "\n").c_str(), exit->exitCode == 0 ? stdout : stderr);
-        return exit->exitCode;
-    }
+    if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<ProgramOptions>(parsed);
 
     std::ifstream file;
