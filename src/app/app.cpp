@@ -51,17 +51,20 @@ App::App(const ProgramOptions& options, Mode mode)
       _ads(_settings.consentRegion),
       _picture(options.width, options.height) {
     if (options.testMode) _settings.isTestMode = true;
+    _engine.SetAnalytics(&_analytics);
     Log::Info("Data folder {}", _dataFolder.string());
     _focusLog =
         _engine.FocusChanged().Subscribe([](bool hasFocus) { Log::Info("Focus {}", hasFocus ? "back" : "lost"); });
 }
 
-App::~App() = default;
+App::~App() {
+    _engine.SetAnalytics(nullptr);  // the file goes before the engine
+}
 
 void App::Step() {
     auto events = std::exchange(_queued, {});
     for (const auto& event : events) {
-        if (!_adCard.Take(event, _picture)) _input.Publish(event);
+        if (!_adCard.Take(event, _picture)) _engine.GetInput().Queue(event);
     }
     _engine.Step();
 }

@@ -61,9 +61,7 @@ public:
     /// Adds what the program draws over the game, such as the house ad's card.
     void DrawOverlay(DrawList& frame) const { _adCard.Draw(frame, _picture); }
 
-    /// The raw input of each step, handed out at its start, except what the house ad's card takes.
-    const Subject<InputEvent>& Input() const { return _input; }
-    /// Queues an event for the next step.
+    /// Queues a raw event for the next step: for the house ad's card while it shows, else for the engine's input.
     void Queue(InputEvent event) { _queued.push_back(std::move(event)); }
 
     /// One fixed step: the queued input, then the engine's step.
@@ -90,7 +88,6 @@ private:
     HouseAds _ads;
     HouseAdCard _adCard{_ads};
     glm::ivec2 _picture;
-    Subject<InputEvent> _input;
     Subscription _focusLog;
     std::vector<InputEvent> _queued;
 };

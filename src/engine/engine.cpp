@@ -73,8 +73,12 @@ void Engine::MoveWallClock(double seconds) {
 void Engine::SetFocus(bool hasFocus) {
     if (_hasFocus == hasFocus) return;
     _hasFocus = hasFocus;
-    // Sound stops before the handlers save, and starts again only once they have seen the return.
-    if (!hasFocus) _audio.SetPaused(true);
+    // Sound stops before the handlers save, and starts again only once they have seen the return. Fingers on
+    // the screen as the game leaves are canceled, as a phone does.
+    if (!hasFocus) {
+        _audio.SetPaused(true);
+        _input.CancelAll();
+    }
     _focusChanged.Publish(hasFocus);
     if (hasFocus) _audio.SetPaused(false);
 }

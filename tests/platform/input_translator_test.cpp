@@ -61,9 +61,9 @@ TEST(InputTranslator, TouchFingersGetSmallNumbersFromOne) {
     EXPECT_EQ(take(Finger(SDL_FINGERDOWN, 7, 0, 0))[0].finger, 1) << "a lifted finger's number is free again";
     EXPECT_TRUE(take(Finger(SDL_FINGERMOTION, 12345, 0, 0)).empty()) << "a finger that never came down";
 
-    const auto lifted = translator.LiftAll();
-    EXPECT_EQ(lifted.size(), 2u);
-    for (const auto& event : lifted) EXPECT_EQ(event.type, InputEvent::Type::FingerUp);
+    translator.Reset();
+    EXPECT_TRUE(take(Finger(SDL_FINGERUP, 42, 0, 0)).empty()) << "forgotten";
+    EXPECT_EQ(take(Finger(SDL_FINGERDOWN, 8, 0, 0))[0].finger, 1);
 }
 
 }  // namespace

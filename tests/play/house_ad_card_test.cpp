@@ -17,12 +17,12 @@ struct HouseAdCardTest : ::testing::Test {
 TEST_F(HouseAdCardTest, CoversTheGameAndClosesOnlyFromItsButton) {
     int gameTouches = 0, clicks = 0, hidden = 0;
     Subscriptions watching;
-    watching += game.GetApp().Input().Subscribe([&](const InputEvent&) { ++gameTouches; });
+    watching += game.GetEngine().GetInput().Touch().tapped.Subscribe([&](glm::vec2) { ++gameTouches; });
     watching += ads.rewarded.clicked.Subscribe([&] { ++clicks; });
     watching += ads.rewarded.hidden.Subscribe([&] { ++hidden; });
 
     game.Touch({100, 100});
-    EXPECT_EQ(gameTouches, 2) << "down and up reach the game while no ad shows";
+    EXPECT_EQ(gameTouches, 1) << "a tap reaches the game while no ad shows";
 
     ads.Load(AdFormat::Rewarded, "unit");
     game.Wait(0.1);
@@ -36,7 +36,7 @@ TEST_F(HouseAdCardTest, CoversTheGameAndClosesOnlyFromItsButton) {
     EXPECT_FALSE(ads.Showing());
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(hidden, 1);
-    EXPECT_EQ(gameTouches, 2) << "the card took every touch";
+    EXPECT_EQ(gameTouches, 1) << "the card took every touch";
 }
 
 TEST_F(HouseAdCardTest, TheConsentDialogClosesFromItsButtonOnly) {

@@ -32,13 +32,9 @@ int InputTranslator::FingerOf(long long touchFinger, bool create) {
     return finger;
 }
 
-std::vector<InputEvent> InputTranslator::LiftAll() {
-    std::vector<InputEvent> events;
-    if (_mouseDown) events.push_back({.type = InputEvent::Type::FingerUp, .finger = 0, .position = _mouse});
-    for (const auto& [id, finger] : _fingers) events.push_back({.type = InputEvent::Type::FingerUp, .finger = finger});
+void InputTranslator::Reset() {
     _mouseDown = false;
     _fingers.clear();
-    return events;
 }
 
 std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::vec2 scale, float height,
@@ -175,8 +171,9 @@ void Window::Take(const SDL_Event& event, Engine& engine, std::vector<InputEvent
     if (event.type == SDL_WINDOWEVENT) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            // Fingers held as the game leaves are lifted when it comes back.
-            for (auto& lifted : _translator.LiftAll()) input.push_back(std::move(lifted));
+            // The game cancels the fingers held as it leaves; their later lifts mean nothing.
+            _translator.Reset();
+            input.clear();
             engine.SetFocus(false);
         }
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();

@@ -27,8 +27,8 @@ public:
     /// `scale` turns window coordinates into pixels of the picture; `height` is the picture's.
     std::vector<InputEvent> Translate(const SDL_Event& event, glm::vec2 scale, float height, glm::ivec2 pixels);
 
-    /// Lifts every finger that is down, as when the window loses focus.
-    std::vector<InputEvent> LiftAll();
+    /// Forgets every finger that is down, as when the window loses focus and the game cancels them.
+    void Reset();
 
 private:
     int FingerOf(long long touchFinger, bool create);
