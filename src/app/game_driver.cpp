@@ -68,9 +68,9 @@ void GameDriver::Quit() {
     if (_app) _app->GetEngine().Quit();
 }
 
-void GameDriver::Send(InputEvent::Type type, glm::vec2 at) {
+void GameDriver::Send(InputEvent::Type type, glm::vec2 at, int finger) {
     // The picture's rows count from the top; the game's from the bottom.
-    _app->Queue({.type = type, .finger = 0, .position = {at.x, static_cast<float>(_options.height) - at.y}});
+    _app->Queue({.type = type, .finger = finger, .position = {at.x, static_cast<float>(_options.height) - at.y}});
 }
 
 void GameDriver::Touch(glm::vec2 at) {
@@ -89,6 +89,26 @@ void GameDriver::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
         Wait(Engine::StepSeconds);
     }
     Send(InputEvent::Type::FingerUp, to);
+    Wait(Engine::StepSeconds);
+}
+
+void GameDriver::Pinch(float factor) {
+    constexpr double Seconds = 0.5;
+    const glm::vec2 middle = glm::vec2(PictureSize()) / 2.0f;
+    const float start = static_cast<float>(std::min(_options.width, _options.height)) / 4;
+    auto place = [&](InputEvent::Type type, float half) {
+        Send(type, middle - glm::vec2(half, 0), 1);
+        Send(type, middle + glm::vec2(half, 0), 2);
+    };
+    place(InputEvent::Type::FingerDown, start);
+    Wait(Engine::StepSeconds);
+    const auto steps = static_cast<long>(std::llround(Seconds / Engine::StepSeconds));
+    for (long i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        place(InputEvent::Type::FingerMove, start * (1 + (factor - 1) * t));
+        Wait(Engine::StepSeconds);
+    }
+    place(InputEvent::Type::FingerUp, start * factor);
     Wait(Engine::StepSeconds);
 }
 

@@ -32,13 +32,16 @@ public:
     void Touch(glm::vec2 at);
     /// Presses at `from`, moves to `to` over `seconds`, and lifts.
     void Drag(glm::vec2 from, glm::vec2 to, double seconds);
+    /// Two fingers about the middle of the picture, spreading (above 1) or closing to `factor` times their
+    /// distance over half a second.
+    void Pinch(float factor);
     void Type(const std::string& text);
 
     /// Ends the run as a closed window would: a loss of focus, so the game saves.
     void Quit();
 
 private:
-    void Send(InputEvent::Type type, glm::vec2 at);
+    void Send(InputEvent::Type type, glm::vec2 at, int finger = 0);
 
     ProgramOptions _options;
     std::filesystem::path _temporaryFolder;  // removed at the end, when the driver made it

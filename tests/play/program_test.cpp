@@ -64,3 +64,27 @@ TEST(GameDriver, RestartBootsAgainOnTheSameFolderWithTheClockMoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameDriver, RawInputReachesTheEnginesFingers) {
+    GameDriver game(ProgramOptions{.now = 1'700'000'000});
+    const auto& touch = game.GetEngine().GetInput().Touch();
+    std::vector<float> pinches;
+    int taps = 0;
+    Subscriptions watching;
+    watching += touch.pinch.performed.Subscribe([&](const Pinch& pinch) { pinches.push_back(pinch.factor); });
+    watching += touch.tapped.Subscribe([&](glm::vec2 at) {
+        ++taps;
+        EXPECT_EQ(at, glm::vec2(100, 1170 - 300)) << "from the picture's top left to the game's bottom left";
+    });
+    game.Touch({100, 300});
+    game.Pinch(2);
+    EXPECT_EQ(taps, 1);
+    ASSERT_FALSE(pinches.empty());
+    float total = 1;
+    for (float factor : pinches) total *= factor;
+    EXPECT_NEAR(total, 2, 0.01);
+}
+
+}  // namespace

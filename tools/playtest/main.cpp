@@ -34,6 +34,9 @@ std::string Run(GameDriver& game, const std::string& line) {
     } else if (command == "drag") {
         if (!numbers(5, n) || n[4] < 0) return "drag wants two points and seconds: drag X1 Y1 X2 Y2 S";
         game.Drag({n[0], n[1]}, {n[2], n[3]}, n[4]);
+    } else if (command == "pinch") {
+        if (!numbers(1, n) || n[0] <= 0) return "pinch wants a factor above 0: pinch FACTOR";
+        game.Pinch(static_cast<float>(n[0]));
     } else if (command == "type") {
         const auto text = line.substr(line.find("type") + 4);
         if (text.size() < 2 || text[0] != ' ') return "type wants text: type TEXT";
