@@ -22,6 +22,27 @@ auto Loaded(Load load) {
     }
 }
 
+constexpr int IconPixels = 256;
+
+/// A picture the game cannot do without, drawn at `pixels` square.
+Image RequiredPicture(const std::filesystem::path& path, int pixels) {
+    auto picture = LoadSvg(path, pixels, pixels);
+    if (!picture) throw StartError(fmt::format("{} is missing or malformed: rebuild the game.", path.string()));
+    return std::move(*picture);
+}
+
+/// The notifications' icons, by the names they are asked for, as pictures in the data folder.
+std::filesystem::path WriteNotificationIcons(const std::filesystem::path& dataFolder, const Image& icon) {
+    const auto folder = dataFolder / "icons";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const char* name : {"large_icon", "small_icon"}) {
+        const auto path = folder / (std::string(name) + ".png");
+        if (!std::filesystem::exists(path, error)) SavePng(icon, path);
+    }
+    return folder;
+}
+
 DesktopNotifications::Launcher LauncherFor(App::Mode mode) {
     if (mode == App::Mode::Window) return {};
     return [](const std::vector<std::string>& arguments) {
@@ -38,6 +59,7 @@ App::App(const ProgramOptions& options, Mode mode)
       _assets((Checked(_lock), DefaultAssetsFolder())),
       _settings(Loaded([&] { return LoadSettings(_assets); })),
       _texts(Loaded([&] { return TextTable::Load(_assets); })),
+      _icon(RequiredPicture(_assets / "sprites" / "app" / "app_icon.svg", IconPixels)),
       _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
       _engine({.seed = options.seed,
                .virtualClockStart = options.now,
@@ -46,7 +68,7 @@ App::App(const ProgramOptions& options, Mode mode)
       _save(_dataFolder),
       _preferences(_dataFolder / "preferences.json"),
       _analytics(_dataFolder),
-      _notifications(_assets / "sprites", LauncherFor(mode)),
+      _notifications(WriteNotificationIcons(_dataFolder, _icon), LauncherFor(mode)),
       _probe(_settings.connectivityUrl),
       _ads(_settings.consentRegion),
       _picture(options.width, options.height) {

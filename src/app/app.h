@@ -12,6 +12,7 @@
 #include "platform/ads/house_ads.h"
 #include "platform/analytics/analytics_file.h"
 #include "platform/assets/asset_files.h"
+#include "platform/assets/image_files.h"
 #include "platform/audio/openal_device.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file_save.h"
@@ -46,6 +47,8 @@ public:
     const std::filesystem::path& AssetsFolder() const { return _assets; }
 
     const Settings& GetSettings() const { return _settings; }
+    /// The game's icon, for the window.
+    const Image& Icon() const { return _icon; }
     Localization& Texts() { return _texts; }
     SaveFile& Save() { return _save; }
     KeyValueStore& Preferences() { return _preferences; }
@@ -77,6 +80,7 @@ private:
     std::filesystem::path _assets;
     Settings _settings;
     TextTable _texts;
+    Image _icon;
     std::unique_ptr<OpenAlDevice> _audioDevice;
     Engine _engine;
     FileSave _save;

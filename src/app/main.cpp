@@ -8,8 +8,10 @@ int main(int argc, char** argv) {
     if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<ProgramOptions>(parsed);
     try {
-        Window window({.width = options.width, .height = options.height});
+        Window::RequireDisplay();
         App app(options, App::Mode::Window);
+        Window window({.width = options.width, .height = options.height});
+        window.SetIcon(app.Icon());
         GameLoop(app, window).Run();
         return 0;
     } catch (const WindowError& error) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "log_capture.h"
 #include "platform/notifications/desktop_notifications.h"
 
@@ -56,6 +60,46 @@ TEST(DesktopNotifications, AMissingProgramIsNotAnError) {
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(log.engine.ErrorCount() + log.engine.WarningCount(), 0);
     EXPECT_TRUE(notifications.Scheduled().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopNotifications, NotifySendGetsEachTextWholeAndNoShellSeesIt) {
+    EngineWithLog log;
+    namespace fs = std::filesystem;
+    auto pattern = (fs::temp_directory_path() / "rivetwing-test-XXXXXX").string();
+    const fs::path folder = ::mkdtemp(pattern.data());
+    const auto received = folder / "received";
+    const auto trap = folder / "trap";
+    {
+        // A stand-in for notify-send that writes its arguments one a line.
+        std::ofstream script(folder / "notify-send");
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << received << ".tmp\nmv " << received
+               << ".tmp " << received << "\n";
+    }
+    fs::permissions(folder / "notify-send", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+
+    DesktopNotifications notifications("/nowhere");
+    notifications.Initialize({.id = "tallow_1"});
+    const std::string title = "$(touch " + trap.string() + ") `touch " + trap.string() + "`; echo";
+    notifications.Schedule({.title = title, .body = "💰 You've reached max income.", .deliverAt = 0});
+    notifications.DeliverDue(1);
+    ::setenv("PATH", path.c_str(), 1);
+
+    for (int wait = 0; wait < 200 && !fs::exists(received); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream file(received);
+    std::vector<std::string> arguments;
+    for (std::string line; std::getline(file, line);) arguments.push_back(line);
+    EXPECT_EQ(arguments,
+              (std::vector<std::string>{"--app-name=Rivetwing", "--", title, "💰 You've reached max income."}));
+    EXPECT_FALSE(fs::exists(trap)) << "nothing in the title ran";
+    fs::remove_all(folder);
 }
 
 }  // namespace

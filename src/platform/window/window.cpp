@@ -87,7 +87,18 @@ std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::
     return events;
 }
 
+void Window::RequireDisplay() {
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        // Asked anyway, SDL would fall back on its offscreen driver, after the display libraries complain.
+        throw WindowError(
+            "No display (DISPLAY and WAYLAND_DISPLAY are not set): run the game on a desktop, or "
+            "under xvfb-run.");
+    }
+}
+
 Window::Window(const Options& options) {
+    RequireDisplay();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the loop catches them itself, to save first
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -148,6 +159,14 @@ Window::~Window() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(AsWindow(_window));
     SDL_Quit();
+}
+
+void Window::SetIcon(const Image& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(AsWindow(_window), surface);
+    SDL_FreeSurface(surface);
 }
 
 glm::ivec2 Window::PixelSize() const {

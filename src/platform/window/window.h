@@ -47,6 +47,8 @@ public:
         std::string title = "Rivetwing";
     };
 
+    /// Throws `WindowError` when no display is named, before anything else is set up.
+    static void RequireDisplay();
     /// Throws `WindowError` when there is no display, or no OpenGL ES 3.0.
     explicit Window(const Options& options);
     ~Window();
@@ -56,6 +58,9 @@ public:
     /// Takes the events that have come, waiting up to `waitMilliseconds` for the first: input goes to `input`,
     /// focus changes and closing to the engine, a close as a loss of focus first.
     void TakeEvents(Engine& engine, std::vector<InputEvent>& input, int waitMilliseconds = 0);
+
+    /// The picture that the desktop shows for the window.
+    void SetIcon(const Image& icon);
 
     /// The picture's size in pixels.
     glm::ivec2 PixelSize() const;
