@@ -34,7 +34,7 @@ constexpr glm::ivec2 Pixels{200, 400};
 
 TEST(InputTranslator, TheMouseIsFingerZeroWhileItsLeftButtonIsDown) {
     InputTranslator translator;
-    auto take = [&](const SDL_Event& event) { return translator.Translate(event, Scale, 400, Pixels); };
+    auto take = [&](const SDL_Event& event) { return translator.Translate(event, Scale, Pixels); };
 
     EXPECT_TRUE(take(Mouse(SDL_MOUSEMOTION, 10, 10)).empty()) << "no hover";
     EXPECT_TRUE(take(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)).empty());
@@ -50,7 +50,7 @@ TEST(InputTranslator, TheMouseIsFingerZeroWhileItsLeftButtonIsDown) {
 
 TEST(InputTranslator, TouchFingersGetSmallNumbersFromOne) {
     InputTranslator translator;
-    auto take = [&](const SDL_Event& event) { return translator.Translate(event, Scale, 400, Pixels); };
+    auto take = [&](const SDL_Event& event) { return translator.Translate(event, Scale, Pixels); };
 
     const auto first = take(Finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f));
     ASSERT_EQ(first.size(), 1u);

@@ -61,17 +61,19 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        _problem = fmt::format("the data folder {} cannot be made: {}", folder.string(), error.message());
+        _problem = fmt::format("the data folder {} cannot be made ({}): choose another with --data-dir",
+                               folder.string(), error.message());
         return;
     }
     const auto path = folder / "rivetwing.lock";
     _descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (_descriptor < 0) {
-        _problem = fmt::format("the data folder {} cannot be used: {}", folder.string(), std::strerror(errno));
+        _problem = fmt::format("the data folder {} cannot be used ({}): choose another with --data-dir",
+                               folder.string(), std::strerror(errno));
         return;
     }
     if (::flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
-        _problem = fmt::format("another copy of the game is using the data folder {}", folder.string());
+        _problem = fmt::format("another copy of the game is using the data folder {}: close it first", folder.string());
         ::close(_descriptor);
         _descriptor = -1;
     }

@@ -37,9 +37,8 @@ void InputTranslator::Reset() {
     _fingers.clear();
 }
 
-std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::vec2 scale, float height,
-                                                   glm::ivec2 pixels) {
-    auto at = [&](float x, float y) { return glm::vec2(x * scale.x, height - y * scale.y); };
+std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::vec2 scale, glm::ivec2 pixels) {
+    auto at = [&](float x, float y) { return glm::vec2(x * scale.x, static_cast<float>(pixels.y) - y * scale.y); };
     std::vector<InputEvent> events;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -204,7 +203,7 @@ void Window::Take(const SDL_Event& event, Engine& engine, std::vector<InputEvent
     const auto pixels = PixelSize();
     const glm::vec2 scale(windowWidth > 0 ? static_cast<float>(pixels.x) / static_cast<float>(windowWidth) : 1.0f,
                           windowHeight > 0 ? static_cast<float>(pixels.y) / static_cast<float>(windowHeight) : 1.0f);
-    for (auto& translated : _translator.Translate(event, scale, static_cast<float>(pixels.y), pixels)) {
+    for (auto& translated : _translator.Translate(event, scale, pixels)) {
         input.push_back(std::move(translated));
     }
 }

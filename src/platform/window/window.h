@@ -24,8 +24,8 @@ public:
 /// left; the mouse is finger 0 while its left button is down and has no hover; touch fingers are 1 and up.
 class InputTranslator {
 public:
-    /// `scale` turns window coordinates into pixels of the picture; `height` is the picture's.
-    std::vector<InputEvent> Translate(const SDL_Event& event, glm::vec2 scale, float height, glm::ivec2 pixels);
+    /// `scale` turns window coordinates into pixels of a picture of `pixels`.
+    std::vector<InputEvent> Translate(const SDL_Event& event, glm::vec2 scale, glm::ivec2 pixels);
 
     /// Forgets every finger that is down, as when the window loses focus and the game cancels them.
     void Reset();
