@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "platform/png/png_file.h"
+
 #include "engine/time/time.h"
 
 namespace {
@@ -23,6 +25,9 @@ auto Loaded(Load load) {
 }
 
 constexpr int IconPixels = 256;
+constexpr int CloseIconPixels = 96;
+// What shows where nothing is drawn.
+constexpr glm::vec4 SkyColor{0.62f, 0.83f, 0.96f, 1.0f};
 
 /// A picture the game cannot do without, drawn at `pixels` square.
 Image RequiredPicture(const std::filesystem::path& path, int pixels) {
@@ -38,7 +43,10 @@ std::filesystem::path WriteNotificationIcons(const std::filesystem::path& dataFo
     std::filesystem::create_directories(folder, error);
     for (const char* name : {"large_icon", "small_icon"}) {
         const auto path = folder / (std::string(name) + ".png");
-        if (!std::filesystem::exists(path, error)) SavePng(icon, path);
+        std::string problem;
+        if (!std::filesystem::exists(path, error) && !SavePng(icon, path, problem)) {
+            Log::Warning("The notifications' icon cannot be kept: {}", problem);
+        }
     }
     return folder;
 }
@@ -60,6 +68,7 @@ App::App(const ProgramOptions& options, Mode mode)
       _settings(Loaded([&] { return LoadSettings(_assets); })),
       _texts(Loaded([&] { return TextTable::Load(_assets); })),
       _icon(RequiredPicture(_assets / "sprites" / "app" / "app_icon.svg", IconPixels)),
+      _closeIcon(RequiredPicture(_assets / "sprites" / "icons" / "close.svg", CloseIconPixels)),
       _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
       _engine({.seed = options.seed,
                .virtualClockStart = options.now,
@@ -89,6 +98,12 @@ void App::Step() {
         if (!_adCard.Take(event, _picture)) _engine.GetInput().Queue(event);
     }
     _engine.Step();
+}
+
+void App::BuildFrame(DrawList& frame) const {
+    frame.Clear();
+    frame.clearColor = SkyColor;
+    _adCard.Draw(frame, _picture);
 }
 
 void App::Frame() {

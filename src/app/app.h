@@ -61,8 +61,9 @@ public:
     /// The picture's size in pixels, which touches and the overlay are measured in.
     glm::ivec2 PictureSize() const { return _picture; }
     void SetPictureSize(glm::ivec2 pixels) { _picture = pixels; }
-    /// Adds what the program draws over the game, such as the house ad's card.
-    void DrawOverlay(DrawList& frame) const { _adCard.Draw(frame, _picture); }
+    /// Fills the frame that the window or a screenshot draws, at the picture's size: the sky, and over the
+    /// game what the program shows itself, such as the house ad's card.
+    void BuildFrame(DrawList& frame) const;
 
     /// Queues a raw event for the next step: for the house ad's card while it shows, else for the engine's input.
     void Queue(InputEvent event) { _queued.push_back(std::move(event)); }
@@ -81,6 +82,7 @@ private:
     Settings _settings;
     TextTable _texts;
     Image _icon;
+    Image _closeIcon;
     std::unique_ptr<OpenAlDevice> _audioDevice;
     Engine _engine;
     FileSave _save;
@@ -90,7 +92,7 @@ private:
     SdlUrlOpener _urls;
     CurlProbe _probe;
     HouseAds _ads;
-    HouseAdCard _adCard{_ads};
+    HouseAdCard _adCard{_ads, {.icon = _icon, .close = _closeIcon}};
     glm::ivec2 _picture;
     Subscription _focusLog;
     std::vector<InputEvent> _queued;

@@ -1,5 +1,7 @@
 #include "app/game_driver.h"
 
+#include "platform/png/png_file.h"
+
 #include <stdlib.h>
 
 #include <chrono>
@@ -33,6 +35,8 @@ GameDriver::GameDriver(ProgramOptions options) : _options(std::move(options)) {
 
 GameDriver::~GameDriver() {
     Quit();
+    _renderer.reset();  // its objects belong to the context
+    _gl.reset();
     _app.reset();
     std::error_code error;
     if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, error);
@@ -71,6 +75,23 @@ void GameDriver::Quit() {
 void GameDriver::Send(InputEvent::Type type, glm::vec2 at, int finger) {
     // The picture's rows count from the top; the game's from the bottom.
     _app->Queue({.type = type, .finger = finger, .position = {at.x, static_cast<float>(_options.height) - at.y}});
+}
+
+std::optional<std::string> GameDriver::Shot(const std::filesystem::path& path) {
+    std::string problem;
+    if (!_gl) {
+        _gl = HeadlessGlContext::Create(problem);
+        if (!_gl) return "no OpenGL ES 3.0 off screen: " + problem;
+        _renderer = GlRenderer::Create({}, problem);
+        if (!_renderer) return "the renderer cannot be made: " + problem;
+    }
+    _gl->MakeCurrent();
+    DrawList frame;
+    _app->BuildFrame(frame);
+    Image picture;
+    _renderer->DrawToImage(frame, PictureSize(), picture);
+    if (!SavePng(picture, path.string(), problem)) return problem;
+    return std::nullopt;
 }
 
 void GameDriver::Touch(glm::vec2 at) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/app.h"
+#include "platform/gl/gl_context.h"
+#include "platform/gl/gl_renderer.h"
 
 /// Plays the game without a window, on a virtual clock, as `playtest` and the play tests do. Positions are
 /// in pixels of the picture, from its top left corner, as in a screenshot.
@@ -37,6 +39,9 @@ public:
     void Pinch(float factor);
     void Type(const std::string& text);
 
+    /// Draws the frame with the real renderer, off screen, into a PNG file; answers the problem, if any.
+    std::optional<std::string> Shot(const std::filesystem::path& path);
+
     /// Ends the run as a closed window would: a loss of focus, so the game saves.
     void Quit();
 
@@ -46,4 +51,6 @@ private:
     ProgramOptions _options;
     std::filesystem::path _temporaryFolder;  // removed at the end, when the driver made it
     std::unique_ptr<App> _app;
+    std::unique_ptr<HeadlessGlContext> _gl;  // made by the first shot
+    std::unique_ptr<GlRenderer> _renderer;
 };

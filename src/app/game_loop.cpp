@@ -7,12 +7,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Until the renderer draws the frame, the window shows the sky.
-constexpr glm::vec4 SkyColor{0.62f, 0.83f, 0.96f, 1.0f};
-
 }  // namespace
 
-GameLoop::GameLoop(App& app, Window& window) : _app(app), _window(window) {}
+GameLoop::GameLoop(App& app, Window& window) : _app(app), _window(window) {
+    std::string problem;
+    _renderer = GlRenderer::Create({}, problem);
+    if (!_renderer) {
+        throw WindowError(
+            fmt::format("The renderer cannot be made on this OpenGL ES ({}): update the graphics driver.", problem));
+    }
+}
 
 void GameLoop::Run() {
     auto& engine = _app.GetEngine();
@@ -57,9 +61,8 @@ void GameLoop::Run() {
 }
 
 void GameLoop::Draw() {
-    _frame.Clear();
-    _app.DrawOverlay(_frame);
-    _window.Clear(SkyColor);
-    _window.FillQuads(_frame);
+    _app.BuildFrame(_frame);
+    const auto pixels = _window.PixelSize();
+    _renderer->Draw(_frame, {0, pixels.x, pixels.y});
     _window.Present();
 }

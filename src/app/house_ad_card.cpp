@@ -35,21 +35,15 @@ void Box(DrawList& frame, float x, float y, float width, float height, glm::u8ve
     frame.AddQuad(nullptr, {}, corners);
 }
 
-/// A jet seen from the side, nose to the right, built of boxes around its centre.
-void Jet(DrawList& frame, glm::vec2 centre, float u) {
-    const float x = centre.x, y = centre.y;
-    Box(frame, x - 22 * u, y - 3 * u, 40 * u, 6 * u, Outline);  // fuselage outline
-    Box(frame, x - 21 * u, y - 2 * u, 38 * u, 4 * u, White);
-    Box(frame, x + 17 * u, y - 1.5f * u, 4 * u, 3 * u, White);  // nose
-    Box(frame, x - 6 * u, y - 10 * u, 10 * u, 8 * u, Outline);  // wing
-    Box(frame, x - 5 * u, y - 9 * u, 8 * u, 7 * u, Gold);
-    Box(frame, x - 22 * u, y + 2 * u, 6 * u, 9 * u, Outline);  // tail fin
-    Box(frame, x - 21 * u, y + 3 * u, 4 * u, 7 * u, Gold);
-    Box(frame, x - 3 * u, y - 13 * u, 6 * u, 3.5f * u, Outline);        // engine under the wing
-    Box(frame, x + 16 * u, y + 0.2f * u, 2.5f * u, 1.4f * u, Outline);  // cockpit
-    for (int window = 0; window < 6; ++window) {
-        Box(frame, x - 12 * u + static_cast<float>(window) * 4.5f * u, y, 2 * u, 1.2f * u, AdLight);
-    }
+/// A picture upright in the flat layer, whose rows run from the top.
+void Picture(DrawList& frame, const Image& image, float x, float y, float size) {
+    const FlatVertex corners[4] = {
+        {{x, y}, {0, 1}, White},
+        {{x + size, y}, {1, 1}, White},
+        {{x + size, y + size}, {1, 0}, White},
+        {{x, y + size}, {0, 0}, White},
+    };
+    frame.AddQuad(&image, {}, corners);
 }
 
 bool Inside(const PixelRect& rect, glm::vec2 at) {
@@ -134,9 +128,10 @@ void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
     }
     Box(frame, 0, 44 * u, width, 12 * u, Outline);
     for (float x = 4 * u; x < width; x += 16 * u) Box(frame, x, 49.5f * u, 8 * u, 1.5f * u, White);
-    // The jet climbs across the card as the seconds pass.
+    // The game's icon rises over the runway as the seconds pass.
     const float done = static_cast<float>(1.0 - card->secondsLeft / HouseAds::CardSeconds);
-    Jet(frame, {width * (0.3f + 0.4f * done), height * (0.45f + 0.15f * done)}, u);
+    const float iconSize = 60 * u;
+    Picture(frame, _pictures.icon, (width - iconSize) / 2, height * (0.4f + 0.12f * done), iconSize);
 
     // The countdown: five pips, one going out each second, over a bar that empties.
     const float barWidth = width - 24 * u;
@@ -152,11 +147,6 @@ void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
     const auto button = CloseButton(picture);
     Box(frame, button.x, button.y - u, button.width, button.height + u, CloseLip);
     Box(frame, button.x, button.y, button.width, button.height, Close);
-    // A white cross of small squares, each diagonal from corner to corner.
-    const float cell = button.width / 8;
-    for (int i = 1; i < 7; ++i) {
-        const float offset = static_cast<float>(i) * cell;
-        Box(frame, button.x + offset, button.y + offset, cell, cell, White);
-        Box(frame, button.x + offset, button.y + button.height - offset - cell, cell, cell, White);
-    }
+    const float inset = button.width * 0.15f;
+    Picture(frame, _pictures.close, button.x + inset, button.y + inset, button.width - 2 * inset);
 }

@@ -6,13 +6,19 @@
 #include "engine/render/draw_list.h"
 #include "platform/ads/house_ads.h"
 
-/// The house ad's full-screen card: the ad's colours with a jet climbing across them, a bar and five pips
+/// The house ad's full-screen card: the ad's colours with the game's icon rising across them, a bar and five pips
 /// that count the seconds down, and a close button at the top right. While it shows it covers the game and
 /// takes every touch: a tap on the close button closes it, any other tap is a click on the ad. The consent
 /// dialog is a panel over the dimmed game with one button that closes it.
 class HouseAdCard {
 public:
-    explicit HouseAdCard(HouseAds& ads) : _ads(ads) {}
+    /// The pictures the card shows, which must outlive it.
+    struct Pictures {
+        const Image& icon;   // the game's
+        const Image& close;  // the cross on the close button
+    };
+
+    HouseAdCard(HouseAds& ads, Pictures pictures) : _ads(ads), _pictures(pictures) {}
 
     bool IsShowing() const { return _ads.Showing().has_value() || _ads.IsConsentShowing(); }
     /// Answers whether the card took the event; it takes them all while it shows.
@@ -28,5 +34,6 @@ private:
     void DrawConsent(DrawList& frame, glm::ivec2 picture) const;
 
     HouseAds& _ads;
+    Pictures _pictures;
     bool _pressedButton = false;  // a tap on a button counts only if it began there
 };

@@ -67,7 +67,7 @@ TEST_F(AssetFilesTest, AMissingOrMalformedFileIsOneLineNamingItAndTheRemedy) {
     }
 }
 
-TEST_F(AssetFilesTest, AnSvgDrawsAtTheAskedSizeAndSurvivesAPngRoundTrip) {
+TEST_F(AssetFilesTest, AnSvgDrawsAtTheAskedSize) {
     EngineWithLog log;
     Write("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
         <rect x="0" y="0" width="5" height="10" fill="#ff0000"/></svg>)");
@@ -83,11 +83,8 @@ TEST_F(AssetFilesTest, AnSvgDrawsAtTheAskedSizeAndSurvivesAPngRoundTrip) {
     EXPECT_EQ(pixel(*image, 5, 10), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(*image, 15, 10)[3], 0);
 
-    EXPECT_TRUE(SavePng(*image, folder / "out.png"));
-    EXPECT_GT(fs::file_size(folder / "out.png"), 0u);
-    EXPECT_FALSE(SavePng(*image, folder / "no such folder" / "out.png"));
     EXPECT_FALSE(LoadSvg(folder / "missing.svg", 10, 10));
-    EXPECT_EQ(log.engine.WarningCount(), 2);
+    EXPECT_EQ(log.engine.WarningCount(), 1);
 }
 
 }  // namespace

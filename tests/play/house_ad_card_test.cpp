@@ -7,6 +7,8 @@ namespace {
 struct HouseAdCardTest : ::testing::Test {
     GameDriver game{ProgramOptions{.now = 1'700'000'000}};
     HouseAds& ads = game.GetApp().Ads();
+    Image picture;
+    HouseAdCard card{ads, {.icon = picture, .close = picture}};  // to find its buttons
 
     /// The middle of a button, in pixels of the picture from its top left.
     glm::vec2 Centre(const PixelRect& button) {
@@ -28,7 +30,7 @@ TEST_F(HouseAdCardTest, CoversTheGameAndClosesOnlyFromItsButton) {
     game.Wait(0.1);
     ads.Show(AdFormat::Rewarded, "unit");
     game.Touch({100, 600});
-    const auto close = Centre(HouseAdCard(ads).CloseButton(game.PictureSize()));
+    const auto close = Centre(card.CloseButton(game.PictureSize()));
     game.Drag({100, 600}, close, 0.2);  // begun off the button: a click, not a close
     EXPECT_TRUE(ads.Showing());
     game.Touch(close);
@@ -44,7 +46,7 @@ TEST_F(HouseAdCardTest, TheConsentDialogClosesFromItsButtonOnly) {
     ads.ShowConsentDialog([&](std::optional<std::string> error) { answers += error ? 100 : 1; });
     game.Touch({10, 10});
     EXPECT_TRUE(ads.IsConsentShowing());
-    game.Touch(Centre(HouseAdCard(ads).ConsentButton(game.PictureSize())));
+    game.Touch(Centre(card.ConsentButton(game.PictureSize())));
     EXPECT_FALSE(ads.IsConsentShowing());
     game.Wait(0.1);
     EXPECT_EQ(answers, 1);

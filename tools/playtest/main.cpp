@@ -42,7 +42,9 @@ std::string Run(GameDriver& game, const std::string& line) {
         if (text.size() < 2 || text[0] != ' ') return "type wants text: type TEXT";
         game.Type(text.substr(1));
     } else if (command == "shot") {
-        return "shot needs the game's renderer, which this build does not have yet";
+        std::string file;
+        if (!(words >> file) || !file.ends_with(".png")) return "shot wants a file: shot FILE.png";
+        if (auto problem = game.Shot(file)) return *problem;
     } else {
         return "unknown command " + command;
     }

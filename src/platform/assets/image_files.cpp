@@ -33,17 +33,3 @@ std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int h
     SDL_FreeSurface(rgba);
     return image;
 }
-
-bool SavePng(const Image& image, const std::filesystem::path& path) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
-                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Warning("Cannot make a picture for {}: {}", path.string(), SDL_GetError());
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved) Log::Warning("Cannot write {}: {}", path.string(), IMG_GetError());
-    return saved;
-}

@@ -8,5 +8,3 @@
 /// Draws an SVG picture as large as fits the given size in pixels, keeping its proportions; none, with a
 /// warning, when it cannot be read.
 std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int height);
-/// Writes the picture as a PNG file; false, with a warning, on failure.
-bool SavePng(const Image& image, const std::filesystem::path& path);

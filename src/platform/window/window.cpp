@@ -208,35 +208,6 @@ void Window::Take(const SDL_Event& event, Engine& engine, std::vector<InputEvent
     }
 }
 
-void Window::Clear(glm::vec4 color) {
-    const auto pixels = PixelSize();
-    glViewport(0, 0, pixels.x, pixels.y);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
 void Window::Present() {
     SDL_GL_SwapWindow(AsWindow(_window));
-}
-
-void Window::FillQuads(const DrawList& frame) {
-    glEnable(GL_SCISSOR_TEST);
-    for (const auto& batch : frame.flatBatches) {
-        if (batch.image) continue;
-        for (std::uint32_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount; i += 6) {
-            const auto& first = frame.flatVertices[frame.flatIndices[i]];
-            glm::vec2 low = first.position, high = first.position;
-            for (std::uint32_t k = i; k < i + 6; ++k) {
-                low = glm::min(low, frame.flatVertices[frame.flatIndices[k]].position);
-                high = glm::max(high, frame.flatVertices[frame.flatIndices[k]].position);
-            }
-            const auto x = static_cast<GLint>(std::lround(low.x)), y = static_cast<GLint>(std::lround(low.y));
-            glScissor(x, y, static_cast<GLsizei>(std::lround(high.x)) - x,
-                      static_cast<GLsizei>(std::lround(high.y)) - y);
-            const glm::vec4 color = glm::vec4(first.color) / 255.0f;
-            glClearColor(color.r, color.g, color.b, color.a);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    }
-    glDisable(GL_SCISSOR_TEST);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
 
 union SDL_Event;
 class Engine;
@@ -64,10 +64,6 @@ public:
 
     /// The picture's size in pixels.
     glm::ivec2 PixelSize() const;
-    /// Until the renderer draws the frame: fills the picture with one colour.
-    void Clear(glm::vec4 color);
-    /// Until the renderer draws the frame: the untextured, upright quads of its flat layer.
-    void FillQuads(const DrawList& frame);
     void Present();
 
 private:
