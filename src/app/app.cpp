@@ -25,7 +25,7 @@ auto Loaded(Load load) {
 }
 
 constexpr int IconPixels = 256;
-constexpr int CloseIconPixels = 96;
+constexpr int ButtonIconPixels = 96;
 // What shows where nothing is drawn.
 constexpr glm::vec4 SkyColor{0.62f, 0.83f, 0.96f, 1.0f};
 
@@ -68,7 +68,8 @@ App::App(const ProgramOptions& options, Mode mode)
       _settings(Loaded([&] { return LoadSettings(_assets); })),
       _texts(Loaded([&] { return TextTable::Load(_assets); })),
       _icon(RequiredPicture(_assets / "sprites" / "app" / "app_icon.svg", IconPixels)),
-      _closeIcon(RequiredPicture(_assets / "sprites" / "icons" / "close.svg", CloseIconPixels)),
+      _closeIcon(RequiredPicture(_assets / "sprites" / "icons" / "close.svg", ButtonIconPixels)),
+      _checkIcon(RequiredPicture(_assets / "sprites" / "icons" / "check.svg", ButtonIconPixels)),
       _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
       _engine({.seed = options.seed,
                .virtualClockStart = options.now,

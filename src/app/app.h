@@ -83,6 +83,7 @@ private:
     TextTable _texts;
     Image _icon;
     Image _closeIcon;
+    Image _checkIcon;
     std::unique_ptr<OpenAlDevice> _audioDevice;
     Engine _engine;
     FileSave _save;
@@ -92,7 +93,7 @@ private:
     SdlUrlOpener _urls;
     CurlProbe _probe;
     HouseAds _ads;
-    HouseAdCard _adCard{_ads, {.icon = _icon, .close = _closeIcon}};
+    HouseAdCard _adCard{_ads, {.icon = _icon, .close = _closeIcon, .check = _checkIcon}};
     glm::ivec2 _picture;
     Subscription _focusLog;
     std::vector<InputEvent> _queued;

@@ -91,21 +91,12 @@ void HouseAdCard::DrawConsent(DrawList& frame, glm::ivec2 picture) const {
     Box(frame, x - u, y - u, panelWidth + 2 * u, panelHeight + 2 * u, Outline);
     Box(frame, x, y, panelWidth, panelHeight, PanelBody);
     Box(frame, x, y + panelHeight - 14 * u, panelWidth, 14 * u, PanelHeader);
-    // A shield: nothing about the player leaves the machine.
-    Box(frame, width / 2 - 9 * u, y + 32 * u, 18 * u, 20 * u, PanelHeader);
-    Box(frame, width / 2 - 5 * u, y + 28 * u, 10 * u, 4 * u, PanelHeader);
-    Box(frame, width / 2 - 2 * u, y + 36 * u, 4 * u, 12 * u, White);
+    Picture(frame, _pictures.icon, width / 2 - 14 * u, y + 26 * u, 28 * u);
     const auto button = ConsentButton(picture);
     Box(frame, button.x, button.y - u, button.width, button.height + u, GreenLip);
     Box(frame, button.x, button.y, button.width, button.height, Green);
-    // A tick.
-    const float cell = button.height / 7;
-    for (int i = 0; i < 5; ++i) {
-        const float step = static_cast<float>(i) * cell;
-        if (i < 2)
-            Box(frame, button.x + button.width / 2 - 3 * cell + step, button.y + 3 * cell - step, cell, cell, White);
-        Box(frame, button.x + button.width / 2 - cell + step, button.y + cell + step, cell, cell, White);
-    }
+    const float tick = button.height * 0.8f;
+    Picture(frame, _pictures.check, button.x + (button.width - tick) / 2, button.y + button.height * 0.1f, tick);
 }
 
 void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {

@@ -16,6 +16,7 @@ public:
     struct Pictures {
         const Image& icon;   // the game's
         const Image& close;  // the cross on the close button
+        const Image& check;  // the tick on the consent dialog's button
     };
 
     HouseAdCard(HouseAds& ads, Pictures pictures) : _ads(ads), _pictures(pictures) {}
