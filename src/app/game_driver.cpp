@@ -63,6 +63,7 @@ void GameDriver::Restart(double seconds) {
     engine.Quit();
     // Whole seconds, forgiving the hair that a sum of steps falls short by.
     const auto clock = static_cast<std::int64_t>(std::floor(engine.WallClock() + 1e-6));
+    _pastErrors += engine.ErrorCount();
     _app.reset();
     _options.now = clock + static_cast<std::int64_t>(std::llround(seconds));
     _app = std::make_unique<App>(_options, App::Mode::Headless);
