@@ -31,8 +31,11 @@ constexpr glm::vec4 SkyColor{0.62f, 0.83f, 0.96f, 1.0f};
 
 /// A picture the game cannot do without, drawn at `pixels` square.
 Image RequiredPicture(const std::filesystem::path& path, int pixels) {
-    auto picture = LoadSvg(path, pixels, pixels);
-    if (!picture) throw StartError(fmt::format("{} is missing or malformed: rebuild the game.", path.string()));
+    std::string problem;
+    auto picture = LoadSvg(path, pixels, pixels, problem);
+    if (!picture) {
+        throw StartError(fmt::format("{} is missing or malformed ({}): rebuild the game.", path.string(), problem));
+    }
     return std::move(*picture);
 }
 
