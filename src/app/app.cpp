@@ -39,6 +39,14 @@ Image RequiredPicture(const std::filesystem::path& path, int pixels) {
     return std::move(*picture);
 }
 
+std::unique_ptr<Font> RequiredFont(const std::filesystem::path& path) {
+    try {
+        return Font::Load(path.string());
+    } catch (const std::runtime_error& error) {
+        throw StartError(fmt::format("{}: rebuild the game, which copies the font beside it.", error.what()));
+    }
+}
+
 /// The notifications' icons, by the names they are asked for, as pictures in the data folder.
 std::filesystem::path WriteNotificationIcons(const std::filesystem::path& dataFolder, const Image& icon) {
     const auto folder = dataFolder / "icons";
@@ -73,6 +81,7 @@ App::App(const ProgramOptions& options, Mode mode)
       _icon(RequiredPicture(_assets / "sprites" / "app" / "app_icon.svg", IconPixels)),
       _closeIcon(RequiredPicture(_assets / "sprites" / "icons" / "close.svg", ButtonIconPixels)),
       _checkIcon(RequiredPicture(_assets / "sprites" / "icons" / "check.svg", ButtonIconPixels)),
+      _font(RequiredFont(_assets / "fonts" / "Dosis-ExtraBold.otf")),
       _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
       _engine({.seed = options.seed,
                .virtualClockStart = options.now,

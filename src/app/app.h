@@ -49,6 +49,8 @@ public:
     const Settings& GetSettings() const { return _settings; }
     /// The game's icon, for the window.
     const Image& Icon() const { return _icon; }
+    /// The game's one font, whose atlas every text shares.
+    Font& GetFont() { return *_font; }
     Localization& Texts() { return _texts; }
     SaveFile& Save() { return _save; }
     KeyValueStore& Preferences() { return _preferences; }
@@ -84,6 +86,7 @@ private:
     Image _icon;
     Image _closeIcon;
     Image _checkIcon;
+    std::unique_ptr<Font> _font;
     std::unique_ptr<OpenAlDevice> _audioDevice;
     Engine _engine;
     FileSave _save;
@@ -93,7 +96,7 @@ private:
     SdlUrlOpener _urls;
     CurlProbe _probe;
     HouseAds _ads;
-    HouseAdCard _adCard{_ads, {.icon = _icon, .close = _closeIcon, .check = _checkIcon}};
+    HouseAdCard _adCard{_ads, {_icon, _closeIcon, _checkIcon, *_font, _texts}};
     glm::ivec2 _picture;
     Subscription _focusLog;
     std::vector<InputEvent> _queued;
