@@ -96,6 +96,12 @@ App::App(const ProgramOptions& options, Mode mode)
       _picture(options.width, options.height) {
     if (options.testMode) _settings.isTestMode = true;
     _engine.SetAnalytics(&_analytics);
+    _engine.SetScreenSize(_picture);
+    if (_settings.isTestMode) {
+        _testOverlay = _engine.Root()
+                           .AddChild("testModeOverlay")
+                           .Add<TestModeOverlay>(BuildSettingsFrom(_settings), *_font, _picture);
+    }
     Log::Info("Data folder {}", _dataFolder.string());
     _focusLog =
         _engine.FocusChanged().Subscribe([](bool hasFocus) { Log::Info("Focus {}", hasFocus ? "back" : "lost"); });
@@ -103,6 +109,13 @@ App::App(const ProgramOptions& options, Mode mode)
 
 App::~App() {
     _engine.SetAnalytics(nullptr);  // the file goes before the engine
+}
+
+void App::SetPictureSize(glm::ivec2 pixels) {
+    if (pixels == _picture) return;
+    _picture = pixels;
+    _engine.SetScreenSize(pixels);
+    if (auto* overlay = _testOverlay.Get()) overlay->Resize(pixels);
 }
 
 void App::Step() {
@@ -113,14 +126,16 @@ void App::Step() {
     _engine.Step();
 }
 
-void App::BuildFrame(DrawList& frame) const {
+void App::BuildFrame(DrawList& frame) {
     frame.Clear();
     frame.clearColor = SkyColor;
+    _engine.Ui().Draw(frame);
     _adCard.Draw(frame, _picture);
 }
 
-void App::Frame() {
+void App::Frame(double seconds) {
     _probe.Poll();
+    if (auto* overlay = _testOverlay.Get()) overlay->OnFrame(seconds);
 }
 
 void App::Background() {

@@ -46,7 +46,7 @@ void GameDriver::Wait(double seconds) {
     const auto steps = static_cast<long>(std::llround(seconds / Engine::StepSeconds));
     for (long i = 0; i < steps && GetEngine().HasFocus(); ++i) {
         _app->Step();
-        _app->Frame();
+        _app->Frame(Engine::StepSeconds);
     }
 }
 

@@ -38,7 +38,8 @@ void GameLoop::Run() {
         for (auto& event : input) _app.Queue(std::move(event));
         input.clear();
 
-        behind += std::chrono::duration<double>(frameStart - last).count();
+        const double frameSeconds = std::chrono::duration<double>(frameStart - last).count();
+        behind += frameSeconds;
         last = frameStart;
         int steps = 0;
         while (behind >= Engine::StepSeconds && steps < MaxStepsPerFrame && engine.HasFocus() &&
@@ -48,7 +49,7 @@ void GameLoop::Run() {
             ++steps;
         }
         if (steps == MaxStepsPerFrame) behind = 0;
-        _app.Frame();
+        _app.Frame(frameSeconds);
         if (!engine.HasFocus()) continue;  // a suspended game draws nothing
 
         _app.SetPictureSize(_window.PixelSize());
