@@ -135,7 +135,7 @@ void App::BuildFrame(DrawList& frame) {
 
 void App::Frame(double seconds) {
     _probe.Poll();
-    if (auto* overlay = _testOverlay.Get()) overlay->OnFrame(seconds);
+    if (auto* overlay = _testOverlay.Get(); overlay && seconds > 0) overlay->OnFrame(seconds);
 }
 
 void App::Background() {

@@ -77,7 +77,7 @@ public:
     /// One fixed step: the queued input, then the engine's step.
     void Step();
     /// Once a drawn frame of `seconds`, between steps: lets the connectivity probe move on and the test
-    /// overlay count the frame rate.
+    /// overlay count the frame rate. The first frame after a start or a return has no length: 0.
     void Frame(double seconds);
     /// While the game waits without focus: shows the notifications that are due.
     void Background();
