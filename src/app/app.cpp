@@ -1,8 +1,9 @@
 #include "app/app.h"
 
+#include "platform/png/png_file.h"
+
 #include "data/balances/balances_loader.h"
 #include "engine/time/time.h"
-#include "platform/png/png_file.h"
 
 namespace {
 
@@ -33,9 +34,20 @@ constexpr glm::vec4 SkyColor{0.62f, 0.83f, 0.96f, 1.0f};
 
 /// A picture the game cannot do without, drawn at `pixels` square.
 Image RequiredPicture(const std::filesystem::path& path, int pixels) {
-    auto picture = LoadSvg(path, pixels, pixels);
-    if (!picture) throw StartError(fmt::format("{} is missing or malformed: rebuild the game.", path.string()));
+    std::string problem;
+    auto picture = LoadSvg(path, pixels, pixels, problem);
+    if (!picture) {
+        throw StartError(fmt::format("{} is missing or malformed ({}): rebuild the game.", path.string(), problem));
+    }
     return std::move(*picture);
+}
+
+std::unique_ptr<Font> RequiredFont(const std::filesystem::path& path) {
+    try {
+        return Font::Load(path.string());
+    } catch (const std::runtime_error& error) {
+        throw StartError(fmt::format("{}: rebuild the game, which copies the font beside it.", error.what()));
+    }
 }
 
 /// The notifications' icons, by the names they are asked for, as pictures in the data folder.
@@ -80,6 +92,7 @@ App::App(const ProgramOptions& options, Mode mode, Log::Sink logObserver)
       _icon(RequiredPicture(_assets / "sprites" / "app" / "app_icon.svg", IconPixels)),
       _closeIcon(RequiredPicture(_assets / "sprites" / "icons" / "close.svg", ButtonIconPixels)),
       _checkIcon(RequiredPicture(_assets / "sprites" / "icons" / "check.svg", ButtonIconPixels)),
+      _font(RequiredFont(_assets / "fonts" / "Dosis-ExtraBold.otf")),
       _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
       _engine({.seed = options.seed,
                .virtualClockStart = options.now,
@@ -94,6 +107,12 @@ App::App(const ProgramOptions& options, Mode mode, Log::Sink logObserver)
       _picture(options.width, options.height) {
     if (options.testMode) _settings.isTestMode = true;
     _engine.SetAnalytics(&_analytics);
+    _engine.SetScreenSize(_picture);
+    if (_settings.isTestMode) {
+        _testOverlay = _engine.Root()
+                           .AddChild("testModeOverlay")
+                           .Add<TestModeOverlay>(BuildSettingsFrom(_settings), *_font, _picture);
+    }
     Log::Info("Data folder {}", _dataFolder.string());
     _focusLog =
         _engine.FocusChanged().Subscribe([](bool hasFocus) { Log::Info("Focus {}", hasFocus ? "back" : "lost"); });
@@ -102,9 +121,15 @@ App::App(const ProgramOptions& options, Mode mode, Log::Sink logObserver)
 }
 
 App::~App() {
-    if (_project) _project->OnApplicationQuit();
     _project.reset();
     _engine.SetAnalytics(nullptr);  // the file goes before the engine
+}
+
+void App::SetPictureSize(glm::ivec2 pixels) {
+    if (pixels == _picture) return;
+    _picture = pixels;
+    _engine.SetScreenSize(pixels);
+    if (auto* overlay = _testOverlay.Get()) overlay->Resize(pixels);
 }
 
 void App::Step() {
@@ -115,14 +140,16 @@ void App::Step() {
     _engine.Step();
 }
 
-void App::BuildFrame(DrawList& frame) const {
+void App::BuildFrame(DrawList& frame) {
     frame.Clear();
     frame.clearColor = SkyColor;
+    _engine.Ui().Draw(frame);
     _adCard.Draw(frame, _picture);
 }
 
-void App::Frame() {
+void App::Frame(double seconds) {
     _probe.Poll();
+    if (auto* overlay = _testOverlay.Get(); overlay && seconds > 0) overlay->OnFrame(seconds);
 }
 
 void App::Background() {

@@ -8,6 +8,7 @@
 #include "app/house_ad_card.h"
 #include "app/installers/project_context_installer.h"
 #include "app/program_options.h"
+#include "app/test_mode_overlay.h"
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
 #include "platform/ads/house_ads.h"
@@ -51,6 +52,8 @@ public:
     const Settings& GetSettings() const { return _settings; }
     /// The game's icon, for the window.
     const Image& Icon() const { return _icon; }
+    /// The game's one font, whose atlas every text shares.
+    Font& GetFont() { return *_font; }
     Localization& Texts() { return _texts; }
     SaveFile& Save() { return _save; }
     KeyValueStore& Preferences() { return _preferences; }
@@ -65,18 +68,22 @@ public:
 
     /// The picture's size in pixels, which touches and the overlay are measured in.
     glm::ivec2 PictureSize() const { return _picture; }
-    void SetPictureSize(glm::ivec2 pixels) { _picture = pixels; }
-    /// Fills the frame that the window or a screenshot draws, at the picture's size: the sky, and over the
-    /// game what the program shows itself, such as the house ad's card.
-    void BuildFrame(DrawList& frame) const;
+    void SetPictureSize(glm::ivec2 pixels);
+    /// The test build's overlay; null in other builds.
+    const TestModeOverlay* TestOverlay() { return _testOverlay.Get(); }
+
+    /// Fills the frame that the window or a screenshot draws, at the picture's size: the sky, the interface,
+    /// and over them what the program shows itself, such as the house ad's card.
+    void BuildFrame(DrawList& frame);
 
     /// Queues a raw event for the next step: for the house ad's card while it shows, else for the engine's input.
     void Queue(InputEvent event) { _queued.push_back(std::move(event)); }
 
     /// One fixed step: the queued input, then the engine's step.
     void Step();
-    /// Once a drawn frame, between steps: lets the connectivity probe move on.
-    void Frame();
+    /// Once a drawn frame of `seconds`, between steps: lets the connectivity probe move on and the test
+    /// overlay count the frame rate. The first frame after a start or a return has no length: 0.
+    void Frame(double seconds);
     /// While the game waits without focus: shows the notifications that are due.
     void Background();
 
@@ -89,6 +96,7 @@ private:
     Image _icon;
     Image _closeIcon;
     Image _checkIcon;
+    std::unique_ptr<Font> _font;
     std::unique_ptr<OpenAlDevice> _audioDevice;
     Engine _engine;
     FileSave _save;
@@ -98,8 +106,9 @@ private:
     SdlUrlOpener _urls;
     CurlProbe _probe;
     HouseAds _ads;
-    HouseAdCard _adCard{_ads, {.icon = _icon, .close = _closeIcon, .check = _checkIcon}};
+    HouseAdCard _adCard{_ads, {_icon, _closeIcon, _checkIcon, *_font, _texts}};
     glm::ivec2 _picture;
+    Handle<TestModeOverlay> _testOverlay;  // test builds only; in the engine's tree
     Subscription _focusLog;
     std::vector<InputEvent> _queued;
     std::unique_ptr<ProjectContextInstaller> _project;  // last: the game ends before the ports under it

@@ -78,7 +78,7 @@ void GameDriver::Wait(double seconds) {
     const auto steps = static_cast<long>(std::llround(seconds / Engine::StepSeconds));
     for (long i = 0; i < steps && GetEngine().HasFocus(); ++i) {
         _app->Step();
-        _app->Frame();
+        _app->Frame(Engine::StepSeconds);
     }
 }
 
@@ -95,6 +95,7 @@ void GameDriver::Restart(double seconds) {
     engine.Quit();
     // Whole seconds, forgiving the hair that a sum of steps falls short by.
     const auto clock = static_cast<std::int64_t>(std::floor(engine.WallClock() + 1e-6));
+    _pastErrors += engine.ErrorCount();
     _app.reset();
     _options.now = clock + static_cast<std::int64_t>(std::llround(seconds));
     Boot();

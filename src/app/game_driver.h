@@ -52,6 +52,9 @@ public:
     /// Draws the frame with the real renderer, off screen, into a PNG file; answers the problem, if any.
     std::optional<std::string> Shot(const std::filesystem::path& path);
 
+    /// The errors the game has logged in this run, across restarts.
+    int ErrorCount() const { return _pastErrors + _app->GetEngine().ErrorCount(); }
+
     /// Ends the run as a closed window would: a loss of focus, so the game saves.
     void Quit();
 
@@ -89,11 +92,12 @@ private:
 
     ProgramOptions _options;
     std::filesystem::path _temporaryFolder;  // removed at the end, when the driver made it
+    std::unique_ptr<App> _app;
     std::deque<std::string> _log;
     std::vector<std::string> _errors;
     std::vector<std::string> _expectedErrors;
     std::vector<Target> _targets;  // of the last look
-    std::unique_ptr<App> _app;
+    int _pastErrors = 0;                     // of the engines before the last restart
     std::unique_ptr<HeadlessGlContext> _gl;  // made by the first shot
     std::unique_ptr<GlRenderer> _renderer;
 };

@@ -1,6 +1,7 @@
 #include "app/game_loop.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -21,14 +22,14 @@ GameLoop::GameLoop(App& app, Window& window) : _app(app), _window(window) {
 void GameLoop::Run() {
     auto& engine = _app.GetEngine();
     std::vector<InputEvent> input;
-    auto last = Clock::now();
-    double behind = 0;  // real seconds not yet stepped
+    std::optional<Clock::time_point> last;  // the last frame's start; none after a start or a return
+    double behind = 0;                      // real seconds not yet stepped
 
     while (!engine.QuitRequested()) {
         if (!engine.HasFocus()) {
             _window.TakeEvents(engine, input, BackgroundWaitMilliseconds);
             _app.Background();
-            last = Clock::now();
+            last.reset();
             behind = 0;
             continue;
         }
@@ -38,7 +39,8 @@ void GameLoop::Run() {
         for (auto& event : input) _app.Queue(std::move(event));
         input.clear();
 
-        behind += std::chrono::duration<double>(frameStart - last).count();
+        const double frameSeconds = last ? std::chrono::duration<double>(frameStart - *last).count() : 0;
+        behind += frameSeconds;
         last = frameStart;
         int steps = 0;
         while (behind >= Engine::StepSeconds && steps < MaxStepsPerFrame && engine.HasFocus() &&
@@ -48,7 +50,7 @@ void GameLoop::Run() {
             ++steps;
         }
         if (steps == MaxStepsPerFrame) behind = 0;
-        _app.Frame();
+        _app.Frame(frameSeconds);
         if (!engine.HasFocus()) continue;  // a suspended game draws nothing
 
         _app.SetPictureSize(_window.PixelSize());

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/utils/translation.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_drawing.h"
+
 namespace {
 
 // The rewarded-ad colours of the interface.
@@ -58,6 +62,23 @@ PixelRect HouseAdCard::CloseButton(glm::ivec2 picture) const {
     return {static_cast<float>(picture.x) - size - 4 * u, static_cast<float>(picture.y) - size - 4 * u, size, size};
 }
 
+void HouseAdCard::Label(DrawList& frame, const std::string& text, const PixelRect& box, float size, bool dark) const {
+    std::vector<TextElement> elements;
+    ParsePlainText(text, elements);
+    TextStyle style;
+    style.font = &_art.font;
+    style.size = size;
+    style.minSize = size / 2;
+    style.shrinkToFit = true;
+    style.wrap = true;
+    style.outlineWidth = dark ? 0 : 0.12f;
+    if (dark) style.color = Outline;
+    TextLayout layout;
+    LayoutText(elements, style, {box.width, box.height}, layout);
+    PrepareGlyphs(layout, style, 1);
+    DrawText(frame, {}, layout, style, {box.x, box.y}, glm::vec2(1), 1, 1);
+}
+
 PixelRect HouseAdCard::ConsentButton(glm::ivec2 picture) const {
     const float u = Unit(picture);
     return {static_cast<float>(picture.x) / 2 - 20 * u, static_cast<float>(picture.y) / 2 - 30 * u, 40 * u, 14 * u};
@@ -91,12 +112,16 @@ void HouseAdCard::DrawConsent(DrawList& frame, glm::ivec2 picture) const {
     Box(frame, x - u, y - u, panelWidth + 2 * u, panelHeight + 2 * u, Outline);
     Box(frame, x, y, panelWidth, panelHeight, PanelBody);
     Box(frame, x, y + panelHeight - 14 * u, panelWidth, 14 * u, PanelHeader);
-    Picture(frame, _pictures.icon, width / 2 - 14 * u, y + 26 * u, 28 * u);
+    Label(frame, GetTranslation(_art.texts, "ConsentTitle"),
+          {x + 2 * u, y + panelHeight - 13 * u, panelWidth - 4 * u, 12 * u}, 8 * u);
+    Picture(frame, _art.icon, x + 4 * u, y + 30 * u, 20 * u);
+    Label(frame, GetTranslation(_art.texts, "ConsentText"), {x + 27 * u, y + 27 * u, panelWidth - 31 * u, 27 * u},
+          5 * u, true);
     const auto button = ConsentButton(picture);
     Box(frame, button.x, button.y - u, button.width, button.height + u, GreenLip);
     Box(frame, button.x, button.y, button.width, button.height, Green);
     const float tick = button.height * 0.8f;
-    Picture(frame, _pictures.check, button.x + (button.width - tick) / 2, button.y + button.height * 0.1f, tick);
+    Picture(frame, _art.check, button.x + (button.width - tick) / 2, button.y + button.height * 0.1f, tick);
 }
 
 void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
@@ -113,7 +138,7 @@ void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
     const float drift = static_cast<float>(card->secondsLeft / HouseAds::CardSeconds) * 20 * u;
     for (int cloud = 0; cloud < 4; ++cloud) {
         const float x = width * (0.1f + 0.27f * static_cast<float>(cloud)) - 10 * u + drift;
-        const float y = height * (0.62f + 0.07f * static_cast<float>((cloud * 3) % 4));
+        const float y = height * (0.5f + 0.045f * static_cast<float>((cloud * 3) % 4));
         Box(frame, x, y, 24 * u, 5 * u, AdLight);
         Box(frame, x + 5 * u, y + 5 * u, 12 * u, 4 * u, AdLight);
     }
@@ -121,23 +146,30 @@ void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
     for (float x = 4 * u; x < width; x += 16 * u) Box(frame, x, 49.5f * u, 8 * u, 1.5f * u, White);
     // The game's icon rises over the runway as the seconds pass.
     const float done = static_cast<float>(1.0 - card->secondsLeft / HouseAds::CardSeconds);
-    const float iconSize = 60 * u;
-    Picture(frame, _pictures.icon, (width - iconSize) / 2, height * (0.4f + 0.12f * done), iconSize);
+    const float iconSize = 50 * u;
+    Picture(frame, _art.icon, (width - iconSize) / 2, height * (0.33f + 0.08f * done), iconSize);
+
+    Label(frame, GetTranslation(_art.texts, "HouseAdTitle"), {8 * u, height - 40 * u, width - 16 * u, 18 * u}, 16 * u);
+    Label(frame, GetTranslation(_art.texts, "HouseAdLine"), {10 * u, height - 62 * u, width - 20 * u, 20 * u}, 8 * u);
+    const int seconds = static_cast<int>(std::ceil(card->secondsLeft - 1e-6));
+    Label(frame,
+          card->watched ? GetTranslation(_art.texts, "HouseAdRewarded")
+                        : GetTranslation(_art.texts, "HouseAdCountdown", seconds),
+          {10 * u, 38 * u, width - 20 * u, 10 * u}, 7 * u);
 
     // The countdown: five pips, one going out each second, over a bar that empties.
     const float barWidth = width - 24 * u;
     Box(frame, 12 * u, 18 * u, barWidth, 6 * u, Outline);
     Box(frame, 13 * u, 19 * u, (barWidth - 2 * u) * (1 - done), 4 * u, Gold);
-    const int pips = static_cast<int>(std::ceil(card->secondsLeft - 1e-6));
     for (int pip = 0; pip < 5; ++pip) {
         const float x = width / 2 + (static_cast<float>(pip) - 2.5f) * 10 * u + 2 * u;
         Box(frame, x, 30 * u, 6 * u, 6 * u, Outline);
-        Box(frame, x + u, 31 * u, 4 * u, 4 * u, pip < pips ? Gold : GoldLip);
+        Box(frame, x + u, 31 * u, 4 * u, 4 * u, pip < seconds ? Gold : GoldLip);
     }
 
     const auto button = CloseButton(picture);
     Box(frame, button.x, button.y - u, button.width, button.height + u, CloseLip);
     Box(frame, button.x, button.y, button.width, button.height, Close);
     const float inset = button.width * 0.15f;
-    Picture(frame, _pictures.close, button.x + inset, button.y + inset, button.width - 2 * inset);
+    Picture(frame, _art.close, button.x + inset, button.y + inset, button.width - 2 * inset);
 }

@@ -84,8 +84,10 @@ void Engine::SetFocus(bool hasFocus) {
 }
 
 void Engine::Quit() {
+    if (_quitRequested) return;
     SetFocus(false);
     _quitRequested = true;
+    _quitting.Publish();
 }
 
 void Engine::WriteLog(LogLevel level, std::string_view message) {

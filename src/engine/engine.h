@@ -75,9 +75,11 @@ public:
     /// Reports a gain or a loss to every handler in subscription order; the current state again does nothing.
     void SetFocus(bool hasFocus);
     const Subject<bool>& FocusChanged() const { return _focusChanged; }
-    /// Asks the program to end after this frame. A loss of focus is reported first, so the game saves.
+    /// Asks the program to end after this frame. A loss of focus is reported first, so the game saves, then
+    /// `Quitting`, once.
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
+    const Subject<>& Quitting() const { return _quitting; }
 
     /// The widgets' canvases, layout and touches.
     UserInterface& Ui() { return _ui; }
@@ -107,6 +109,7 @@ private:
     Subscription _uiInput;  // the interface hears the fingers first; after it, so that it ends first
     Log::Sink _log;
     Subject<bool> _focusChanged;
+    Subject<> _quitting;
     bool _hasFocus = true;
     bool _quitRequested = false;
     std::optional<double> _virtualClock;

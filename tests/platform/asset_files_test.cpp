@@ -68,10 +68,10 @@ TEST_F(AssetFilesTest, AMissingOrMalformedFileIsOneLineNamingItAndTheRemedy) {
 }
 
 TEST_F(AssetFilesTest, AnSvgDrawsAtTheAskedSize) {
-    EngineWithLog log;
     Write("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
         <rect x="0" y="0" width="5" height="10" fill="#ff0000"/></svg>)");
-    const auto image = LoadSvg(folder / "square.svg", 40, 20);
+    std::string problem;
+    const auto image = LoadSvg(folder / "square.svg", 40, 20, problem);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 20) << "proportions kept, within the asked size";
     EXPECT_EQ(image->height, 20);
@@ -83,8 +83,8 @@ TEST_F(AssetFilesTest, AnSvgDrawsAtTheAskedSize) {
     EXPECT_EQ(pixel(*image, 5, 10), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(*image, 15, 10)[3], 0);
 
-    EXPECT_FALSE(LoadSvg(folder / "missing.svg", 10, 10));
-    EXPECT_EQ(log.engine.WarningCount(), 1);
+    EXPECT_FALSE(LoadSvg(folder / "missing.svg", 10, 10, problem));
+    EXPECT_FALSE(problem.empty());
 }
 
 }  // namespace

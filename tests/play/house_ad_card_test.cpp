@@ -8,7 +8,7 @@ struct HouseAdCardTest : ::testing::Test {
     GameDriver game{ProgramOptions{.now = 1'700'000'000}};
     HouseAds& ads = game.GetApp().Ads();
     Image picture;
-    HouseAdCard card{ads, {.icon = picture, .close = picture, .check = picture}};  // to find its buttons
+    HouseAdCard card{ads, {picture, picture, picture, game.GetApp().GetFont(), game.GetApp().Texts()}};  // its buttons
 
     /// The middle of a button, in pixels of the picture from its top left.
     glm::vec2 Centre(const PixelRect& button) {

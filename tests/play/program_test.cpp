@@ -88,3 +88,21 @@ TEST(GameDriver, RawInputReachesTheEnginesFingers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestModeOverlay, OnlyATestBuildShowsItAndATapOnTheRateShowsTheBuild) {
+    EXPECT_FALSE(GameDriver(ProgramOptions{.now = 1'700'000'000}).GetApp().TestOverlay());
+
+    GameDriver game(ProgramOptions{.testMode = true, .now = 1'700'000'000});
+    const auto* overlay = game.GetApp().TestOverlay();
+    ASSERT_TRUE(overlay);
+    game.Wait(1);
+    EXPECT_EQ(overlay->Viewer().ButtonText(), "60 (60)");
+    const auto& button = overlay->Viewer().FpsRect();  // from the top left, as the picture's pixels
+    game.Touch({button.x + button.width / 2, button.y + button.height / 2});
+    game.Wait(0.1);
+    EXPECT_TRUE(overlay->Viewer().IsInfoShowing());
+}
+
+}  // namespace

@@ -110,7 +110,8 @@ protected:
     LevelsDataProxy levels;
     GameActionsListenerDataProxy actions;
     OnlineProbe probe;
-    AdsManager ads{network, {.sdkKey = Key, .rewardedAdUnitId = "2b6d0a47e5c13f9e"}, probe, actions, levels};
+    Subject<> quit;
+    AdsManager ads{network, {.sdkKey = Key, .rewardedAdUnitId = "2b6d0a47e5c13f9e"}, probe, actions, levels, quit};
     int rewards = 0;
 };
 
@@ -176,7 +177,7 @@ TEST_F(AdsManagerTest, AClickOrACancelIsReportedButIsNoWatchedAdForTheTasks) {
     network.rewarded.clicked.Publish();
     network.rewarded.hidden.Publish();  // closed early: no reward
     Show();
-    ads.OnApplicationQuit();  // quit while it plays
+    quit.Publish();  // the app quits while it plays
     EXPECT_EQ(Results(), (std::vector<std::string>{"Clicked", "Canceled"}));
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(WatchedForTasks(), BigAmount(0));

@@ -95,16 +95,20 @@ int main(int argc, char** argv) {
         std::string line;
         for (int number = 1; std::getline(script, line); ++number) {
             if (line.empty() || line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
-            const int errorsBefore = game.GetEngine().ErrorCount();
+            const int errorsBefore = game.ErrorCount();
             auto problem = Run(game, line);
-            if (problem.empty() && game.GetEngine().ErrorCount() > errorsBefore) problem = "the game logged an error";
+            if (problem.empty() && game.ErrorCount() > errorsBefore) problem = "the game logged an error";
             if (!problem.empty()) {
                 std::fprintf(stderr, "playtest: line %d (%s): %s\n", number, line.c_str(), problem.c_str());
                 return 1;
             }
         }
         game.Quit();
-        return game.GetEngine().ErrorCount() > 0 ? 1 : 0;
+        if (game.ErrorCount() > 0) {
+            std::fprintf(stderr, "playtest: the game logged an error as it quit\n");
+            return 1;
+        }
+        return 0;
     } catch (const StartError& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
         return 1;

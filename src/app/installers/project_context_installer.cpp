@@ -42,7 +42,8 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
                   AdsConfiguration{.sdkKey = app.GetSettings().adsSdkKey,
                                    .rewardedAdUnitId = app.GetSettings().rewardedAdUnitId,
                                    .interstitialAdUnitId = app.GetSettings().interstitialAdUnitId},
-                  app.Connectivity(), _gameActionsListenerDataProxy, _levelsDataProxy),
+                  app.Connectivity(), _gameActionsListenerDataProxy, _levelsDataProxy,
+                  app.GetEngine().Quitting()),
       _gameStateMachine(_sceneLoader, _dataController, _screenNavigationSystem, _levelsDataProxy,
                         _gameNotificationsManager, _adsManager, _buildSettings.versionInfo),
       _levelsManager(_levelsDataProxy, _gameStateMachine),
@@ -91,8 +92,4 @@ void ProjectContextInstaller::OnApplicationFocus(bool hasFocus) {
     _dataController.OnApplicationFocus(hasFocus);
     _eventsDataProxy.OnApplicationFocus(hasFocus);
     _effectsDataProxy.OnApplicationFocus(hasFocus);
-}
-
-void ProjectContextInstaller::OnApplicationQuit() {
-    _adsManager.OnApplicationQuit();
 }

@@ -49,8 +49,6 @@ public:
 
     /// The initialisation pass, which runs the boot. Once.
     void Initialize();
-    /// The app is ending; its loss of focus has been reported already.
-    void OnApplicationQuit();
 
     GameStateMachine& StateMachine() { return _gameStateMachine; }
     AdsManager& Ads() { return _adsManager; }

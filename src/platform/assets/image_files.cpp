@@ -5,23 +5,24 @@
 
 #include <cstring>
 
-#include "engine/log/log.h"
-
-std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int height) {
+std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int height, std::string& problem) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
-        Log::Warning("Cannot open the picture {}: {}", path.string(), SDL_GetError());
+        problem = SDL_GetError();
         return std::nullopt;
     }
     SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, width, height);
     SDL_RWclose(file);
     if (!drawn) {
-        Log::Warning("Cannot read the picture {}: {}", path.string(), IMG_GetError());
+        problem = IMG_GetError();
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);
-    if (!rgba) return std::nullopt;
+    if (!rgba) {
+        problem = SDL_GetError();
+        return std::nullopt;
+    }
 
     Image image;
     image.Resize(rgba->w, rgba->h);

@@ -10,12 +10,14 @@
 #include "engine/time/time.h"
 
 AdsManager::AdsManager(AdsNetwork& network, AdsConfiguration configuration, ConnectivityProbe& connectivity,
-                       GameActionsListenerDataProxy& gameActionsListenerDataProxy, LevelsDataProxy& levelsDataProxy)
+                       GameActionsListenerDataProxy& gameActionsListenerDataProxy, LevelsDataProxy& levelsDataProxy,
+                       const Subject<>& applicationQuit)
     : _network(network),
       _configuration(std::move(configuration)),
       _connectivity(connectivity),
       _gameActionsListenerDataProxy(gameActionsListenerDataProxy),
-      _levelsDataProxy(levelsDataProxy) {}
+      _levelsDataProxy(levelsDataProxy),
+      _applicationQuit(applicationQuit) {}
 
 void AdsManager::Initialize() {
     if (_started) return;
@@ -24,15 +26,14 @@ void AdsManager::Initialize() {
     _network.Start(_configuration.sdkKey);
     _rewardedAdUnitId = _configuration.rewardedAdUnitId;
     _interstitialAdUnitId = _configuration.interstitialAdUnitId;
+    _compositeDisposable += _applicationQuit.Subscribe([this] {
+        if (_isRewardedPlaying) SendAnalyticsEvent(AdsType::Rewarded, _adsPlacement, AdsResult::Canceled);
+    });
 }
 
 void AdsManager::Dispose() {
     _compositeDisposable.Clear();
     _networkHandlers.Clear();
-}
-
-void AdsManager::OnApplicationQuit() {
-    if (_started && _isRewardedPlaying) SendAnalyticsEvent(AdsType::Rewarded, _adsPlacement, AdsResult::Canceled);
 }
 
 void AdsManager::OnSdkInitialized() {

@@ -30,7 +30,8 @@ public:
     static constexpr int MaxRetryExponent = 6;
 
     AdsManager(AdsNetwork& network, AdsConfiguration configuration, ConnectivityProbe& connectivity,
-               GameActionsListenerDataProxy& gameActionsListenerDataProxy, LevelsDataProxy& levelsDataProxy);
+               GameActionsListenerDataProxy& gameActionsListenerDataProxy, LevelsDataProxy& levelsDataProxy,
+               const Subject<>& applicationQuit);
     ~AdsManager() { Dispose(); }
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;
@@ -38,8 +39,6 @@ public:
     /// Starts the network; once it reports itself up, the first rewarded ad loads. Once, by the boot.
     void Initialize();
     void Dispose();
-    /// The app is ending: an ad still playing is reported as cancelled. Nothing before `Initialize`.
-    void OnApplicationQuit();
 
     /// Shows the loaded rewarded ad; `onShowed` runs once its reward is granted. With none ready, only logs
     /// and loads one: `onShowed` is then never called.
@@ -71,6 +70,7 @@ private:
     ConnectivityProbe& _connectivity;
     GameActionsListenerDataProxy& _gameActionsListenerDataProxy;
     LevelsDataProxy& _levelsDataProxy;
+    const Subject<>& _applicationQuit;  // an ad still playing then is reported as cancelled
 
     int _rewardedRetryAttempt = 0;
     int _interstitialsRetryAttempt = 0;
@@ -87,5 +87,5 @@ private:
     Subject<> _receivedRewardedAdReward;
     Subject<AdInfo> _adRevenuePaid;
     Subscriptions _networkHandlers;      // the network's reports, dropped by `Dispose`
-    Subscriptions _compositeDisposable;  // retry timers; last, so that it ends first
+    Subscriptions _compositeDisposable;  // retry timers and the quit subscription; last, so that it ends first
 };
