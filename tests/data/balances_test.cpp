@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "data/balances/balances_loader.h"
+#include "data/balances/formula_evaluator.h"
 #include "data/state/game_state_model.h"
 #include "data_fixture.h"
 
@@ -177,4 +178,16 @@ TEST(BalancesLoader, AMistakeNamesTheFileTheFieldAndTheReason) {
     breakFile("milestones.json", "\"endLevel\": 24", "\"endLevel\": 23");
     expectError("milestones.json: visualMilestones: level 24 lies in 0 ranges");
     std::filesystem::remove_all(folder);
+}
+
+TEST(FormulaEvaluator, ReadsTheRowsOfASpreadsheetCurve) {
+    LoggingEngine log;
+    std::string formula =
+        R"(=100 * (1.1 ^ B2) * (1.05 ^ MAX(B2-50, 0)) * IF(B2<10, 2, IF(B2<100, 3, IF(B2<500, 1.2 ^ 500, 1.5 ^ 500)))\r\n)";
+    auto conditional = FormulaEvaluator::ExtractConditionalCoefficientsByComplex(formula);
+    EXPECT_EQ(conditional, (FormulaEvaluator::Coefficients{{0, 2}, {10, 3}, {100, 1.2}, {500, 1.5}}));
+    auto base = FormulaEvaluator::ExtractBaseCoefficientsByComplex(formula);
+    EXPECT_EQ(base, (FormulaEvaluator::Coefficients{{0, 1.1}, {50, 1.05}, {500, 1}}));
+    auto simple = FormulaEvaluator::ExtractBaseCoefficients("=10 * (1.2 ^ (C3)) * (1.1 ^ ((C3-20)),1.3)");
+    EXPECT_EQ(simple, (FormulaEvaluator::Coefficients{{0, 1.2}, {20, 1.1}, {500, 1.3}}));
 }

@@ -60,7 +60,8 @@ GameBalances SmallBalances() {
                                                   {{10, 24}, DataMilestone::Milestone1},
                                                   {{25, 499}, DataMilestone::Milestone2},
                                                   {{500, 500}, DataMilestone::Milestone15}};
-    TutorialScenarioData tutorial{.Id = TutorialScenarioId::FirstTutorial, .StartKey = "tutorial_started"};
+    TutorialScenarioData tutorial{.Id = TutorialScenarioId::FirstTutorial,
+                                  .StartKey = AnalyticsKeys::tutorial_started_1};
     for (int step = 0; step < 4; ++step) tutorial.StepsSo.push_back({.Checkpoint = step != 2});
     balances.tutorialsData.Scenarios.push_back(tutorial);
     SingleEventData event{.Id = EventId::Event1};

@@ -73,17 +73,19 @@ GameStateModel ReadBack(const std::string& text) {
 }
 
 /// A save store in memory, for the rules that do not depend on files.
-struct MemoryStore : SaveStore {
+struct MemoryStore : SaveFile {
     std::optional<std::string> save, backup;
     std::vector<std::string> setAside;
-    std::optional<std::string> Read(SaveSlot slot) override { return slot == SaveSlot::Save ? save : backup; }
+    std::optional<std::string> Read(SaveFile::Slot slot) override {
+        return slot == SaveFile::Slot::Save ? save : backup;
+    }
     bool Write(std::string_view text) override {
         if (save) backup = save;
         save = std::string(text);
         return true;
     }
-    std::string SetAside(SaveSlot slot) override {
-        auto& text = slot == SaveSlot::Save ? save : backup;
+    std::string SetAside(SaveFile::Slot slot) override {
+        auto& text = slot == SaveFile::Slot::Save ? save : backup;
         setAside.push_back(*text);
         text.reset();
         return "aside";
@@ -101,6 +103,7 @@ TEST(GameState, ALateGameStateSurvivesSavingAndLoadingUnchanged) {
     EXPECT_TRUE(loaded->repairs.empty());
     EXPECT_EQ(loaded->state, state);
     EXPECT_EQ(GameStateJson::Write(loaded->state, Key), text);
+    EXPECT_NE(text.find(GameStateJson::ToLine(state)), std::string::npos);
     // Exactly, not by the approximate equality of amounts.
     EXPECT_TRUE(loaded->state.dollars.IsExactly(state.dollars));
     EXPECT_EQ(loaded->state.conveyors[GameLevelId::Level2][0].productsInStorage.Coefficient(), 1.0 / 3.0);
@@ -183,7 +186,7 @@ TEST(SaveSystem, ReadableButBrokenSavesAreRepairedAndKeepTheRest) {
     EXPECT_EQ(loaded.dollars, LateGameState().dollars);
     EXPECT_TRUE(log.Warned("rooms was absent"));
     EXPECT_TRUE(log.Warned("task group 7"));
-    EXPECT_TRUE(log.Warned("event 3"));
+    EXPECT_TRUE(log.Warned("event Event3"));
     EXPECT_TRUE(store.setAside.empty());
 }
 
@@ -259,12 +262,12 @@ protected:
 TEST_F(FileSaveStoreTest, AWriteKeepsThePreviousSaveAsTheBackup) {
     LoggingEngine log;
     FileSaveStore store(folder);
-    EXPECT_FALSE(store.Read(SaveSlot::Save));
+    EXPECT_FALSE(store.Read(SaveFile::Slot::Save));
     ASSERT_TRUE(store.Write("first"));
-    EXPECT_FALSE(store.Read(SaveSlot::Backup));
+    EXPECT_FALSE(store.Read(SaveFile::Slot::Backup));
     ASSERT_TRUE(store.Write("second"));
-    EXPECT_EQ(store.Read(SaveSlot::Save), "second");
-    EXPECT_EQ(store.Read(SaveSlot::Backup), "first");
+    EXPECT_EQ(store.Read(SaveFile::Slot::Save), "second");
+    EXPECT_EQ(store.Read(SaveFile::Slot::Backup), "first");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
@@ -308,7 +311,7 @@ TEST_F(FileSaveStoreTest, AFailedWriteIsAnErrorAndLeavesTheOldSaveWhole) {
     // A folder where the temporary file should go makes every write fail, as a full disk would.
     std::filesystem::create_directory(folder / "save.json.tmp");
     EXPECT_FALSE(store.Write("new"));
-    EXPECT_EQ(store.Read(SaveSlot::Save), "old");
+    EXPECT_EQ(store.Read(SaveFile::Slot::Save), "old");
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("previous save is kept"), std::string::npos);
 }
@@ -316,10 +319,10 @@ TEST_F(FileSaveStoreTest, AFailedWriteIsAnErrorAndLeavesTheOldSaveWhole) {
 TEST_F(FileSaveStoreTest, SettingAsideNeverOverwritesAnEarlierCopy) {
     FileSaveStore store(folder);
     for (auto text : {"one", "two"}) {
-        std::ofstream(store.PathOf(SaveSlot::Save)) << text;
-        store.SetAside(SaveSlot::Save);
+        std::ofstream(store.PathOf(SaveFile::Slot::Save)) << text;
+        store.SetAside(SaveFile::Slot::Save);
     }
-    EXPECT_FALSE(store.Read(SaveSlot::Save));
+    EXPECT_FALSE(store.Read(SaveFile::Slot::Save));
     EXPECT_TRUE(std::filesystem::exists(folder / "save.json.unreadable-1"));
     EXPECT_TRUE(std::filesystem::exists(folder / "save.json.unreadable-2"));
 }

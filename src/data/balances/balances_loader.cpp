@@ -2,27 +2,16 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+
 #include <set>
 #include <sstream>
+#include "data/state/container_traits.h"
 
 #include <fmt/format.h>
 
 namespace {
 
 using Json = nlohmann::json;
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsValueByKey : std::false_type {};
-template <class K, class V>
-struct IsValueByKey<ValueByKey<K, V>> : std::true_type {};
 
 // ---- the fields of each record, as the designers write them ----
 
@@ -40,15 +29,7 @@ void Describe(V& v, ConveyorLevelCoefficients& r) {
     v("AdditionalEnergyForLevel", r.AdditionalEnergyForLevel);
 }
 template <class V>
-void Describe(V& v, LoaderLevelCoefficients& r) {
-    v("Level", r.Level);
-    v("UpgradeCoefficient", r.UpgradeCoefficient);
-    v("CapacityFixedCoefficient", r.CapacityFixedCoefficient);
-    v("CapacityMultiplyCoefficient", r.CapacityMultiplyCoefficient);
-    v("AdditionalEnergyForLevel", r.AdditionalEnergyForLevel);
-}
-template <class V>
-void Describe(V& v, TrucksLevelCoefficients& r) {
+void Describe(V& v, CapacityLevelCoefficients& r) {
     v("Level", r.Level);
     v("UpgradeCoefficient", r.UpgradeCoefficient);
     v("CapacityFixedCoefficient", r.CapacityFixedCoefficient);
@@ -472,82 +453,123 @@ void CheckMilestones(const MilestonesBalancesSo& milestones) {
     cover(milestones.dataMilestones, "dataMilestones");
 }
 
+// The duration effects that an event outcome's template carries (as the events controller applies them).
+std::vector<EffectType> DurationEffectsOf(EventEffectsTemplate effect) {
+    using enum EventEffectsTemplate;
+    constexpr auto Conveyor = EffectType::ConveyorSpeedMultiplier;
+    constexpr auto Collect = EffectType::LoaderCollectSpeedMultiplier;
+    constexpr auto Load = EffectType::TruckLoadSpeedMultiplier;
+    switch (effect) {
+        case Id8: return {Conveyor};
+        case Id10: return {Collect};
+        case Id13: return {Load};
+        case Id18:
+        case Id19: return {Collect, Load};
+        case Id21:
+        case Id22: return {Collect};
+        default: return {};
+    }
+}
+
+// The shortest factor that the events can put on a kind of duration at once: bonuses add up, and each event
+// grants one outcome at a time, so each event counts with its strongest one.
+double StrongestDurationFactor(const GameBalances& balances, EffectType type) {
+    double factor = 1;
+    for (const auto& event : balances.eventsData.Events) {
+        double strongest = 0;
+        for (const auto* variants : {&event.PositiveVariants, &event.NegativeVariants, &event.PostPositiveVariants,
+                                     &event.PostNegativeVariants}) {
+            for (const auto& variant : *variants)
+                for (const auto& effect : variant.Effects) {
+                    auto types = DurationEffectsOf(effect.eventEffectsTemplate);
+                    if (std::find(types.begin(), types.end(), type) != types.end()) {
+                        strongest = std::min(strongest, effect.Coefficient.ToDouble() - 1);
+                    }
+                }
+        }
+        factor += strongest;
+    }
+    return factor;
+}
+
+// Levels of a location's first three objects that cost no energy, since a location starts without any.
+constexpr int FreeFirstLevels = 10;
+
+// Work at level 500, under every effect at once, still takes a visible moment.
+constexpr double ShortestWork = 0.25;
+
 void CheckLocation(const GameBalances& balances, const LevelDependBalances& location) {
+    double conveyorFactor = StrongestDurationFactor(balances, EffectType::ConveyorSpeedMultiplier);
+    double collectFactor = StrongestDurationFactor(balances, EffectType::LoaderCollectSpeedMultiplier);
+    double loadFactor = StrongestDurationFactor(balances, EffectType::TruckLoadSpeedMultiplier);
     auto level = location.GameLevel;
     auto objects = LevelFile(level, "objects");
-    for (auto id : EnumValues<ConveyorId>()) {
-        const ConveyorBalanceSo* balance = nullptr;
-        try {
-            balance = &location.GetConveyorBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "conveyors", error.what());
+    // Each kind: the balance of every id, rows in rising order, a price, curves that neither fall nor leave
+    // the range of a number, and what the kind adds of its own.
+    auto eachBalance = [&](auto ids, std::string_view kind, auto find, auto checkOwn) {
+        for (auto id : ids) {
+            const auto* balance = [&] {
+                try {
+                    return &find(id);
+                } catch (const std::exception& error) {
+                    Fail(objects, kind, error.what());
+                }
+            }();
+            auto field = fmt::format("{}.{}", kind, id);
+            CheckRising(balance->levelsCoefficients, objects, field);
+            CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects,
+                       field + " upgrade price");
+            CheckCurve([&](int l) { return balance->GetRequiredEnergy(l).ToDouble(); }, objects, field + " energy");
+            checkOwn(id, *balance, field);
         }
-        auto field = fmt::format("conveyors.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        if (balance->levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
-        if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        CheckCurve([&](int l) { return balance->GetItemPrice(l).ToDouble(); }, objects, field + " product price");
-        CheckCurve([&](int l) { return balance->GetRequiredEnergy(l).ToDouble(); }, objects, field + " energy");
-        if (balance->GetProductCreationSpeed(500) * 0.5 < 0.25) {
-            Fail(objects, field, "a product must take over 0.25 s at level 500, under any effects");
-        }
-    }
-    for (auto id : EnumValues<LoaderId>()) {
-        const LoaderBalanceSo* balance = nullptr;
-        try {
-            balance = &location.GetLoaderBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "loaders", error.what());
-        }
-        auto field = fmt::format("loaders.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        if (balance->levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
-        if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        CheckCurve([&](int l) { return balance->GetCapacity(l).ToDouble(); }, objects, field + " capacity");
-        if (balance->GetResourcesCollectSpeed(500) * 0.5 < 0.25) {
-            Fail(objects, field, "a collection must take over 0.25 s at level 500, under any effects");
-        }
-    }
-    for (auto id : EnumValues<TruckId>()) {
-        const TruckBalanceSo* balance = nullptr;
-        try {
-            balance = &location.GetTruckBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "trucks", error.what());
-        }
-        auto field = fmt::format("trucks.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        if (balance->levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
-        if (balance->PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        if (balance->GetLoadSpeed(500) * 0.5 < 0.25) {
-            Fail(objects, field, "a load must take over 0.25 s at level 500, under any effects");
-        }
-    }
-    for (auto id : EnumValues<RoomId>()) {
-        const RoomBalance* balance = nullptr;
-        try {
-            balance = &location.GetRoomBalance(id);
-        } catch (const std::exception& error) {
-            Fail(objects, "rooms", error.what());
-        }
-        auto field = fmt::format("rooms.{}", id);
-        CheckRising(balance->levelsCoefficients, objects, field);
-        CheckCurve([&](int l) { return balance->GetUpgradePrice(l).ToDouble(); }, objects, field + " upgrade price");
-        if (id == RoomId::PowerRoom && (!balance->PurchaseEnergy().IsZero() || balance->baseEnergy != 0)) {
-            Fail(objects, field, "the power room never costs energy");
-        }
-        if (balance->IsPurchasable && balance->price <= BigAmount(0)) {
-            Fail(objects, field, "needs a purchase price above zero");
-        }
-    }
+    };
+    auto production = [&](const auto& balance, const std::string& field, double work, std::string_view what) {
+        if (balance.levelsCoefficients.empty()) Fail(objects, field, "needs coefficient rows");
+        if (balance.PurchasePrice <= BigAmount(0)) Fail(objects, field, "needs a purchase price above zero");
+        if (work < ShortestWork)
+            Fail(objects, field, fmt::format("{} must take over 0.25 s at level 500, under any effects", what));
+    };
+    eachBalance(
+        EnumValues<ConveyorId>(),
+        "conveyors", [&](ConveyorId id) -> const auto& { return location.GetConveyorBalance(id); },
+        [&](ConveyorId, const ConveyorBalanceSo& balance, const std::string& field) {
+            production(balance, field, balance.GetProductCreationSpeed(500) * conveyorFactor, "a product");
+            CheckCurve([&](int l) { return balance.GetItemPrice(l).ToDouble(); }, objects, field + " product price");
+        });
+    eachBalance(
+        EnumValues<LoaderId>(), "loaders", [&](LoaderId id) -> const auto& { return location.GetLoaderBalance(id); },
+        [&](LoaderId, const LoaderBalanceSo& balance, const std::string& field) {
+            production(balance, field, balance.GetResourcesCollectSpeed(500) * collectFactor, "a collection");
+            CheckCurve([&](int l) { return balance.GetCapacity(l).ToDouble(); }, objects, field + " capacity");
+        });
+    eachBalance(
+        EnumValues<TruckId>(), "trucks", [&](TruckId id) -> const auto& { return location.GetTruckBalance(id); },
+        [&](TruckId, const TruckBalanceSo& balance, const std::string& field) {
+            production(balance, field, balance.GetLoadSpeed(500) * loadFactor, "a load");
+        });
+    eachBalance(
+        EnumValues<RoomId>(), "rooms", [&](RoomId id) -> const auto& { return location.GetRoomBalance(id); },
+        [&](RoomId id, const RoomBalance& balance, const std::string& field) {
+            if (id == RoomId::PowerRoom && (!balance.PurchaseEnergy().IsZero() || balance.baseEnergy != 0)) {
+                Fail(objects, field, "the power room never costs energy");
+            }
+            if (balance.IsPurchasable && balance.price <= BigAmount(0)) {
+                Fail(objects, field, "needs a purchase price above zero");
+            }
+        });
     // A location starts without energy: its first objects must not ask for any.
-    if (!location.GetConveyorBalance(ConveyorId::Conveyor1).PurchaseEnergy.IsZero() ||
-        !location.GetLoaderBalance(LoaderId::Loader1).PurchaseEnergy.IsZero() ||
-        !location.GetTruckBalance(TruckId::Truck1).PurchaseEnergy.IsZero()) {
+    const auto& conveyor = location.GetConveyorBalance(ConveyorId::Conveyor1);
+    const auto& loader = location.GetLoaderBalance(LoaderId::Loader1);
+    const auto& truck = location.GetTruckBalance(TruckId::Truck1);
+    if (!conveyor.PurchaseEnergy.IsZero() || !loader.PurchaseEnergy.IsZero() || !truck.PurchaseEnergy.IsZero()) {
         Fail(objects, "PurchaseEnergy", "the first conveyor, loader and truck cost no energy");
+    }
+    for (int level = 2; level <= FreeFirstLevels; ++level) {
+        if (!conveyor.GetRequiredEnergy(level).IsZero() || !loader.GetRequiredEnergy(level).IsZero() ||
+            !truck.GetRequiredEnergy(level).IsZero()) {
+            Fail(objects, "baseEnergy",
+                 fmt::format("the first conveyor, loader and truck cost no energy up to level {}", FreeFirstLevels));
+        }
     }
     CheckRising(location.energyBalances.levelsCoefficients, objects, "energy");
     CheckCurve([&](int l) { return location.GetEnergyByLevel(l).ToDouble(); }, objects, "energy", true);
@@ -601,7 +623,6 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
             }
         }
     }
-    (void)balances;
 }
 
 }  // namespace
@@ -655,25 +676,16 @@ void BalancesLoader::Check(const GameBalances& balances) {
                 Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", object, level));
             }
         }
-        for (auto id : EnumValues<ConveyorId>()) {
+        // Every object of the location is unlocked by some player level.
+        std::vector<ObjectId> all{RoomId::Marketing};
+        for (auto id : EnumValues<ConveyorId>()) all.emplace_back(id);
+        for (auto id : EnumValues<LoaderId>()) all.emplace_back(id);
+        for (auto id : EnumValues<TruckId>()) all.emplace_back(id);
+        for (const auto& object : all) {
             try {
-                balances.GetRequiredPlayerLevelForObject(level, id);
+                balances.GetRequiredPlayerLevelForObject(level, object);
             } catch (const std::exception&) {
-                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", id, level));
-            }
-        }
-        for (auto id : EnumValues<LoaderId>()) {
-            try {
-                balances.GetRequiredPlayerLevelForObject(level, id);
-            } catch (const std::exception&) {
-                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", id, level));
-            }
-        }
-        for (auto id : EnumValues<TruckId>()) {
-            try {
-                balances.GetRequiredPlayerLevelForObject(level, id);
-            } catch (const std::exception&) {
-                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", id, level));
+                Fail("player_levels.json", "ObjectsToUnlock", fmt::format("nothing unlocks {} on {}", object, level));
             }
         }
         lastLevelUnlock = std::max(lastLevelUnlock, unlock);
@@ -701,7 +713,7 @@ void BalancesLoader::Check(const GameBalances& balances) {
             for (const auto& variant : *variants) {
                 if (variant.Effects.empty()) Fail("events.json", field, "an outcome needs at least one effect");
                 for (const auto& effect : variant.Effects) {
-                    if (effect.eventEffectsTemplate != EventEffectsTemplate::Empty && effect.MinutesTime < 1) {
+                    if (effect.MinutesTime < 1) {
                         Fail("events.json", field, "an outcome lasts at least a minute, so that its card shows");
                     }
                 }

@@ -28,21 +28,16 @@ struct ConveyorLevelCoefficients {
     double AdditionalEnergyForLevel = 0;
 };
 
-struct LoaderLevelCoefficients {
+/// A row of the things that carry: loaders and trucks.
+struct CapacityLevelCoefficients {
     std::int32_t Level = 0;
     double UpgradeCoefficient = 0;
     double CapacityFixedCoefficient = 0;
     double CapacityMultiplyCoefficient = 0;
     double AdditionalEnergyForLevel = 0;
 };
-
-struct TrucksLevelCoefficients {
-    std::int32_t Level = 0;
-    double UpgradeCoefficient = 0;
-    double CapacityFixedCoefficient = 0;
-    double CapacityMultiplyCoefficient = 0;
-    double AdditionalEnergyForLevel = 0;
-};
+using LoaderLevelCoefficients = CapacityLevelCoefficients;
+using TrucksLevelCoefficients = CapacityLevelCoefficients;
 
 struct RoomLevelCoefficients {
     std::int32_t Level = 0;

@@ -5,6 +5,9 @@
 #include <vector>
 #include "core/named_enum.h"
 
+#include "core/analytics/analytics_keys.h"
+#include "core/catalogues/sprite_keys.h"
+#include "core/constants/screen_name.h"
 #include "data/balances/task_definitions.h"
 #include "data/state/game_enums.h"
 
@@ -12,9 +15,6 @@ NAMED_ENUM(StepFinishLogic, int, Click = 0, Trigger = 1, Timer = 2);
 
 /// The kind of an interaction that the game reports to a running tutorial.
 NAMED_ENUM(TutorialAction, int, None = 0, Opened = 1, ClickUi = 3, InteractWithTarget = 4, WorkFinished = 5);
-
-/// The picture of the guide shown beside a step's message.
-NAMED_ENUM(BossState, int, None = -1, Normal = 0, Like = 1, Attention = 2, Money = 3);
 
 NAMED_ENUM(ViewPositionId, int, Position1 = 0, Position2, Position3, Position4, Position5, Position6);
 
@@ -45,17 +45,17 @@ struct TutorialStepSo {
     AnyGameObjectsSelector FocusSelector;
     bool OpenRoomPopup = false;
     bool OpenSpecificPopup = false;
-    std::int32_t PopupToShow = 0;  // a `ScreenName` value; the screens live on a higher floor
+    ScreenName PopupToShow{};
     AnyGameObjectsSelector InteractAllowedSelector;
     bool Checkpoint = true;  // entering this step makes it the point to resume at
     bool CloseNonRootScreens = false;
-    std::string AnalyticsKey = "none";  // the event sent as the step starts; "none" sends nothing
+    AnalyticsKeys AnalyticsKey = AnalyticsKeys::none;  // sent as the step starts; `none` sends nothing
 };
 
 struct TutorialScenarioData {
     TutorialScenarioId Id = TutorialScenarioId::None;
     std::vector<TutorialStepSo> StepsSo;
-    std::string StartKey;  // the analytics event sent as the scenario starts
+    AnalyticsKeys StartKey = AnalyticsKeys::none;  // sent as the scenario starts
     bool CanSkip = false;
 };
 

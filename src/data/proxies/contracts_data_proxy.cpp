@@ -50,7 +50,7 @@ void ContractsDataProxy::SetContractsPool(GameLevelId level, const std::vector<C
 ContractViewInfo ContractsDataProxy::CreateContractViewInfo(GameLevelId level, ContractId id, bool isTutorial) const {
     const auto& balance = _gameBalances.GetContractData(level, id);
     auto now = Time::UtcNow();
-    ContractModel model{id, now, now + (isTutorial ? TutorialContractDuration : balance.Duration())};
+    ContractModel model{id, now, now + (isTutorial ? Constants::TutorialContractDuration : balance.Duration())};
     return {model, balance};
 }
 

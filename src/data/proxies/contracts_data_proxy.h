@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/constants/constants.h"
 #include "data/balances/game_balances.h"
 #include "data/proxies/contract_view_info.h"
 #include "data/state/data_proxy.h"
@@ -15,9 +16,6 @@
 /// truck of a location at most.
 class ContractsDataProxy : public IDataProxy {
 public:
-    /// Seconds of a contract signed while the contracts tutorial runs.
-    static constexpr int TutorialContractDuration = 300;
-
     explicit ContractsDataProxy(const GameBalances& balances) : _gameBalances(balances) {}
 
     void SetGameState(GameStateModel& state) override;

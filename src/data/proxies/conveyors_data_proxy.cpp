@@ -50,12 +50,6 @@ UpgradePrice ConveyorsDataProxy::GetPurchaseRequirements(GameLevelId level, Conv
     return {balance.PurchasePrice, balance.PurchaseEnergy};
 }
 
-UpgradePrice ConveyorsDataProxy::GetUpgradeRequirements(GameLevelId level, ConveyorId id, int targetLevel) const {
-    if (const auto* proxy = FindProxy(level, id)) return proxy->GetUpgradePrice(targetLevel);
-    const auto& balance = _gameBalances.GetConveyorBalance(level, id);
-    return {balance.GetUpgradePrice(targetLevel), balance.GetRequiredEnergy(targetLevel)};
-}
-
 BigAmount ConveyorsDataProxy::GetItemPriceForConveyorLevel(GameLevelId level, ConveyorId id, int conveyorLevel) const {
     return _gameBalances.GetConveyorBalance(level, id).GetItemPrice(conveyorLevel);
 }
@@ -68,10 +62,4 @@ ConveyorsModel ConveyorsDataProxy::CreateEmptyModel(ConveyorId id) const {
     ConveyorsModel model;
     model.conveyorId = id;
     return model;
-}
-
-std::unique_ptr<ConveyorDataProxy> ConveyorsDataProxy::CreateObjectDataProxy(GameLevelId level,
-                                                                             ConveyorsModel& model) const {
-    return std::make_unique<ConveyorDataProxy>(level, model, _gameBalances.GetConveyorBalance(level, model.conveyorId),
-                                               _gameBalances);
 }

@@ -34,13 +34,13 @@ private:
     Subscription _storageWriteBack;
 };
 
-class ConveyorsDataProxy : public GameObjectsGroupDataProxy<ConveyorId, ConveyorsModel, ConveyorDataProxy> {
+class ConveyorsDataProxy
+    : public GameObjectsGroupDataProxy<ConveyorId, ConveyorsModel, ConveyorDataProxy, ConveyorBalanceSo> {
 public:
     using GameObjectsGroupDataProxy::GameObjectsGroupDataProxy;
 
     std::vector<ObjectId> PresentingMilestoneDependency() const override;
     UpgradePrice GetPurchaseRequirements(GameLevelId level, ConveyorId id) const override;
-    UpgradePrice GetUpgradeRequirements(GameLevelId level, ConveyorId id, int targetLevel) const override;
     BigAmount GetItemPriceForConveyorLevel(GameLevelId level, ConveyorId id, int conveyorLevel) const;
     double GetProductCreationSpeedForLevel(GameLevelId level, ConveyorId id, int conveyorLevel) const;
 
@@ -49,5 +49,7 @@ protected:
     std::map<GameLevelId, std::vector<ConveyorsModel>>& GetModelFromState(GameStateModel& state) const override {
         return state.conveyors;
     }
-    std::unique_ptr<ConveyorDataProxy> CreateObjectDataProxy(GameLevelId level, ConveyorsModel& model) const override;
+    const ConveyorBalanceSo& BalanceOf(GameLevelId level, ConveyorId id) const override {
+        return _gameBalances.GetConveyorBalance(level, id);
+    }
 };

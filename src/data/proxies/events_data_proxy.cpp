@@ -1,23 +1,10 @@
 #include "data/proxies/events_data_proxy.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "data/proxies/pending_services.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/time/time.h"
-
-namespace {
-
-std::string EffectIcon(EventEffectsTemplate effect) {
-    return fmt::format("event_effect_{}", effect);
-}
-std::string JobIcon(JobType job) {
-    return fmt::format("job_{}", job);
-}
-std::string JobPersonIcon(JobType job) {
-    return fmt::format("job_person_{}", job);
-}
-
-}  // namespace
 
 ReactiveEventModel::ReactiveEventModel(EventModel model, const GameBalances& balances)
     : RawModel(std::move(model)),
@@ -199,7 +186,9 @@ void EventsDataProxy::FinishAnswerRequestEvent(EventId id, EventResult result) {
     if (!model) return;
     bool bribe = result == EventResult::Bribe;
     if (bribe) {
-        SendAnalyticsEvent("random_event", {{"event_id", std::string(ToString(id))}, {"reaction", "bribe"}});
+        AnalyticsManager::SetEventWithParams(
+            AnalyticsKeys::random_event,
+            {{AnalyticsKeys::event_id, id}, {AnalyticsKeys::reaction, AnalyticsKeys::bribe}});
         result = EventResult::Positive;
     }
     auto choice = GetRandomAnswerIndex(model->Event, result);
@@ -209,12 +198,14 @@ void EventsDataProxy::FinishAnswerRequestEvent(EventId id, EventResult result) {
         result == EventResult::Positive ? model->Event.PositiveVariants : model->Event.NegativeVariants;
     auto effect = variants.at(static_cast<std::size_t>(choice.choiceIndex)).GetEffect(choice.variantIndex);
     if (!bribe) {
-        SendAnalyticsEvent("random_event", {{"event_id", std::string(ToString(id))},
-                                            {"result_id", std::to_string(choice.choiceIndex)},
-                                            {"effect_id", std::to_string(choice.variantIndex)},
-                                            {"effect_value_x", std::to_string(effect.MinutesTime)},
-                                            {"effect_value_y", effect.Coefficient.ToText()},
-                                            {"reaction", result == EventResult::Positive ? "yes" : "no"}});
+        AnalyticsManager::SetEventWithParams(
+            AnalyticsKeys::random_event,
+            {{AnalyticsKeys::event_id, id},
+             {AnalyticsKeys::result_id, choice.choiceIndex},
+             {AnalyticsKeys::effect_id, choice.variantIndex},
+             {AnalyticsKeys::effect_value_x, effect.MinutesTime},
+             {AnalyticsKeys::effect_value_y, effect.Coefficient},
+             {AnalyticsKeys::reaction, result == EventResult::Positive ? AnalyticsKeys::yes : AnalyticsKeys::no}});
     }
     auto now = Time::UtcNow();
     AddReactiveModel(
@@ -281,7 +272,8 @@ std::optional<BadgeViewInfo> EventsDataProxy::GetBadgeViewInfo(EventId id, const
                                                                bool previewMode) const {
     auto effect = model.Template();
     if (effect == EventEffectsTemplate::Empty) return std::nullopt;
-    BadgeViewInfo info{.Icon = model.HasResponse() && effect ? EffectIcon(*effect) : JobPersonIcon(model.Event.jobType),
+    BadgeViewInfo info{.Icon = model.HasResponse() && effect ? _sprites.GetIconForEvent(*effect)
+                                                             : _sprites.GetJobIcons(model.Event.jobType).person,
                        .RemainTime = &model.RemainSeconds(),
                        .HasResponse = model.HasResponse(),
                        .Id = id,
@@ -310,16 +302,17 @@ std::optional<ActiveEventPopupViewInfo> EventsDataProxy::GetActiveEventPopupView
     if (!found) return std::nullopt;
     const auto& model = **found;
     auto effect = model.Template();
-    return ActiveEventPopupViewInfo{.PopupTitle = model.Event.ResultTitle,
-                                    .InfoTitle = model.Title2(),
-                                    .InfoDescription = model.Description2(),
-                                    .Icon = effect && *effect != EventEffectsTemplate::Empty ? EffectIcon(*effect) : "",
-                                    .Id = id,
-                                    .eventResult = model.Result(),
-                                    .viewPositionId = GetIconBadgePosition(effect),
-                                    .StartTime = model.RawModel.startTime,
-                                    .EndTime = model.RawModel.endTime,
-                                    .RemainSeconds = &model.RemainSeconds()};
+    return ActiveEventPopupViewInfo{
+        .PopupTitle = model.Event.ResultTitle,
+        .InfoTitle = model.Title2(),
+        .InfoDescription = model.Description2(),
+        .Icon = effect && *effect != EventEffectsTemplate::Empty ? _sprites.GetIconForEvent(*effect) : nullptr,
+        .Id = id,
+        .eventResult = model.Result(),
+        .viewPositionId = GetIconBadgePosition(effect),
+        .StartTime = model.RawModel.startTime,
+        .EndTime = model.RawModel.endTime,
+        .RemainSeconds = &model.RemainSeconds()};
 }
 
 std::optional<EventPopupViewInfo> EventsDataProxy::GetEventPopupViewInfo(EventId id) const {
@@ -334,8 +327,8 @@ std::optional<EventPopupViewInfo> EventsDataProxy::GetEventPopupViewInfo(EventId
         .HowItWorkDescription = model.Event.HowItWorkDescription,
         .PositiveButtonText = model.Event.PositiveActionText,
         .NegativeButtonText = model.Event.NegativeActionText,
-        .JobIcon = JobIcon(model.Event.jobType),
-        .JobPersonIcon = JobPersonIcon(model.Event.jobType),
+        .JobIcon = _sprites.GetJobIcons(model.Event.jobType).job,
+        .JobPersonIcon = _sprites.GetJobIcons(model.Event.jobType).person,
         .Price = model.PriceToPay()};
 }
 

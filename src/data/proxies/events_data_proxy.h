@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogues/sprites_assets.h"
 #include "data/balances/game_balances.h"
 #include "data/state/data_proxy.h"
 #include "data/state/game_state_model.h"
@@ -60,7 +61,7 @@ private:
 
 /// What the event badge shows.
 struct BadgeViewInfo {
-    std::string Icon;
+    const Sprite* Icon = nullptr;
     const Property<int>* RemainTime = nullptr;
     bool HasResponse = false;
     EventId Id = EventId::None;
@@ -72,12 +73,14 @@ struct BadgeViewInfo {
 struct EventPopupViewInfo {
     EventId Id = EventId::None;
     std::string Title, Description, HowItWorkDescription, PositiveButtonText, NegativeButtonText;
-    std::string JobIcon, JobPersonIcon;
+    const Sprite* JobIcon = nullptr;
+    const Sprite* JobPersonIcon = nullptr;
     BigAmount Price;
 };
 
 struct ActiveEventPopupViewInfo {
-    std::string PopupTitle, InfoTitle, InfoDescription, Icon;
+    std::string PopupTitle, InfoTitle, InfoDescription;
+    const Sprite* Icon = nullptr;
     EventId Id = EventId::None;
     EventResult eventResult = EventResult::Bribe;
     ViewPositionId viewPositionId = ViewPositionId::Position1;
@@ -93,7 +96,9 @@ struct EventToastViewInfo {
     bool IsWithResponse = false;
     BigAmount RewardAmount;
     std::optional<BadgeViewInfo> Badge;
-    std::string Title, Description, ProfessionIcon, PersonIcon;
+    std::string Title, Description;
+    const Sprite* ProfessionIcon = nullptr;
+    const Sprite* PersonIcon = nullptr;
     bool IsRewardEffect() const {
         return Template == EventEffectsTemplate::Id0 || Template == EventEffectsTemplate::Id1;
     }
@@ -105,7 +110,9 @@ class EventsDataProxy : public IDataProxy {
 public:
     static constexpr int ResponseDuration = 120;  // seconds to answer a request
 
-    EventsDataProxy(const GameBalances& balances, bool isTestMode) : _gameBalances(balances), _isTestMode(isTestMode) {}
+    /// `isTestMode` shortens bonus minutes to 6 s and extensions to 10 s.
+    EventsDataProxy(const GameBalances& balances, const SpritesAssets& sprites, bool isTestMode)
+        : _gameBalances(balances), _sprites(sprites), _isTestMode(isTestMode) {}
 
     void SetGameState(GameStateModel& state) override;
     /// Countdowns stop while the game is away and follow the clock again one frame after it returns.
@@ -148,6 +155,7 @@ private:
     int SecondsOf(int minutes) const { return minutes * (_isTestMode ? 6 : 60); }
 
     const GameBalances& _gameBalances;
+    const SpritesAssets& _sprites;
     bool _isTestMode;
     GameStateModel* _state = nullptr;
     ObservableMap<EventId, std::shared_ptr<ReactiveEventModel>> _activeEvents;

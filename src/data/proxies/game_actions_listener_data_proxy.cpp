@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/analytics/analytics_manager.h"
 #include "engine/log/log.h"
 
 namespace {
@@ -66,18 +67,19 @@ void GameActionsListenerDataProxy::Count(GameLevelId level, const GameActionData
             auto& total = _totalUpgrades.at(level);
             total.Set(total.Value() + amount);
             if (action.Track) {
-                SendAnalyticsEvent("buy_object", {{"location", std::string(ToString(action.CurrentGameLevel))},
-                                                  {"name", NameOf(action.Extra)}});
+                AnalyticsManager::SetEventWithParams(
+                    AnalyticsKeys::buy_object,
+                    {{AnalyticsKeys::location, action.CurrentGameLevel}, {AnalyticsKeys::name, NameOf(action.Extra)}});
             }
             break;
         }
         case TaskAction::HireManager: {
             model.managersPerObject[KeyOf(action.Extra)] = true;
             if (action.Track) {
-                AnalyticsParameters parameters{{"location", std::string(ToString(action.CurrentGameLevel))},
-                                               {"name", NameOf(action.Extra) + "_manager"}};
+                std::vector<AnalyticsPair> parameters{{AnalyticsKeys::location, action.CurrentGameLevel},
+                                                      {AnalyticsKeys::name, NameOf(action.Extra) + "_manager"}};
                 parameters.insert(parameters.end(), action.OtherDataToTrack.begin(), action.OtherDataToTrack.end());
-                SendAnalyticsEvent("buy_object", parameters);
+                AnalyticsManager::SetEventWithParams(ToString(AnalyticsKeys::buy_object), parameters);
             }
             break;
         }
@@ -96,9 +98,9 @@ void GameActionsListenerDataProxy::Count(GameLevelId level, const GameActionData
         case TaskAction::Use:
             Add(model.uses, KeyOf(action.Extra), amount);
             if (action.Extra == ActionExtra(GoodType::InstantCash)) {
-                // The key's name is spelled with a Cyrillic "с", as the analytics reports expect it.
-                SendAnalyticsEvent("booster_spawned",
-                                   {{"location", std::string(ToString(level))}, {"type", "instant_\u0441ash"}});
+                AnalyticsManager::SetEventWithParams(
+                    AnalyticsKeys::booster_spawned,
+                    {{AnalyticsKeys::location, level}, {AnalyticsKeys::type, AnalyticsInstantCash}});
             }
             break;
         case TaskAction::Earn: model.collectedCash += amount; break;

@@ -5,11 +5,11 @@
 #include <variant>
 #include <vector>
 
+#include "core/analytics/analytics_manager.h"
 #include "core/big_amount.h"
 #include "core/ids/currency.h"
 #include "core/ids/level_ids.h"
 #include "core/ids/object_ids.h"
-#include "data/proxies/pending_services.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "data/state/data_proxy.h"
 #include "data/state/game_state_model.h"
@@ -29,7 +29,7 @@ struct GameActionData {
     ActionExtra Extra;
     bool Track = false;                                  // send the analytics of a purchase or a hire
     GameLevelId CurrentGameLevel = GameLevelId::Level1;  // the location those analytics name
-    AnalyticsParameters OtherDataToTrack;                // more parameters of the hire event
+    std::vector<AnalyticsPair> OtherDataToTrack;         // more parameters of the hire event
 };
 
 /// Counts every reported action per location, sends the analytics of purchases, hires and instant cash, and

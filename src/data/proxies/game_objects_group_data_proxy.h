@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/balances/game_balances.h"
 #include "data/proxies/game_flow_object_data_proxy.h"
 #include "data/state/data_proxy.h"
 #include "engine/log/log.h"
@@ -25,7 +26,7 @@ public:
 
 /// The production objects of one kind on every location: one object proxy per id and location, built over
 /// the saved models, which it repairs first. Buys objects (the caller pays) and relays their changes.
-template <class TId, class TModel, class TOwnDataProxy>
+template <class TId, class TModel, class TOwnDataProxy, class TBalance>
 class GameObjectsGroupDataProxy : public IDataProxy, public IMilestoneProvider {
 public:
     explicit GameObjectsGroupDataProxy(const GameBalances& balances) : _gameBalances(balances) {}
@@ -133,12 +134,21 @@ public:
     const Subject<bool>& ObjectUpdated() const { return _objectUpdated; }
 
     virtual UpgradePrice GetPurchaseRequirements(GameLevelId level, TId id) const = 0;
-    virtual UpgradePrice GetUpgradeRequirements(GameLevelId level, TId id, int targetLevel) const = 0;
+    /// The object proxy's price of reaching the level; without one, the balance's.
+    virtual UpgradePrice GetUpgradeRequirements(GameLevelId level, TId id, int targetLevel) const {
+        if (const auto* proxy = FindProxy(level, id)) return proxy->GetUpgradePrice(targetLevel);
+        const auto& balance = BalanceOf(level, id);
+        return {balance.GetUpgradePrice(targetLevel), balance.GetRequiredEnergy(targetLevel)};
+    }
 
 protected:
     virtual TModel CreateEmptyModel(TId id) const = 0;
     virtual std::map<GameLevelId, std::vector<TModel>>& GetModelFromState(GameStateModel& state) const = 0;
-    virtual std::unique_ptr<TOwnDataProxy> CreateObjectDataProxy(GameLevelId level, TModel& model) const = 0;
+    /// The designer data of one object of the group.
+    virtual const TBalance& BalanceOf(GameLevelId level, TId id) const = 0;
+    std::unique_ptr<TOwnDataProxy> CreateObjectDataProxy(GameLevelId level, TModel& model) const {
+        return std::make_unique<TOwnDataProxy>(level, model, BalanceOf(level, model.Id()), _gameBalances);
+    }
 
     /// The location's proxy of the id, or none.
     TOwnDataProxy* FindProxy(GameLevelId level, TId id) const {

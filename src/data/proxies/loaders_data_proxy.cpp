@@ -27,12 +27,6 @@ UpgradePrice LoadersDataProxy::GetPurchaseRequirements(GameLevelId level, Loader
     return {balance.PurchasePrice, balance.PurchaseEnergy};
 }
 
-UpgradePrice LoadersDataProxy::GetUpgradeRequirements(GameLevelId level, LoaderId id, int targetLevel) const {
-    if (const auto* proxy = FindProxy(level, id)) return proxy->GetUpgradePrice(targetLevel);
-    const auto& balance = _gameBalances.GetLoaderBalance(level, id);
-    return {balance.GetUpgradePrice(targetLevel), balance.GetRequiredEnergy(targetLevel)};
-}
-
 BigAmount LoadersDataProxy::GetCapacityForLevel(GameLevelId level, LoaderId id, int loaderLevel) const {
     return _gameBalances.GetLoaderBalance(level, id).GetCapacity(loaderLevel);
 }
@@ -45,9 +39,4 @@ LoaderModel LoadersDataProxy::CreateEmptyModel(LoaderId id) const {
     LoaderModel model;
     model.loaderId = id;
     return model;
-}
-
-std::unique_ptr<LoaderDataProxy> LoadersDataProxy::CreateObjectDataProxy(GameLevelId level, LoaderModel& model) const {
-    return std::make_unique<LoaderDataProxy>(level, model, _gameBalances.GetLoaderBalance(level, model.loaderId),
-                                             _gameBalances);
 }

@@ -25,13 +25,12 @@ private:
     Property<double> _resourcesCollectSpeed{0};
 };
 
-class LoadersDataProxy : public GameObjectsGroupDataProxy<LoaderId, LoaderModel, LoaderDataProxy> {
+class LoadersDataProxy : public GameObjectsGroupDataProxy<LoaderId, LoaderModel, LoaderDataProxy, LoaderBalanceSo> {
 public:
     using GameObjectsGroupDataProxy::GameObjectsGroupDataProxy;
 
     std::vector<ObjectId> PresentingMilestoneDependency() const override;
     UpgradePrice GetPurchaseRequirements(GameLevelId level, LoaderId id) const override;
-    UpgradePrice GetUpgradeRequirements(GameLevelId level, LoaderId id, int targetLevel) const override;
     BigAmount GetCapacityForLevel(GameLevelId level, LoaderId id, int loaderLevel) const;
     double GetResourcesCollectSpeed(GameLevelId level, LoaderId id, int loaderLevel) const;
 
@@ -40,5 +39,7 @@ protected:
     std::map<GameLevelId, std::vector<LoaderModel>>& GetModelFromState(GameStateModel& state) const override {
         return state.loaders;
     }
-    std::unique_ptr<LoaderDataProxy> CreateObjectDataProxy(GameLevelId level, LoaderModel& model) const override;
+    const LoaderBalanceSo& BalanceOf(GameLevelId level, LoaderId id) const override {
+        return _gameBalances.GetLoaderBalance(level, id);
+    }
 };

@@ -1,17 +1,9 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+#include "core/catalogues/audio_key.h"
 
-// Seams for the two services the data proxies reach statically and that the core floor does not offer yet:
-// analytics events and sounds. Until it does, they only write to the log; once `AnalyticsManager` and
-// `SoundsManager` exist, these forward to them and the callers stay as they are.
+// A seam for the sounds that the data proxies play, which the core floor does not offer yet. Until
+// `SoundsManager` exists it only writes to the log; then it forwards there and the callers stay as they are.
 
-using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
-
-/// Sends an analytics event by its name, with (name, value) parameters.
-void SendAnalyticsEvent(std::string_view event, const AnalyticsParameters& parameters = {});
-/// Plays a sound of the audio catalogue by its key.
-void PlayGameSound(std::string_view key, float volume = 1);
+/// Plays a sound of the audio catalogue, once.
+void PlayGameSound(AudioKey key, float volume = 1);

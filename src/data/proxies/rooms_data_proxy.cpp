@@ -21,12 +21,6 @@ UpgradePrice RoomsDataProxy::GetPurchaseRequirements(GameLevelId level, RoomId i
     return GetRoomPurchasePrice(level, id);
 }
 
-UpgradePrice RoomsDataProxy::GetUpgradeRequirements(GameLevelId level, RoomId id, int targetLevel) const {
-    if (const auto* proxy = FindProxy(level, id)) return proxy->GetUpgradePrice(targetLevel);
-    const auto& balance = _gameBalances.GetRoomBalance(level, id);
-    return {balance.GetUpgradePrice(targetLevel), balance.GetRequiredEnergy(targetLevel)};
-}
-
 bool RoomsDataProxy::IsRoomWithDataSet(GameLevelId level, RoomId id) const {
     return _gameBalances.GetRoomBalance(level, id).IsPurchasable;
 }
@@ -56,9 +50,4 @@ RoomModel RoomsDataProxy::CreateEmptyModel(RoomId id) const {
     RoomModel model;
     model.roomId = id;
     return model;
-}
-
-std::unique_ptr<RoomDataProxy> RoomsDataProxy::CreateObjectDataProxy(GameLevelId level, RoomModel& model) const {
-    return std::make_unique<RoomDataProxy>(level, model, _gameBalances.GetRoomBalance(level, model.roomId),
-                                           _gameBalances);
 }

@@ -17,14 +17,13 @@ private:
     const RoomBalance& _roomBalance;
 };
 
-class RoomsDataProxy : public GameObjectsGroupDataProxy<RoomId, RoomModel, RoomDataProxy> {
+class RoomsDataProxy : public GameObjectsGroupDataProxy<RoomId, RoomModel, RoomDataProxy, RoomBalance> {
 public:
     using GameObjectsGroupDataProxy::GameObjectsGroupDataProxy;
 
     /// The rooms whose look follows their level; the other rooms are drawn by the objects they hold.
     std::vector<ObjectId> PresentingMilestoneDependency() const override;
     UpgradePrice GetPurchaseRequirements(GameLevelId level, RoomId id) const override;
-    UpgradePrice GetUpgradeRequirements(GameLevelId level, RoomId id, int targetLevel) const override;
     bool IsRoomWithDataSet(GameLevelId level, RoomId id) const;
     /// Throws for a location or room without a proxy.
     RoomDataProxy& GetData(GameLevelId level, RoomId id) const;
@@ -38,5 +37,7 @@ protected:
     std::map<GameLevelId, std::vector<RoomModel>>& GetModelFromState(GameStateModel& state) const override {
         return state.rooms;
     }
-    std::unique_ptr<RoomDataProxy> CreateObjectDataProxy(GameLevelId level, RoomModel& model) const override;
+    const RoomBalance& BalanceOf(GameLevelId level, RoomId id) const override {
+        return _gameBalances.GetRoomBalance(level, id);
+    }
 };

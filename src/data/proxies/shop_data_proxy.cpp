@@ -46,13 +46,15 @@ void ShopDataProxy::LoadFreeModel(std::map<CurrencyType, FreeShopModel>& models,
 }
 
 FreeContentViewModel ShopDataProxy::GetFreeContentData(CurrencyType currency) const {
-    return {currency, MaxFreeVideos, &_watchedVideos.at(currency), &_timer.at(currency)};
+    return {currency, Constants::MaxFreeVideos, &_watchedVideos.at(currency), &_timer.at(currency)};
 }
 
 void ShopDataProxy::ClaimFreeContent(CurrencyType currency) {
     auto& watched = _watchedVideos.at(currency);
     watched.Set(watched.Value() + 1);
-    if (watched.Value() > MaxFreeVideos - 1) _timer.at(currency).Set(Time::UtcNow() + FreeVideosRestoreTime);
+    if (watched.Value() > Constants::MaxFreeVideos - 1) {
+        _timer.at(currency).Set(Time::UtcNow() + Constants::FreeVideosRestoreTime);
+    }
 }
 
 void ShopDataProxy::ResetFreeContentModel(CurrencyType currency) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/constants/constants.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "engine/reactive/property.h"
 #include "engine/reactive/subscription.h"
@@ -30,7 +31,7 @@ struct ExchangeBarsToCashViewInfo {
 /// A free reward card: its claimed count and the end of its cooldown, shared with the proxy.
 struct FreeContentViewModel {
     CurrencyType currencyType = CurrencyType::Dollars;
-    int MaxAmount = 5;
+    int MaxAmount = Constants::MaxFreeVideos;
     const Property<int>* WatchedAmount = nullptr;
     const Property<int>* Timer = nullptr;  // the time the cooldown ends
 };
@@ -39,9 +40,6 @@ struct FreeContentViewModel {
 /// of offers and exchanges.
 class ShopDataProxy : public IDataProxy {
 public:
-    static constexpr int MaxFreeVideos = 5;
-    static constexpr int FreeVideosRestoreTime = 43200;  // seconds of the cooldown
-
     ShopDataProxy();
 
     void SetGameState(GameStateModel& state) override;

@@ -1,5 +1,6 @@
 #include "data/proxies/tasks_data_proxy.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "data/proxies/pending_services.h"
 
 namespace {
@@ -80,10 +81,10 @@ std::pair<CurrencyType, BigAmount> TasksDataProxy::ClaimTask(GameLevelId level,
     auto [currency, amount] = GetActiveTaskByIndex(index).Claim();
     if (applyX3) amount *= 3;
     if (IsAllActiveTasksClaimed()) LoadNextTasksGroup(level, counters);
-    SendAnalyticsEvent("task_completed", {{"location", std::string(ToString(level))},
-                                          {"id", std::to_string(index + 3 * group)},
-                                          {"group_id", std::to_string(group)}});
-    PlayGameSound("TaskCompletedClaimReward");
+    AnalyticsManager::SetEventWithParams(
+        AnalyticsKeys::task_completed,
+        {{AnalyticsKeys::location, level}, {AnalyticsKeys::id, index + 3 * group}, {AnalyticsKeys::group_id, group}});
+    PlayGameSound(AudioKey::TaskCompletedClaimReward);
     return {currency, amount};
 }
 
@@ -144,14 +145,14 @@ bool TasksDataProxy::OpenPreviousGroup(GameLevelId level) {
 
 void TasksDataProxy::LoadNextTasksGroup(GameLevelId level, const GameActionsListenerDataProxy& counters) {
     if (!OpenNextGroup(level)) return;
-    PlayGameSound("NewTasks");
+    PlayGameSound(AudioKey::NewTasks);
     LoadLevelTasks(level, counters);
     _reloadTasks.Publish(true);
 }
 
 void TasksDataProxy::LoadPreviousTasksGroup(GameLevelId level, const GameActionsListenerDataProxy& counters) {
     if (!OpenPreviousGroup(level)) return;
-    PlayGameSound("GoldCounter");
+    PlayGameSound(AudioKey::GoldCounter);
     LoadLevelTasks(level, counters);
     _reloadTasks.Publish(true);
 }

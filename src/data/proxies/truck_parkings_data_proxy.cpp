@@ -68,9 +68,3 @@ TruckModel TruckParkingsDataProxy::CreateEmptyModel(TruckId id) const {
     model.truckId = id;
     return model;
 }
-
-std::unique_ptr<TruckParkingDataProxy> TruckParkingsDataProxy::CreateObjectDataProxy(GameLevelId level,
-                                                                                     TruckModel& model) const {
-    return std::make_unique<TruckParkingDataProxy>(level, model, _gameBalances.GetTruckBalance(level, model.truckId),
-                                                   _gameBalances);
-}

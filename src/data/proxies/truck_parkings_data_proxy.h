@@ -34,7 +34,8 @@ private:
     Property<double> _resourcesCollectSpeed{0};
 };
 
-class TruckParkingsDataProxy : public GameObjectsGroupDataProxy<TruckId, TruckModel, TruckParkingDataProxy> {
+class TruckParkingsDataProxy
+    : public GameObjectsGroupDataProxy<TruckId, TruckModel, TruckParkingDataProxy, TruckBalanceSo> {
 public:
     using GameObjectsGroupDataProxy::GameObjectsGroupDataProxy;
 
@@ -52,5 +53,7 @@ protected:
     std::map<GameLevelId, std::vector<TruckModel>>& GetModelFromState(GameStateModel& state) const override {
         return state.trucks;
     }
-    std::unique_ptr<TruckParkingDataProxy> CreateObjectDataProxy(GameLevelId level, TruckModel& model) const override;
+    const TruckBalanceSo& BalanceOf(GameLevelId level, TruckId id) const override {
+        return _gameBalances.GetTruckBalance(level, id);
+    }
 };

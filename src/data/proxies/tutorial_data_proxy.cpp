@@ -1,5 +1,6 @@
 #include "data/proxies/tutorial_data_proxy.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "data/proxies/pending_services.h"
 #include "engine/log/log.h"
 
@@ -34,7 +35,8 @@ void TutorialDataProxy::StartTutorial(TutorialScenarioId id) {
         return;
     }
     _activeTutorialData = &_gameBalances.GetTutorialData(id);
-    if (!_activeTutorialData->StartKey.empty()) SendAnalyticsEvent(_activeTutorialData->StartKey);
+    if (_activeTutorialData->StartKey != AnalyticsKeys::none)
+        AnalyticsManager::SetEventWithParams(_activeTutorialData->StartKey);
     int index = 0;
     if (auto it = _models->find(id); it != _models->end()) {
         index = it->second.lastStep;
@@ -76,11 +78,19 @@ void TutorialDataProxy::FinishActiveTutorial(bool isSkipped) {
     if (isSkipped) {
         switch (id) {
             case TutorialScenarioId::FirstTutorial:
-                SendAnalyticsEvent("tutorial_skipped", {{"last_completed_tutorial_step", _savedAnalyticsStep}});
+                AnalyticsManager::SetEventWithParams(
+                    AnalyticsKeys::tutorial_skipped,
+                    {{AnalyticsKeys::last_completed_tutorial_step, _savedAnalyticsStep}});
                 break;
-            case TutorialScenarioId::NoEnergyTutorial: SendAnalyticsEvent("tutorial_power_skip"); break;
-            case TutorialScenarioId::ShortTasksTutorial: SendAnalyticsEvent("tutorial_stt_skip"); break;
-            case TutorialScenarioId::EventsTutorial: SendAnalyticsEvent("tutorial_re_skip"); break;
+            case TutorialScenarioId::NoEnergyTutorial:
+                AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_power_skip);
+                break;
+            case TutorialScenarioId::ShortTasksTutorial:
+                AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_stt_skip);
+                break;
+            case TutorialScenarioId::EventsTutorial:
+                AnalyticsManager::SetEventWithParams(AnalyticsKeys::tutorial_re_skip);
+                break;
             default: break;
         }
     }
@@ -121,12 +131,13 @@ void TutorialDataProxy::FinishUnfinishedFirstTutorials() {
     }
 }
 
-TutorialStepViewInfo TutorialDataProxy::CreateStepViewInfo(const TutorialStepSo& step) {
-    return {.StepBossPosition = step.BossPosition,
-            .BossSprite = step.BossSpriteId == BossState::None ? std::nullopt : std::optional(step.BossSpriteId),
-            .Text = step.Message,
-            .stepFinishLogic = step.stepFinishLogic,
-            .SortOrder = step.CanvasDrawOrder};
+TutorialStepViewInfo TutorialDataProxy::CreateStepViewInfo(const TutorialStepSo& step) const {
+    return {
+        .StepBossPosition = step.BossPosition,
+        .BossSprite = step.BossSpriteId == BossState::None ? nullptr : _spritesAssets.GetBossSprite(step.BossSpriteId),
+        .Text = step.Message,
+        .stepFinishLogic = step.stepFinishLogic,
+        .SortOrder = step.CanvasDrawOrder};
 }
 
 bool TutorialDataProxy::IsAccessibleByStep(const ObjectId& objectId) const {

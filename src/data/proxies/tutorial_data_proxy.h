@@ -2,7 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <variant>
 
+#include "core/catalogues/sprites_assets.h"
 #include "data/balances/game_balances.h"
 #include "data/state/data_proxy.h"
 #include "data/state/game_state_model.h"
@@ -11,10 +13,13 @@
 
 class TutorialTargetView;  // a marked control of the screens; only passed on here
 
+/// What a reported interaction concerns: an object or room, an event, or a control.
+using InteractionData = std::variant<std::monostate, ConveyorId, LoaderId, TruckId, RoomId, EventId, UiTargetId>;
+
 /// A step as the tutorial overlay shows it.
 struct TutorialStepViewInfo {
     ViewPositionId StepBossPosition = ViewPositionId::Position1;
-    std::optional<BossState> BossSprite;  // the guide's picture; none hides it
+    const Sprite* BossSprite = nullptr;  // the guide's picture; none hides it
     std::string Text;
     StepFinishLogic stepFinishLogic = StepFinishLogic::Click;
     int SortOrder = 200;
@@ -24,7 +29,8 @@ struct TutorialStepViewInfo {
 /// and what the player may touch during the step. Only one scenario runs at a time.
 class TutorialDataProxy : public IDataProxy {
 public:
-    explicit TutorialDataProxy(const GameBalances& balances) : _gameBalances(balances) {}
+    TutorialDataProxy(const GameBalances& balances, const SpritesAssets& sprites)
+        : _gameBalances(balances), _spritesAssets(sprites) {}
 
     void SetGameState(GameStateModel& state) override;
 
@@ -47,9 +53,9 @@ public:
     const Property<bool>& IsAnyActiveTutorial() const { return _isAnyActiveTutorial; }
     bool HasActiveTutorial() const { return _isAnyActiveTutorial.Value(); }
     bool HasPointersRequest() const { return _currentStep.Value() && !_currentStep.Value()->PointersInfo.empty(); }
-    static TutorialStepViewInfo CreateStepViewInfo(const TutorialStepSo& step);
+    TutorialStepViewInfo CreateStepViewInfo(const TutorialStepSo& step) const;
 
-    void TrackInteraction(TutorialAction action, const std::optional<ObjectId>& data) {
+    void TrackInteraction(TutorialAction action, const InteractionData& data) {
         _interactionPerformed.Publish(action, data);
     }
     bool IsAccessibleByStep(const ObjectId& objectId) const;
@@ -60,9 +66,7 @@ public:
 
     const Subject<TutorialScenarioId>& TutorialStarted() const { return _tutorialStarted; }
     const Subject<TutorialScenarioId>& TutorialFinished() const { return _tutorialFinished; }
-    const Subject<TutorialAction, std::optional<ObjectId>>& InteractionPerformed() const {
-        return _interactionPerformed;
-    }
+    const Subject<TutorialAction, InteractionData>& InteractionPerformed() const { return _interactionPerformed; }
     const Subject<TutorialTargetView*>& RememberUiViews() const { return _rememberUiViews; }
     const Subject<TutorialTargetView*>& RemoveUiViews() const { return _removeUiViews; }
     const Subject<bool>& ScrollUiToBottom() const { return _scrollUiToBottom; }
@@ -73,15 +77,16 @@ private:
     void Saved();
 
     const GameBalances& _gameBalances;
+    const SpritesAssets& _spritesAssets;
     std::map<TutorialScenarioId, TutorialProgress>* _models = nullptr;  // the saved progress
     Property<bool> _isAnyActiveTutorial{false};
     const TutorialScenarioData* _activeTutorialData = nullptr;
     Property<const TutorialStepSo*> _currentStep{nullptr};
     Property<bool> _canSkip{false};
-    std::string _savedAnalyticsStep;
+    AnalyticsKeys _savedAnalyticsStep = AnalyticsKeys::none;
     Subject<TutorialScenarioId> _tutorialStarted;
     Subject<TutorialScenarioId> _tutorialFinished;
-    Subject<TutorialAction, std::optional<ObjectId>> _interactionPerformed;
+    Subject<TutorialAction, InteractionData> _interactionPerformed;
     Subject<TutorialTargetView*> _rememberUiViews;
     Subject<TutorialTargetView*> _removeUiViews;
     Subject<bool> _scrollUiToBottom;

@@ -31,9 +31,3 @@ struct FinishedEventData {
     EventResult Result = EventResult::Bribe;
     std::vector<EffectPerformData> EffectsToAdd;
 };
-
-/// The two pictures of an event's job.
-struct JobIcons {
-    std::string Person;
-    std::string Job;
-};

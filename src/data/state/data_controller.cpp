@@ -2,7 +2,7 @@
 
 #include "engine/time/time.h"
 
-DataController::DataController(std::vector<IDataProxy*> dataProxies, const GameBalances& balances, SaveStore& store,
+DataController::DataController(std::vector<IDataProxy*> dataProxies, const GameBalances& balances, SaveFile& store,
                                std::string dataPath)
     : _dataProxies(std::move(dataProxies)), _saveSystem(balances, store, std::move(dataPath)) {}
 

@@ -11,7 +11,7 @@
 class DataController {
 public:
     /// `dataProxies` in the order they take the state; each must outlive the controller.
-    DataController(std::vector<IDataProxy*> dataProxies, const GameBalances& balances, SaveStore& store,
+    DataController(std::vector<IDataProxy*> dataProxies, const GameBalances& balances, SaveFile& store,
                    std::string dataPath);
 
     /// Loads (or starts) the state and gives it to the proxies. Once per run, by the boot.

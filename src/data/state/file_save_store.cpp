@@ -1,7 +1,6 @@
 #include "data/state/file_save_store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,15 +46,15 @@ bool SyncFolder(const std::filesystem::path& folder) {
 FileSaveStore::FileSaveStore(std::filesystem::path folder, StepObserver afterStep)
     : _folder(std::move(folder)), _afterStep(std::move(afterStep)) {}
 
-std::filesystem::path FileSaveStore::PathOf(SaveSlot slot) const {
-    return _folder / (slot == SaveSlot::Save ? SaveName : BackupName);
+std::filesystem::path FileSaveStore::PathOf(SaveFile::Slot slot) const {
+    return _folder / (slot == SaveFile::Slot::Save ? SaveName : BackupName);
 }
 
 void FileSaveStore::Step(std::string_view name) const {
     if (_afterStep) _afterStep(name);
 }
 
-std::optional<std::string> FileSaveStore::Read(SaveSlot slot) {
+std::optional<std::string> FileSaveStore::Read(SaveFile::Slot slot) {
     std::ifstream file(PathOf(slot), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
@@ -81,13 +80,14 @@ bool FileSaveStore::Write(std::string_view text) {
     Step("temporary written");
 
     // The backup becomes a second name of the current save, swapped in whole by a rename.
-    auto save = PathOf(SaveSlot::Save);
+    auto save = PathOf(SaveFile::Slot::Save);
     if (std::filesystem::exists(save)) {
         auto backupTemporary = _folder / BackupTemporaryName;
         ::unlink(backupTemporary.c_str());
         if (::link(save.c_str(), backupTemporary.c_str()) != 0) return fail("keeping the backup");
         Step("backup linked");
-        if (::rename(backupTemporary.c_str(), PathOf(SaveSlot::Backup).c_str()) != 0) return fail("keeping the backup");
+        if (::rename(backupTemporary.c_str(), PathOf(SaveFile::Slot::Backup).c_str()) != 0)
+            return fail("keeping the backup");
         Step("backup kept");
     }
 
@@ -97,7 +97,7 @@ bool FileSaveStore::Write(std::string_view text) {
     return true;
 }
 
-std::string FileSaveStore::SetAside(SaveSlot slot) {
+std::string FileSaveStore::SetAside(SaveFile::Slot slot) {
     auto from = PathOf(slot);
     for (int attempt = 1;; ++attempt) {
         auto to = from;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::int32_t MaxObjectLevel = 500;
 
 template <class Model>
-void ClampLevels(std::map<GameLevelId, std::vector<Model>>& byLevel, std::string_view kind) {
+void RepairObjects(std::map<GameLevelId, std::vector<Model>>& byLevel, std::string_view kind) {
     for (auto& [level, models] : byLevel) {
         // One model per object: when a save holds two, the later one stands, as it did when it was played.
         for (auto it = models.begin(); it != models.end();) {
@@ -35,17 +35,17 @@ void ClampLevels(std::map<GameLevelId, std::vector<Model>>& byLevel, std::string
 
 }  // namespace
 
-GameSaveSystem::GameSaveSystem(const GameBalances& balances, SaveStore& store, std::string dataPath)
+GameSaveSystem::GameSaveSystem(const GameBalances& balances, SaveFile& store, std::string dataPath)
     : _gameBalances(balances), _store(store), _saveKey(std::move(dataPath) + KeySuffix) {}
 
 bool GameSaveSystem::SaveGameState(const GameStateModel& state) {
     return _store.Write(GameStateJson::Write(state, _saveKey));
 }
 
-std::optional<GameStateModel> GameSaveSystem::ReadSlot(SaveSlot slot) {
+std::optional<GameStateModel> GameSaveSystem::ReadSlot(SaveFile::Slot slot) {
     auto text = _store.Read(slot);
     if (!text) return std::nullopt;
-    const char* name = slot == SaveSlot::Save ? "save" : "backup";
+    const char* name = slot == SaveFile::Slot::Save ? "save" : "backup";
     try {
         auto loaded = GameStateJson::Read(*text, _saveKey, KeySuffix);
         if (!loaded) return std::nullopt;
@@ -63,9 +63,9 @@ std::optional<GameStateModel> GameSaveSystem::ReadSlot(SaveSlot slot) {
 }
 
 GameStateModel GameSaveSystem::RetrieveGameState() {
-    auto state = ReadSlot(SaveSlot::Save);
+    auto state = ReadSlot(SaveFile::Slot::Save);
     if (!state) {
-        state = ReadSlot(SaveSlot::Backup);
+        state = ReadSlot(SaveFile::Slot::Backup);
         if (state) Log::Warning("The game goes on from its backup save.");
     }
     if (!state) state = GameStateModel::CreateEmptyGameStateModel(_gameBalances);
@@ -79,10 +79,10 @@ GameStateModel& GameSaveSystem::ValidateSaveData(GameStateModel& state) const {
     if (state.stateVersion == 0) state.stateVersion = 1;
 
     // Absent dictionaries and lists were already made empty or dropped when the save was read.
-    ClampLevels(state.conveyors, "conveyor");
-    ClampLevels(state.loaders, "loader");
-    ClampLevels(state.trucks, "truck");
-    ClampLevels(state.rooms, "room");
+    RepairObjects(state.conveyors, "conveyor");
+    RepairObjects(state.loaders, "loader");
+    RepairObjects(state.trucks, "truck");
+    RepairObjects(state.rooms, "room");
 
     // Designer data can shrink between versions: progress that points past it goes back to what exists.
     for (auto& [level, tasks] : state.shortTasks) {
@@ -90,20 +90,23 @@ GameStateModel& GameSaveSystem::ValidateSaveData(GameStateModel& state) const {
         auto& group = *tasks.activeTasksGroup;
         auto groups = static_cast<std::int32_t>(_gameBalances.GetTasksData(level).tasks.size());
         if (group.groupId >= groups || group.groupId < 0) {
-            Log::Warning("Save: task group {} of {} is past the last one; it became group {}.", group.groupId,
-                         static_cast<int>(level), groups - 1);
+            Log::Warning("Save: task group {} of {} is past the last one; it became group {}.", group.groupId, level,
+                         groups - 1);
             group.groupId = std::clamp(group.groupId, 0, groups - 1);
         }
         if (group.savedTasks.size() < TasksGroup::TaskCount) {
-            Log::Warning("Save: the tasks of {} were short; the missing ones start afresh.", static_cast<int>(level));
+            Log::Warning("Save: the tasks of {} were short; the missing ones start afresh.", level);
             group.savedTasks.resize(TasksGroup::TaskCount);
         }
     }
     for (auto& [id, progress] : state.tutorialsData.tutorialsProgress) {
         auto steps = _gameBalances.FindTutorialData(id);
+        if (!steps && !progress.passed) {
+            Log::Warning("Save: tutorial {} no longer exists; it counts as passed.", id);
+            progress = {true, 0};
+        }
         if (steps && (progress.lastStep < 0 || progress.lastStep >= static_cast<std::int32_t>(steps->StepsSo.size()))) {
-            Log::Warning("Save: tutorial {} was at step {}, past its end; it starts again.", static_cast<int>(id),
-                         progress.lastStep);
+            Log::Warning("Save: tutorial {} was at step {}, past its end; it starts again.", id, progress.lastStep);
             progress.lastStep = 0;
         }
     }
@@ -113,12 +116,12 @@ GameStateModel& GameSaveSystem::ValidateSaveData(GameStateModel& state) const {
     };
     std::erase_if(state.activeEvents, [&](const auto& entry) {
         if (eventExists(entry.second)) return false;
-        Log::Warning("Save: event {} no longer exists; it was dropped.", static_cast<int>(entry.first));
+        Log::Warning("Save: event {} no longer exists; it was dropped.", entry.first);
         return true;
     });
     for (auto* slot : {&state.awaitedModel, &state.notificationModel}) {
         if (*slot && !eventExists(**slot)) {
-            Log::Warning("Save: event {} no longer exists; it was dropped.", static_cast<int>((*slot)->eventId));
+            Log::Warning("Save: event {} no longer exists; it was dropped.", (*slot)->eventId);
             slot->reset();
         }
     }

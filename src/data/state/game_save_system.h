@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/state/game_state_model.h"
-#include "data/state/save_store.h"
+#include "engine/ports/save_file.h"
 
 class GameBalances;
 
@@ -16,7 +16,7 @@ public:
     static constexpr const char* KeySuffix = "bvx_data";
 
     /// `dataPath` is the data folder as the player's platform names it.
-    GameSaveSystem(const GameBalances& balances, SaveStore& store, std::string dataPath);
+    GameSaveSystem(const GameBalances& balances, SaveFile& store, std::string dataPath);
 
     const std::string& SaveKey() const { return _saveKey; }
 
@@ -28,9 +28,9 @@ public:
     GameStateModel& ValidateSaveData(GameStateModel& state) const;
 
 private:
-    std::optional<GameStateModel> ReadSlot(SaveSlot slot);
+    std::optional<GameStateModel> ReadSlot(SaveFile::Slot slot);
 
     const GameBalances& _gameBalances;
-    SaveStore& _store;
+    SaveFile& _store;
     std::string _saveKey;
 };

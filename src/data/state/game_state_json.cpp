@@ -4,7 +4,9 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+
 #include <type_traits>
+#include "data/state/container_traits.h"
 
 #include "core/named_enum.h"
 
@@ -14,23 +16,6 @@ using Json = nlohmann::json;
 
 // Deeper than any real save; guards against input built to exhaust the stack.
 constexpr int MaxDepth = 24;
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V>
-struct IsMap<std::map<K, V>> : std::true_type {};
-template <class T>
-struct IsVariant : std::false_type {};
-template <class... T>
-struct IsVariant<std::variant<T...>> : std::true_type {};
 
 template <class T>
 concept Record = requires(T& t) {
@@ -240,6 +225,10 @@ Json Parse(std::string_view text) {
 }
 
 }  // namespace
+
+std::string GameStateJson::ToLine(const GameStateModel& state) {
+    return ToJson(state).dump();
+}
 
 std::string GameStateJson::Write(const GameStateModel& state, std::string_view key) {
     Json file = Json::object();

@@ -27,6 +27,8 @@ public:
         std::vector<std::string> repairs;
     };
 
+    /// The state alone, on one line, as the developers' tools print it.
+    static std::string ToLine(const GameStateModel& state);
     /// The file text with `state` as its only entry, under `key`, on one line.
     static std::string Write(const GameStateModel& state, std::string_view key);
     /// The state under `key`, or else under another key that ends in `keySuffix`; none when the file holds
