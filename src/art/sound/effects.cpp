@@ -9,7 +9,7 @@
 namespace {
 
 // Notes of the scale by name, as MIDI numbers.
-constexpr int G3 = 55, A3 = 57, C4 = 60, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81,
+constexpr int G3 = 55, C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81,
               C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, C7 = 96;
 
 struct NoteAt {
@@ -34,10 +34,13 @@ Wave Glide(
     Wave wave(SamplesIn(envelope.Length(seconds)));
     EnvelopePlayer level(envelope, seconds);
     double phase = 0;
+    double step = 0;
     for (std::size_t i = 0; i < wave.size(); ++i) {
-        double t = static_cast<double>(i) / SynthRate;
-        double way = curve(std::min(1.0, t / seconds));
-        phase += NoteHz(fromMidi + (toMidi - fromMidi) * way) / SynthRate;
+        if (i % 32 == 0) {  // as in `Breath`: the pitch moves slowly enough
+            double way = curve(std::min(1.0, static_cast<double>(i) / SynthRate / seconds));
+            step = NoteHz(fromMidi + (toMidi - fromMidi) * way) / SynthRate;
+        }
+        phase += step;
         wave[i] = (Sine(phase) + 0.15f * Sine(2 * phase)) * level.Next();
     }
     return wave;
@@ -51,9 +54,11 @@ Wave Breath(double seconds, Envelope envelope, const std::function<double(double
     NoiseSource noise(seed);
     BandPass band;
     EnvelopePlayer level(envelope, seconds);
+    double centre = 0;
     for (std::size_t i = 0; i < wave.size(); ++i) {
-        double t = static_cast<double>(i) / SynthRate;
-        wave[i] = band.Process(noise.Next(), centreHz(t), q) * level.Next();
+        // The centre moves slowly: a new one every millisecond or so is smooth enough, and far cheaper.
+        if (i % 32 == 0) centre = centreHz(static_cast<double>(i) / SynthRate);
+        wave[i] = band.Process(noise.Next(), centre, q) * level.Next();
     }
     return wave;
 }
@@ -94,15 +99,21 @@ Wave MakeButtonGold() {
 }
 
 Wave MakeButtonHoldToUpgrade() {
-    // Repeats up to fifty times a second while a button is held, so it is only a soft, high tick.
-    return Finish(Notes({{Instrument::Marimba, D6, 0, 0.01, 0.7f}}), InterfacePeak * 0.6f);
+    // Repeats up to fifty times a second while a button is held, so it is only a soft, high tick, cut short so
+    // that the repeats never pile up into a drone.
+    Wave tick = Notes({{Instrument::Marimba, D6, 0, 0.005, 0.7f}});
+    tick.resize(std::min(tick.size(), static_cast<std::size_t>(SamplesIn(0.08))));
+    NormalizePeak(tick, InterfacePeak * 0.6f);
+    FadeEdges(tick, 0.002, 0.04);
+    return tick;
 }
 
 Wave MakeBlockedButton() {
-    // Two dull knocks a step down: "not now", without a buzzer's scold.
+    // Two dull knocks a step down: "not now", without a buzzer's scold. Pitched high enough for a phone's
+    // small speaker, which loses what lies much below middle C.
     Envelope knock{.attack = 0.003, .decay = 0.06, .sustain = 0, .release = 0.03};
     auto dull = [&](double midi) { return Glide(midi + 0.3, midi - 0.3, 0.08, knock); };
-    return Finish(Layer({{dull(A3), 0}, {dull(G3), 0.13}}), InterfacePeak);
+    return Finish(Layer({{dull(D4), 0}, {dull(C4), 0.13}}), InterfacePeak);
 }
 
 Wave MakeCash() {
@@ -136,19 +147,18 @@ Wave MakeJetSound() {
 }
 
 Wave MakeMilestone() {
-    // A small fanfare: the major chord climbed, then held, ringing in a little room.
+    // A small fanfare, "ta-ta-taaa", on soft horns over the major chord, with a sparkle as it rings out.
     Wave wave = Notes({
-        {Instrument::Marimba, C5, 0.00, 0.08, 0.9f},
-        {Instrument::Marimba, E5, 0.09, 0.08, 0.9f},
-        {Instrument::Marimba, G5, 0.18, 0.08, 0.9f},
-        {Instrument::Keys, C5, 0.27, 0.7, 0.8f},
-        {Instrument::Keys, E5, 0.27, 0.7, 0.8f},
-        {Instrument::Keys, G5, 0.27, 0.7, 0.8f},
-        {Instrument::Bell, C6, 0.27, 0.4, 0.8f},
-        {Instrument::Bell, E6, 0.36, 0.4, 0.5f},
-        {Instrument::Bell, G6, 0.45, 0.4, 0.4f},
+        {Instrument::Horn, G4, 0.00, 0.09, 0.8f},
+        {Instrument::Horn, G4, 0.13, 0.09, 0.8f},
+        {Instrument::Horn, C5, 0.26, 0.55, 1.0f},
+        {Instrument::Horn, E4, 0.26, 0.55, 0.6f},
+        {Instrument::Keys, C4, 0.26, 0.7, 0.7f},
+        {Instrument::Keys, G4, 0.26, 0.7, 0.7f},
+        {Instrument::Bell, G6, 0.55, 0.1, 0.35f},
+        {Instrument::Bell, C7, 0.65, 0.1, 0.3f},
     });
-    Echo{.delaySeconds = 0.12, .feedback = 0.3f, .mix = 0.25f, .dampHz = 3500}.Apply(wave);
+    Echo{.delaySeconds = 0.13, .feedback = 0.3f, .mix = 0.25f, .dampHz = 3000}.Apply(wave);
     return Finish(std::move(wave), RewardPeak);
 }
 
@@ -206,14 +216,15 @@ Wave MakeStarFly() {
 }
 
 Wave MakeTaskCompletedClaimReward() {
+    // A cascade of bells down the major chord onto a warm one: "well done, here you are".
     Wave wave = Notes({
-        {Instrument::Marimba, C5, 0.00, 0.06, 0.85f},
-        {Instrument::Marimba, E5, 0.07, 0.06, 0.85f},
-        {Instrument::Marimba, G5, 0.14, 0.06, 0.85f},
-        {Instrument::Keys, C5, 0.22, 0.5, 0.7f},
-        {Instrument::Keys, G5, 0.22, 0.5, 0.7f},
-        {Instrument::Bell, C6, 0.22, 0.25, 0.8f},
-        {Instrument::Bell, E6, 0.30, 0.3, 0.6f},
+        {Instrument::Bell, C7, 0.00, 0.05, 0.6f},
+        {Instrument::Bell, G6, 0.06, 0.05, 0.65f},
+        {Instrument::Bell, E6, 0.12, 0.05, 0.7f},
+        {Instrument::Bell, C6, 0.18, 0.2, 0.8f},
+        {Instrument::Marimba, C5, 0.18, 0.1, 0.8f},
+        {Instrument::Keys, E5, 0.18, 0.45, 0.6f},
+        {Instrument::Keys, G5, 0.18, 0.45, 0.6f},
     });
     Echo{.delaySeconds = 0.1, .feedback = 0.25f, .mix = 0.2f, .dampHz = 3500}.Apply(wave);
     return Finish(std::move(wave), RewardPeak);
@@ -237,21 +248,23 @@ Wave MakeTruckDeparture() {
         float raw = SoftTriangle(phase) + 0.3f * noise.Next();
         engine[i] = smoother.Process(body.Process(raw * putter)) * level;
     }
-    Wave horn = Notes({{Instrument::Flute, C4, 0, 0.09, 0.6f},
-                       {Instrument::Flute, E4, 0, 0.09, 0.6f},
-                       {Instrument::Flute, C4, 0.16, 0.12, 0.6f},
-                       {Instrument::Flute, E4, 0.16, 0.12, 0.6f}});
+    Wave horn = Notes({{Instrument::Horn, C4, 0, 0.08, 0.6f},
+                       {Instrument::Horn, E4, 0, 0.08, 0.6f},
+                       {Instrument::Horn, C4, 0.15, 0.12, 0.6f},
+                       {Instrument::Horn, E4, 0.15, 0.12, 0.6f}});
     return Finish(Layer({{Scaled(engine, 1.2f), 0.1}, {Scaled(horn, 0.5f), 0}}), InterfacePeak * 0.8f);
 }
 
 Wave MakeConveyorOut() {
-    // A product dropping into the store: a soft clunk of wood on a rubber belt.
-    Envelope thud{.attack = 0.002, .decay = 0.04, .sustain = 0, .release = 0.02};
+    // A product dropping into the store: a soft clunk of wood on a rubber belt. The most frequent sound of all,
+    // so it is the darkest and a little under the other factory sounds.
+    Envelope thud{.attack = 0.003, .decay = 0.04, .sustain = 0, .release = 0.02};
     Wave click = Breath(
-        0.03, thud, [](double) { return 1200.0; }, 1.5, 41);
+        0.03, thud, [](double) { return 900.0; }, 2, 41);
+    LowPass felt(2500);
+    for (float& sample : click) sample = felt.Process(sample);
     Wave clunk = Notes({{Instrument::Marimba, C4, 0, 0.03, 0.6f}});
-    // The most frequent sound of all: a little under the other factory sounds.
-    return Finish(Layer({{Scaled(click, 0.4f), 0}, {clunk, 0.005}}), FactoryPeak * 0.8f);
+    return Finish(Layer({{Scaled(click, 0.5f), 0}, {clunk, 0.005}}), FactoryPeak * 0.8f);
 }
 
 Wave MakeBoxIn() {

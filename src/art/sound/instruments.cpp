@@ -4,6 +4,13 @@
 
 namespace {
 
+// The first eight harmonics of a sawtooth, softened: the body of a brass note.
+const WaveTable HornTable([](double x) {
+    double sum = 0;
+    for (int n = 1; n <= 8; ++n) sum += std::sin(n * x) / (n * (1 + 0.15 * n));
+    return 0.75 * sum;
+});
+
 struct Voice {
     Envelope envelope;
     double toneCutoffHz;  // the low-pass that rounds the voice off
@@ -17,6 +24,7 @@ Voice VoiceOf(Instrument instrument) {
         case Instrument::Marimba: return {{.attack = 0.002, .decay = 0.28, .sustain = 0, .release = 0.06}, 6000};
         case Instrument::Bell: return {{.attack = 0.002, .decay = 0.7, .sustain = 0, .release = 0.2}, 9000};
         case Instrument::Flute: return {{.attack = 0.07, .decay = 0.6, .sustain = 0.75, .release = 0.12}, 3800};
+        case Instrument::Horn: return {{.attack = 0.035, .decay = 0.3, .sustain = 0.7, .release = 0.1}, 2400};
     }
     return {};
 }
@@ -46,6 +54,11 @@ public:
                 // The partials of a bar of metal: 1, 2.76 and 5.4 times the fundamental, the high ones fading first.
                 return Sine(phase) + 0.3f * fast * Sine(2.76 * phase) + 0.12f * faster * Sine(5.4 * phase);
             case Instrument::Flute: return Sine(phase) + 0.12f * Sine(2 * phase) + 0.04f * Sine(3 * phase);
+            case Instrument::Horn: {
+                // Brass brightens as it is blown: the upper harmonics come in over the attack.
+                float bright = 1 - fast;
+                return HornTable.At(phase) * (0.6f + 0.4f * bright) + 0.4f * fast * Sine(phase);
+            }
         }
         return 0;
     }
@@ -54,6 +67,7 @@ private:
     // How fast the overtones fade, in seconds.
     static double Fast(Instrument instrument) {
         switch (instrument) {
+            case Instrument::Horn: return 0.03;
             case Instrument::Keys: return 0.35;
             case Instrument::Marimba: return 0.04;
             case Instrument::Bell: return 0.25;

@@ -11,6 +11,7 @@ enum class Instrument {
     Marimba,  // woody mallet: melodies and taps
     Bell,     // glockenspiel: rewards and gold
     Flute,    // breathy lead with a late vibrato
+    Horn,     // a soft brass: fanfares and the trucks' toot
 };
 
 /// One note of `instrument` held for `heldSeconds`, release included, at `velocity` (0 to 1). `midi` may be

@@ -10,13 +10,14 @@ namespace {
 
 constexpr int KickNote = -1;
 constexpr int ShakerNote = -2;
+constexpr int NoPitch = -100;
 
+// A MIDI note number, a drum, or `NoPitch`.
 int ParsePitch(std::string_view name) {
     if (name == "K") return KickNote;
     if (name == "S") return ShakerNote;
     static constexpr int semitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.size() < 2 || name.front() < 'A' || name.front() > 'G')
-        throw std::invalid_argument(fmt::format("bad note '{}'", name));
+    if (name.size() < 2 || name.front() < 'A' || name.front() > 'G') return NoPitch;
     int pitch = semitones[name.front() - 'A'];
     name.remove_prefix(1);
     if (name.front() == '#' || name.front() == 'b') {
@@ -25,8 +26,7 @@ int ParsePitch(std::string_view name) {
     }
     int octave = 0;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), octave);
-    if (error != std::errc{} || end != name.data() + name.size())
-        throw std::invalid_argument(fmt::format("bad octave in '{}'", name));
+    if (error != std::errc{} || end != name.data() + name.size()) return NoPitch;
     return 12 * (octave + 1) + pitch;  // C4 is 60
 }
 
@@ -34,14 +34,17 @@ ScoreEvent ParseToken(std::string_view token) {
     auto colon = token.find(':');
     if (colon == std::string_view::npos) throw std::invalid_argument(fmt::format("'{}' has no length", token));
     ScoreEvent event;
-    std::string length(token.substr(colon + 1));
-    event.beats = std::stod(length);
-    if (event.beats <= 0) throw std::invalid_argument(fmt::format("'{}' has no length", token));
+    std::string_view length = token.substr(colon + 1);
+    auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), event.beats);
+    if (error != std::errc{} || end != length.data() + length.size() || event.beats <= 0)
+        throw std::invalid_argument(fmt::format("'{}' has no length", token));
     std::string_view pitches = token.substr(0, colon);
     if (pitches == "-") return event;
     for (;;) {
         auto plus = pitches.find('+');
-        event.notes.push_back(ParsePitch(pitches.substr(0, plus)));
+        int pitch = ParsePitch(pitches.substr(0, plus));
+        if (pitch == NoPitch) throw std::invalid_argument(fmt::format("'{}' has a note that is not one", token));
+        event.notes.push_back(pitch);
         if (plus == std::string_view::npos) break;
         pitches.remove_prefix(plus + 1);
     }
@@ -49,7 +52,7 @@ ScoreEvent ParseToken(std::string_view token) {
 }
 
 // Work is counted in samples made: mixing a made note again costs a fraction of making it.
-constexpr long WorkPerAdvance = 100'000;
+constexpr long WorkPerAdvance = 120'000;
 constexpr int MixCostDivisor = 8;
 // The echo runs round the loop this often before the last round, so that its tail has filled the start.
 constexpr int EchoWarmRounds = 2;

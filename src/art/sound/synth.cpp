@@ -63,7 +63,11 @@ float EnvelopePlayer::Next() {
 LowPass::LowPass(double cutoffHz) : _coefficient(OnePoleCoefficient(cutoffHz)) {}
 
 float BandPass::Process(float input, double centreHz, double q) {
-    float f = static_cast<float>(2 * std::sin(Pi * std::clamp(centreHz, 20.0, SynthRate * 0.2) / SynthRate));
+    if (centreHz != _centreHz) {
+        _centreHz = centreHz;
+        _tuning = static_cast<float>(2 * std::sin(Pi * std::clamp(centreHz, 20.0, SynthRate * 0.2) / SynthRate));
+    }
+    float f = _tuning;
     float damping = static_cast<float>(1 / std::max(q, 0.5));
     float high = input - _low - damping * _band;
     _band += f * high;
@@ -114,17 +118,6 @@ void NormalizePeak(Wave& wave, float peak) {
     if (loudest <= 0) return;
     float gain = peak / loudest;
     for (float& sample : wave) sample *= gain;
-}
-
-void NormalizeRms(Wave& wave, float rms) {
-    float level = RmsOf(wave);
-    if (level <= 0) return;
-    float gain = rms / level;
-    for (float& sample : wave) sample *= gain;
-}
-
-void SoftLimit(Wave& wave, float knee, float ceiling) {
-    SoftLimit(wave, 0, wave.size(), knee, ceiling);
 }
 
 void SoftLimit(Wave& wave, std::size_t begin, std::size_t end, float knee, float ceiling) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -35,7 +36,7 @@ public:
         auto whole = static_cast<long long>(phase);
         if (phase < static_cast<double>(whole)) --whole;
         double position = (phase - static_cast<double>(whole)) * Size;
-        int index = static_cast<int>(position);
+        int index = std::min(static_cast<int>(position), Size - 1);  // a tiny negative phase rounds up to 1
         float fraction = static_cast<float>(position - index);
         return _values[index] + (_values[index + 1] - _values[index]) * fraction;
     }
@@ -66,8 +67,7 @@ private:
 };
 
 /// An attack-decay-sustain-release shape, with exponential decay and release so that notes fade naturally.
-/// Times in seconds; `sustain` is a level from 0 to 1. `At` gives the level `t` seconds after the note
-/// started, for a note held `held` seconds.
+/// Times in seconds; `sustain` is a level from 0 to 1. `EnvelopePlayer` plays it.
 struct Envelope {
     double attack = 0.005;
     double decay = 0.2;
@@ -85,6 +85,7 @@ public:
     float Next() {
         float value = _value;
         _value *= _factor;
+        if (_value < 1e-30f) _value = 0;  // long before denormal numbers, which are slow
         return value;
     }
 
@@ -142,6 +143,8 @@ public:
 private:
     float _low = 0;
     float _band = 0;
+    double _centreHz = -1;  // the centre that `_tuning` was worked out for
+    float _tuning = 0;
 };
 
 /// Adds `source` times `gain` into `target` from sample `offset`, growing `target` as needed.
@@ -179,17 +182,13 @@ private:
 /// Scales the samples so that the loudest is at `peak`.
 void NormalizePeak(Wave& wave, float peak);
 
-/// Scales the samples to a root-mean-square level; then `SoftLimit` keeps the peaks in.
-void NormalizeRms(Wave& wave, float rms);
-
 /// Leaves samples below `knee` alone and bends the rest smoothly towards `ceiling`, so nothing clips and
 /// nothing is squared off.
-void SoftLimit(Wave& wave, float knee = 0.6f, float ceiling = 0.88f);
-/// The same on the samples from `begin` up to `end`.
+/// Works on the samples from `begin` up to `end`, so that a long wave can be limited a piece at a time.
 void SoftLimit(Wave& wave, std::size_t begin, std::size_t end, float knee = 0.6f, float ceiling = 0.88f);
 
 /// Short raised-cosine fades at both ends, so that a clip starts and ends at silence without a click.
 void FadeEdges(Wave& wave, double fadeInSeconds = 0.002, double fadeOutSeconds = 0.01);
 
-float PeakOf(const Wave& wave);
+float PeakOf(const Wave& wave);  // the largest magnitude
 float RmsOf(const Wave& wave);

@@ -13,6 +13,8 @@
 
 namespace {
 
+// The manager that the static operations reach: a component of the running engine's tree, which clears this
+// as its node ends, so it never outlives the engine.
 SoundsManager* instance = nullptr;
 
 }  // namespace
@@ -144,6 +146,7 @@ std::shared_ptr<const AudioClip> SoundsManager::GetClip(AudioKey key) {
 }
 
 void SoundsManager::Update(double /*seconds*/) {
+    if (!_registered) return;
     if (_pendingMusic) {
         if (Maker(*_pendingMusic).Advance()) StartPendingMusic();
         return;

@@ -17,8 +17,13 @@ TEST(Score, ReadsNotesChordsRestsAndDrums) {
 }
 
 TEST(Score, AMistakeInTheNotationNamesTheToken) {
-    for (const char* bad : {"C4", "H4:1", "C:1", "C4:0", "C4x:1", "C4+:1"}) {
-        EXPECT_THROW(ParseTrack(bad), std::exception) << bad;
+    for (const char* bad : {"C4", "H4:1", "C:1", "C4:0", "C4:x", "C4:1x", "C4x:1", "C4+:1"}) {
+        try {
+            ParseTrack(fmt::format("E4:1 {} G4:1", bad));
+            ADD_FAILURE() << bad << " was read";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(bad), std::string::npos) << error.what();
+        }
     }
 }
 
