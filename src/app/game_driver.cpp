@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <ranges>
 
 #include "data/state/game_state_json.h"
@@ -215,8 +214,7 @@ void GameDriver::Hold(std::string_view path, double seconds) {
 std::string GameDriver::State() {
     auto& data = _app->Project().Data();
     if (!data.IsLoaded()) return "{}";
-    const auto& key = data.SaveSystem().SaveKey();
-    return nlohmann::json::parse(GameStateJson::Write(data.State(), key)).at(key).dump();
+    return GameStateJson::ToLine(data.State());
 }
 
 std::vector<ScreenName> GameDriver::Screens() {

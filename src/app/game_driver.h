@@ -96,7 +96,7 @@ private:
     std::deque<std::string> _log;
     std::vector<std::string> _errors;
     std::vector<std::string> _expectedErrors;
-    std::vector<Target> _targets;  // of the last look
+    std::vector<Target> _targets;            // of the last look
     int _pastErrors = 0;                     // of the engines before the last restart
     std::unique_ptr<HeadlessGlContext> _gl;  // made by the first shot
     std::unique_ptr<GlRenderer> _renderer;

@@ -58,10 +58,10 @@ struct OnlineProbe final : ConnectivityProbe {
     std::optional<bool> LastAnswer() const override { return true; }
 };
 
-struct MemoryStore final : SaveStore {
-    std::optional<std::string> Read(SaveSlot) override { return std::nullopt; }
+struct MemoryStore final : SaveFile {
+    std::optional<std::string> Read(Slot) override { return std::nullopt; }
     bool Write(std::string_view) override { return true; }
-    std::string SetAside(SaveSlot) override { return {}; }
+    std::string SetAside(Slot) override { return {}; }
 };
 
 const GameBalances& Balances() {

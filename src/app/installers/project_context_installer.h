@@ -5,10 +5,10 @@
 #include "app/boot/game_state_machine.h"
 #include "app/boot/levels_manager.h"
 #include "app/boot/scene_loader.h"
-#include "app/installers/save_file_store.h"
 #include "app/installers/screen_stack_stand_in.h"
 #include "core/activation/activatables_controller.h"
 #include "core/build/build_settings.h"
+#include "core/catalogues/sprites_assets.h"
 #include "core/sound/audio_assets.h"
 #include "core/sound/background_music_manager.h"
 #include "data/balances/game_balances.h"
@@ -70,8 +70,8 @@ private:
     // Designer data and the build's record
     BuildSettings _buildSettings;
     GameBalances _gameBalances;
+    SpritesAssets _spritesAssets;  // empty until the art library makes the sprites
     AudioAssets _audioAssets;
-    SaveFileStore _saveStore;
 
     // Services, in the order they are made: the bindings in order, each one's dependencies first, so every
     // service is given only services that exist already. The state machine's dependencies come before it, the
