@@ -9,6 +9,8 @@
 #include <ranges>
 
 #include "data/state/game_state_json.h"
+#include "engine/ui/text_widget.h"
+#include "engine/ui/widget.h"
 
 namespace {
 
@@ -186,8 +188,28 @@ std::vector<GameDriver::Target> GameDriver::Targets() {
         targets.push_back({"HouseAd/closeButton", fromTop(card.CloseButton(picture)), "X"});
         targets.push_back({"HouseAd/card", whole, fmt::format("{:.0f}", std::ceil(ad->secondsLeft))});
     }
-    // The screens' widgets join this list as the screen system draws them.
+    if (targets.empty()) AddWidgetTargets(targets, fromTop);
     return targets;
+}
+
+void GameDriver::AddWidgetTargets(std::vector<Target>& targets, const std::function<PixelRect(PixelRect)>& fromTop) {
+    auto& engine = GetEngine();
+    const auto picture = _app->PictureSize();
+    const Rect screen{{0, 0}, glm::vec2(picture)};
+    std::vector<Widget*> widgets;
+    engine.Root().GetAllInChildren(widgets);
+    for (auto* widget : widgets) {
+        if (!widget->HandlesPress() || !widget->GetNode().IsActive() || !widget->IsInteractable()) continue;
+        const auto visible = widget->ScreenRect().Intersect(screen);
+        if (visible.IsEmpty()) continue;
+        // Only what a finger on its middle would reach: not hidden, covered or off screen.
+        const auto* hit = engine.Ui().HitTest(visible.Center());
+        const Node* node = hit ? &hit->GetNode() : nullptr;
+        while (node && node != &widget->GetNode()) node = node->Parent();
+        if (!node) continue;
+        const auto* label = widget->GetNode().GetInChildren<TextWidget>();
+        targets.push_back({widget->GetNode().Path(), fromTop(visible.ToPixelRect()), label ? label->Text() : ""});
+    }
 }
 
 const GameDriver::Target& GameDriver::Find(std::string_view path) {

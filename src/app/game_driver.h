@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -89,6 +90,8 @@ private:
     void Send(InputEvent::Type type, glm::vec2 at, int finger = 0);
     void Boot();
     const Target& Find(std::string_view path);
+    /// The interface's widgets that take presses and that a finger on their middle reaches.
+    void AddWidgetTargets(std::vector<Target>& targets, const std::function<PixelRect(PixelRect)>& fromTop);
 
     ProgramOptions _options;
     std::filesystem::path _temporaryFolder;  // removed at the end, when the driver made it
