@@ -184,6 +184,8 @@ std::vector<GameDriver::Target> GameDriver::Targets() {
     auto& card = _app->AdCard();
     if (_app->Ads().IsConsentShowing()) {
         targets.push_back({"ConsentDialog/closeButton", fromTop(card.ConsentButton(picture)), "OK"});
+    } else if (_app->Ads().IsDebuggerShowing()) {
+        targets.push_back({"AdsStatus/closeButton", fromTop(card.ConsentButton(picture)), "OK"});
     } else if (auto ad = _app->Ads().Showing()) {
         targets.push_back({"HouseAd/closeButton", fromTop(card.CloseButton(picture)), "X"});
         targets.push_back({"HouseAd/card", whole, fmt::format("{:.0f}", std::ceil(ad->secondsLeft))});

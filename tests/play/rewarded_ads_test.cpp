@@ -40,6 +40,25 @@ TEST(RewardedAds, TheHouseAdCoversTheGameAndRewardsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(gameTaps, 1) << "the game takes touches again";
 }
 
+TEST(RewardedAds, TheStatusPanelSaysWhatTheNetworkHasAndClosesFromItsButton) {
+    Game game;
+    game.Wait(1);
+    auto& network = game.GetApp().Ads();
+    int gameTaps = 0;
+    auto taps = game.GetEngine().GetInput().Touch().tapped.Subscribe([&](glm::vec2) { ++gameTaps; });
+
+    network.ShowMediationDebugger();
+    const auto status = network.Status();
+    EXPECT_NE(std::ranges::find(status, "Rewarded: loaded"), status.end());
+    EXPECT_NE(std::ranges::find(status, "Consent region: 1 (asks consent)"), status.end());
+    ASSERT_EQ(game.Targets().size(), 1u);
+    game.Touch({20, 20});
+    EXPECT_TRUE(network.IsDebuggerShowing());
+    game.Tap("AdsStatus/closeButton");
+    EXPECT_FALSE(network.IsDebuggerShowing());
+    EXPECT_EQ(gameTaps, 0);
+}
+
 TEST(RewardedAds, TheKeyReachesNeitherTheLogNorTheDataFolder) {
     Game game;
     game.Wait(1);

@@ -31,6 +31,7 @@ public:
         ready = false;
     }
     int ConsentRegion() const override { return region; }
+    void ShowMediationDebugger() override {}
     void ShowConsentDialog(std::function<void(std::optional<std::string>)> done) override {
         consentDone = std::move(done);
     }
