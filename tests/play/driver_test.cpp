@@ -41,6 +41,11 @@ TEST_F(DriverTest, TapsWhatIsOnScreenByItsPathThroughHitTesting) {
     game.Tap("SampleScreen/okButton");
     game.Tap("okButton");
     EXPECT_EQ(okClicks, 2);
+    bool pressedDuringHold = false;
+    auto pressed = ok->Pressed.Subscribe([&] { pressedDuringHold = true; });
+    game.Hold("okButton", 0.5);
+    EXPECT_TRUE(pressedDuringHold);
+    EXPECT_EQ(okClicks, 3);
     EXPECT_THROW(game.Tap("farButton"), DriverError);
     EXPECT_THROW(game.Tap("okButton/SampleScreen"), DriverError) << "names in order";
 }
