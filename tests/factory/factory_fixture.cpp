@@ -210,7 +210,8 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data, bool planeTruck
         auto& spotView = node.Add<LoaderSpotView>(Point(node, "idlePoint", {0, 0, 0}));
         Node& vehicle = node.AddChild("vehicle");
         auto& mover = vehicle.Add<StraightMover>(6.0f);
-        auto& loaderView = vehicle.Add<LoaderView>(mover, Looks<LoaderMilestoneVisual>(vehicle), vehicle);
+        auto& loaderView = vehicle.Add<LoaderView>(mover, Looks<LoaderMilestoneVisual>(vehicle), vehicle,
+                                                   vehicle.AddChild("ring").Add<CircularProgressView>());
         auto& loader = vehicle.Add<LoaderPresenter>(id, loaderView);
         spots.push_back(&node.Add<LoaderSpotPresenter>(id, spotView, loader, AddManagerSeat(node)));
     }
