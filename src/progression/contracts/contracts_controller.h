@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "core/activation/activatable.h"
 
 #include "core/ids/level_ids.h"
 #include "data/balances/contract_balances.h"
@@ -18,9 +19,8 @@ class TruckParkingsDataProxy;
 
 /// Keeps a location's five offered contracts filled and regenerated, ends running contracts when their time
 /// is up, and keeps the flag that some bought truck is free for a contract.
-class ContractsController {
+class ContractsController final : public ISceneActivatable {
 public:
-    static constexpr int ActivationPriority = 1;
     static constexpr int PoolSize = 5;
     static constexpr int RegenerationMarketingLevel = 500;
 
@@ -36,7 +36,8 @@ public:
 
     explicit ContractsController(Dependencies dependencies) : _d(dependencies) {}
 
-    void Activate();
+    int ActivationPriority() const override { return 1; }
+    void Activate() override;
     /// Both a gain and a loss rebuild the timers from the clock.
     void OnApplicationFocus(bool hasFocus);
     void Dispose();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "core/activation/activatable.h"
 
 #include "data/balances/event_data.h"
 #include "data/state/game_state_model.h"
@@ -27,9 +28,8 @@ struct FinishedEventInfo;
 /// Decides when a random event's visitor comes, walks him to the door and away again, turns an answered
 /// event's bonus into timed effects, moves reputation with each answer, runs the events tutorial and opens
 /// the event popups. The events themselves are kept by `EventsDataProxy`.
-class EventsController {
+class EventsController final : public ISceneActivatable {
 public:
-    static constexpr int ActivationPriority = 0;
     static constexpr int NotificationEventMinDelay = 21600;  // seconds away
     static constexpr int NotificationEventMaxDelay = 28800;
     static constexpr int EventsMinDelay = 120;  // seconds before the next visitor
@@ -57,7 +57,8 @@ public:
     explicit EventsController(Dependencies dependencies) : _d(dependencies) {}
 
     void Initialize();
-    void Activate();
+    int ActivationPriority() const override { return 0; }
+    void Activate() override;
     void Dispose();
 
     /// The popup of the event whose visitor waits, when there is one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include "core/activation/activatable.h"
 
 #include "core/ids/level_ids.h"
 #include "engine/reactive/subscription.h"
@@ -17,9 +18,8 @@ class TutorialDataProxy;
 /// Turns the time a location was off screen into income waiting for the welcome-back popup: offline income
 /// for an absence of the whole game, and one idle tick a minute for every bought location not on screen.
 /// One per location scene; the state that outlives it lives in `IncomeDataProxy`.
-class OfflineGameController {
+class OfflineGameController final : public ISceneActivatable {
 public:
-    static constexpr int ActivationPriority = 2;
     /// Unvisited seconds one idle tick adds: ticks come every minute but count three.
     static constexpr int InactiveSeconds = 180;
     static constexpr double IdleTickSeconds = 60;
@@ -39,7 +39,8 @@ public:
 
     void Initialize();
     /// The accrual pass: at the scene's activation and at every gain of focus.
-    void Activate();
+    int ActivationPriority() const override { return 2; }
+    void Activate() override;
     void OnApplicationFocus(bool hasFocus);
     void Dispose();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/activation/activatable.h"
 #include "engine/reactive/property.h"
 #include "engine/reactive/subscription.h"
 #include "ui/framework/navigation/screen_navigation.h"
@@ -9,9 +10,8 @@ class OfflineGameController;
 
 /// Opens the welcome-back popup half a second after a location scene activates, when income gathered away
 /// is worth showing. Readiness is judged before the scene's own accrual, which activates after this.
-class OfflineSceneController {
+class OfflineSceneController final : public ISceneActivatable {
 public:
-    static constexpr int ActivationPriority = 2;
     static constexpr double PopupDelaySeconds = 0.5;
 
     /// `isAnyActiveTutorial` is the tutorials controller's flag.
@@ -19,7 +19,8 @@ public:
                            const Property<bool>& isAnyActiveTutorial)
         : _offline(offline), _cameras(cameras), _screens(screens), _isAnyActiveTutorial(isAnyActiveTutorial) {}
 
-    void Activate();
+    int ActivationPriority() const override { return 2; }
+    void Activate() override;
 
 private:
     const OfflineGameController& _offline;

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 #include <vector>
+#include "core/activation/activatable.h"
 
 #include "core/big_amount.h"
 #include "core/ids/object_ids.h"
@@ -21,9 +22,8 @@ class WalletDataProxy;
 /// Once the first tutorial is over, nudges the player towards spending: at a change of the dollar balance,
 /// at most once per cool-down, an arrow shows for a while over the room of the cheapest affordable purchase
 /// (or else upgrade). When that object's buy button comes up, a hand on it takes the arrow's place.
-class PassivePointersSystem {
+class PassivePointersSystem final : public ISceneActivatable {
 public:
-    static constexpr int ActivationPriority = 0;
     static constexpr double PointerActiveSecondsDuration = 30;
     static constexpr std::int64_t PointerCooldownSecondsDelay = 120;  // UTC seconds after the last hide
 
@@ -43,7 +43,8 @@ public:
     explicit PassivePointersSystem(Dependencies dependencies) : _d(dependencies) {}
 
     void Initialize();
-    void Activate();
+    int ActivationPriority() const override { return 0; }
+    void Activate() override;
     void Dispose();
 
     void AddPurchasableObject(const ObjectId& id, const BigAmount& price) { Add(_objectsToPurchase, id, price); }

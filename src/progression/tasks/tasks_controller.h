@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/activation/activatable.h"
 #include "core/ids/level_ids.h"
 #include "engine/reactive/subscription.h"
 
@@ -11,15 +12,14 @@ class WalletDataProxy;
 
 /// Connects the short tasks to the game on a location: loads the location's tasks, hands every counted action
 /// to the tasks it concerns, and counts the wallet's income and spending as `Earn` and `Spend` actions.
-class TasksController {
+class TasksController final : public ISceneActivatable {
 public:
-    static constexpr int ActivationPriority = 1;
-
     TasksController(GameActionsListenerDataProxy& actions, LevelsDataProxy& levels, TasksDataProxy& tasks,
                     WalletDataProxy& wallet)
         : _actions(actions), _levels(levels), _tasks(tasks), _wallet(wallet) {}
 
-    void Activate();
+    int ActivationPriority() const override { return 1; }
+    void Activate() override;
     void Dispose();
     void OnGameActionPerformed(const GameActionData& action);
 

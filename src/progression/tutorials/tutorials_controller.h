@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "core/activation/activatable.h"
 
 #include "core/ids/level_ids.h"
 #include "core/ids/object_ids.h"
@@ -23,10 +24,8 @@ class TutorialDataProxy;
 /// Runs the scripted tutorials of a location: enters each step (overlay, analytics, timer, screens, camera,
 /// hands), turns reported interactions into finished steps, starts the two opening scenarios on the first
 /// location and pays what a scenario gives when it ends. The progress itself lives in `TutorialDataProxy`.
-class TutorialsController {
+class TutorialsController final : public ISceneActivatable {
 public:
-    static constexpr int ActivationPriority = 0;
-
     struct Dependencies {
         CamerasDataProxy& cameras;
         const CityCoordinatorView& city;
@@ -44,7 +43,8 @@ public:
     explicit TutorialsController(Dependencies dependencies) : _d(dependencies) {}
 
     void Initialize();
-    void Activate();
+    int ActivationPriority() const override { return 0; }
+    void Activate() override;
     void Dispose();
 
     const Property<bool>& IsAnyActiveTutorial() const;
