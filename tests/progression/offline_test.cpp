@@ -65,6 +65,17 @@ TEST(OfflineIncome, TenYearsAwayEndOnceNoLocationCanEarnMore) {
     EXPECT_LE(rounds, world.cap / 180 + 2);
 }
 
+TEST(OfflineIncome, TenYearsAwayWithNothingToEarnCostOneRound) {
+    // As at a scene's start, before the economy has measured its trucks.
+    OfflineFixture world;
+    world.economy.idle = 0;
+    world.economy.offlinePerMinute = 0;
+    world.Away(10.0 * 365 * 24 * 3600);
+    world.offline.OnApplicationFocus(true);
+    EXPECT_EQ(world.economy.idleAsked, 1);
+    EXPECT_EQ(world.income.GetUnvisitedTime(GameLevelId::Level1), 0);
+}
+
 TEST(OfflineIncome, AClockSetBackCountsAsNoAbsence) {
     OfflineFixture world;
     world.effects.AddEffect(EventId::None, {{EffectType::IncomeBoostByAds, 2, 120}});
@@ -72,6 +83,7 @@ TEST(OfflineIncome, AClockSetBackCountsAsNoAbsence) {
     world.Away(-5000);
     world.offline.OnApplicationFocus(true);
     EXPECT_EQ(world.EffectSeconds(), before);
+    EXPECT_EQ(world.offline.OfflineTime(), 0);
     EXPECT_EQ(world.income.GetUnvisitedTime(GameLevelId::Level1), 0);
 }
 

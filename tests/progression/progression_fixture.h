@@ -76,8 +76,12 @@ struct FakeScreens : IScreenNavigation {
 struct FakeEconomy : IIncomeCalculator {
     BigAmount offlinePerMinute = 10;
     BigAmount idle = 5;
+    mutable int idleAsked = 0;
     BigAmount CalculateOfflineIncome(double minutes) const override { return offlinePerMinute * minutes; }
-    BigAmount CalculateIdleIncome(GameLevelId) const override { return idle; }
+    BigAmount CalculateIdleIncome(GameLevelId) const override {
+        ++idleAsked;
+        return idle;
+    }
     double GetIncomeMultiplierForLevel(GameLevelId) const override { return 1; }
 };
 
