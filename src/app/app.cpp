@@ -2,6 +2,7 @@
 
 #include "platform/png/png_file.h"
 
+#include "data/balances/balances_loader.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -20,6 +21,8 @@ auto Loaded(Load load) {
     try {
         return load();
     } catch (const AssetError& error) {
+        throw StartError(error.what());
+    } catch (const BalancesError& error) {
         throw StartError(error.what());
     }
 }
@@ -70,9 +73,17 @@ DesktopNotifications::Launcher LauncherFor(App::Mode mode) {
     };
 }
 
+Log::Sink Observed(Log::Sink sink, Log::Sink observer) {
+    if (!observer) return sink;
+    return [sink = std::move(sink), observer = std::move(observer)](LogLevel level, std::string_view message) {
+        sink(level, message);
+        observer(level, message);
+    };
+}
+
 }  // namespace
 
-App::App(const ProgramOptions& options, Mode mode)
+App::App(const ProgramOptions& options, Mode mode, Log::Sink logObserver)
     : _dataFolder(ChooseDataFolder(options)),
       _lock(_dataFolder),
       _assets((Checked(_lock), DefaultAssetsFolder())),
@@ -85,7 +96,7 @@ App::App(const ProgramOptions& options, Mode mode)
       _audioDevice(mode == Mode::Window ? OpenAlDevice::Open() : nullptr),
       _engine({.seed = options.seed,
                .virtualClockStart = options.now,
-               .log = Log::Printer(options.verbose),
+               .log = Observed(Log::Printer(options.verbose), std::move(logObserver)),
                .audio = _audioDevice.get()}),
       _save(_dataFolder),
       _preferences(_dataFolder / "preferences.json"),
@@ -105,9 +116,12 @@ App::App(const ProgramOptions& options, Mode mode)
     Log::Info("Data folder {}", _dataFolder.string());
     _focusLog =
         _engine.FocusChanged().Subscribe([](bool hasFocus) { Log::Info("Focus {}", hasFocus ? "back" : "lost"); });
+    _project = Loaded([&] { return std::make_unique<ProjectContextInstaller>(*this); });
+    _project->Initialize();
 }
 
 App::~App() {
+    _project.reset();
     _engine.SetAnalytics(nullptr);  // the file goes before the engine
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/house_ad_card.h"
+#include "app/installers/project_context_installer.h"
 #include "app/program_options.h"
 #include "app/test_mode_overlay.h"
 #include "engine/engine.h"
@@ -37,8 +38,9 @@ public:
         Headless,  // silent; notifications are logged instead of shown
     };
 
-    /// Throws `StartError` when the data folder is taken or unusable, or an asset is missing or malformed.
-    App(const ProgramOptions& options, Mode mode);
+    /// Boots the game. Throws `StartError` when the data folder is taken or unusable, or an asset is missing
+    /// or malformed. `logObserver`, if given, also sees every line of the log.
+    App(const ProgramOptions& options, Mode mode, Log::Sink logObserver = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -60,6 +62,9 @@ public:
     UrlOpener& Urls() { return _urls; }
     ConnectivityProbe& Connectivity() { return _probe; }
     HouseAds& Ads() { return _ads; }
+    HouseAdCard& AdCard() { return _adCard; }
+    /// The game's run-wide services.
+    ProjectContextInstaller& Project() { return *_project; }
 
     /// The picture's size in pixels, which touches and the overlay are measured in.
     glm::ivec2 PictureSize() const { return _picture; }
@@ -106,4 +111,5 @@ private:
     Handle<TestModeOverlay> _testOverlay;  // test builds only; in the engine's tree
     Subscription _focusLog;
     std::vector<InputEvent> _queued;
+    std::unique_ptr<ProjectContextInstaller> _project;  // last: the game ends before the ports under it
 };

@@ -94,7 +94,13 @@ bool HouseAdCard::Take(const InputEvent& event, glm::ivec2 picture) {
     if (event.type == InputEvent::Type::FingerDown && event.finger == 0) _pressedButton = onButton;
     if (event.type == InputEvent::Type::FingerUp && event.finger == 0) {
         if (_pressedButton && onButton) {
-            ad ? _ads.Close() : _ads.CloseConsent();
+            if (ad) {
+                _ads.Close();
+            } else if (_ads.IsConsentShowing()) {
+                _ads.CloseConsent();
+            } else {
+                _ads.CloseDebugger();
+            }
         } else if (!_pressedButton && ad) {
             _ads.Click();
         }
@@ -103,7 +109,7 @@ bool HouseAdCard::Take(const InputEvent& event, glm::ivec2 picture) {
     return true;
 }
 
-void HouseAdCard::DrawConsent(DrawList& frame, glm::ivec2 picture) const {
+PixelRect HouseAdCard::DrawPanel(DrawList& frame, glm::ivec2 picture, const std::string& title) const {
     const float u = Unit(picture);
     const auto width = static_cast<float>(picture.x), height = static_cast<float>(picture.y);
     Box(frame, 0, 0, width, height, Dim);
@@ -112,22 +118,42 @@ void HouseAdCard::DrawConsent(DrawList& frame, glm::ivec2 picture) const {
     Box(frame, x - u, y - u, panelWidth + 2 * u, panelHeight + 2 * u, Outline);
     Box(frame, x, y, panelWidth, panelHeight, PanelBody);
     Box(frame, x, y + panelHeight - 14 * u, panelWidth, 14 * u, PanelHeader);
-    Label(frame, GetTranslation(_art.texts, "ConsentTitle"),
-          {x + 2 * u, y + panelHeight - 13 * u, panelWidth - 4 * u, 12 * u}, 8 * u);
-    Picture(frame, _art.icon, x + 4 * u, y + 30 * u, 20 * u);
-    Label(frame, GetTranslation(_art.texts, "ConsentText"), {x + 27 * u, y + 27 * u, panelWidth - 31 * u, 27 * u},
-          5 * u, true);
+    Label(frame, title, {x + 2 * u, y + panelHeight - 13 * u, panelWidth - 4 * u, 12 * u}, 8 * u);
     const auto button = ConsentButton(picture);
     Box(frame, button.x, button.y - u, button.width, button.height + u, GreenLip);
     Box(frame, button.x, button.y, button.width, button.height, Green);
     const float tick = button.height * 0.8f;
     Picture(frame, _art.check, button.x + (button.width - tick) / 2, button.y + button.height * 0.1f, tick);
+    return {x + 4 * u, y + 27 * u, panelWidth - 8 * u, 27 * u};
+}
+
+void HouseAdCard::DrawConsent(DrawList& frame, glm::ivec2 picture) const {
+    const float u = Unit(picture);
+    const auto body = DrawPanel(frame, picture, GetTranslation(_art.texts, "ConsentTitle"));
+    Picture(frame, _art.icon, body.x, body.y + 3 * u, 20 * u);
+    Label(frame, GetTranslation(_art.texts, "ConsentText"), {body.x + 23 * u, body.y, body.width - 23 * u, body.height},
+          5 * u, true);
+}
+
+void HouseAdCard::DrawStatus(DrawList& frame, glm::ivec2 picture) const {
+    const float u = Unit(picture);
+    const auto body = DrawPanel(frame, picture, GetTranslation(_art.texts, "AdsStatusTitle"));
+    const auto lines = _ads.Status();
+    const float lineHeight = body.height / static_cast<float>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float top = body.y + body.height - lineHeight * static_cast<float>(i + 1);
+        Label(frame, lines[i], {body.x, top, body.width, lineHeight}, 4.5f * u, true);
+    }
 }
 
 void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
     const auto card = _ads.Showing();
     if (!card) {
-        if (_ads.IsConsentShowing()) DrawConsent(frame, picture);
+        if (_ads.IsConsentShowing()) {
+            DrawConsent(frame, picture);
+        } else if (_ads.IsDebuggerShowing()) {
+            DrawStatus(frame, picture);
+        }
         return;
     }
     const float u = Unit(picture);

@@ -41,6 +41,28 @@ std::string Run(GameDriver& game, const std::string& line) {
         const auto text = line.substr(line.find("type") + 4);
         if (text.size() < 2 || text[0] != ' ') return "type wants text: type TEXT";
         game.Type(text.substr(1));
+    } else if (command == "tap" || command == "hold") {
+        std::string path;
+        double seconds = 0;
+        if (!(words >> path) || (command == "hold" && !(words >> seconds)) || seconds < 0) {
+            return command == "tap" ? "tap wants a path: tap PATH" : "hold wants a path and seconds: hold PATH S";
+        }
+        try {
+            command == "tap" ? game.Tap(path) : game.Hold(path, seconds);
+        } catch (const DriverError& error) {
+            return error.what();
+        }
+    } else if (command == "state") {
+        std::printf("%s\n", game.State().c_str());
+    } else if (command == "screens") {
+        std::string names;
+        for (auto screen : game.Screens()) names += (names.empty() ? "" : " ") + std::string(ToString(screen));
+        std::printf("%s\n", names.c_str());
+    } else if (command == "targets") {
+        for (const auto& target : game.Targets()) {
+            std::printf("%s %.0f %.0f %.0f %.0f %s\n", target.path.c_str(), target.rect.x, target.rect.y,
+                        target.rect.width, target.rect.height, target.text.c_str());
+        }
     } else if (command == "shot") {
         std::string file;
         if (!(words >> file) || !file.ends_with(".png")) return "shot wants a file: shot FILE.png";

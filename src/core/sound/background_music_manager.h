@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/activation/activatable.h"
+
 /// Starts the background music once, one frame after the run-wide services are up; it then plays on across
 /// every change of location.
-class BackgroundMusicManager {
+class BackgroundMusicManager final : public IProjectLevelActivatable {
 public:
-    static constexpr int ActivationPriority = 0;
-
     /// One of the two main-menu pieces, chosen at random, at half volume.
-    void Activate();
+    void Activate() override;
 };

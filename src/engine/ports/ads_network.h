@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reactive/subject.h"
 
@@ -48,6 +49,9 @@ public:
     virtual int ConsentRegion() const = 0;
     /// Shows the consent dialog for a player who has seen it before; `done` gets the error, if any.
     virtual void ShowConsentDialog(std::function<void(std::optional<std::string> error)> done) = 0;
+
+    /// The network's own status screen, for test builds: what it has loaded and where the player is.
+    virtual void ShowMediationDebugger() = 0;
 
     Reports& ReportsOf(AdFormat format) { return format == AdFormat::Rewarded ? rewarded : interstitial; }
 

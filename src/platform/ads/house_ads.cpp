@@ -86,6 +86,20 @@ void HouseAds::Close() {
     });
 }
 
+std::vector<std::string> HouseAds::Status() const {
+    auto format = [this](AdFormat which) {
+        if (_card && _card->format == which) return "showing";
+        return _ready[Index(which)] ? "loaded" : "none loaded";
+    };
+    return {
+        std::string("House network: ") + (_started ? "started" : "not started"),
+        std::string("Rewarded: ") + format(AdFormat::Rewarded),
+        std::string("Interstitial: ") + format(AdFormat::Interstitial),
+        "Consent region: " + std::to_string(_consentRegion) +
+            (_consentRegion == RegulatedRegion ? " (asks consent)" : " (no consent asked)"),
+    };
+}
+
 void HouseAds::ShowConsentDialog(std::function<void(std::optional<std::string> error)> done) {
     if (_consentDone) {
         Later([done = std::move(done)] { done("the consent dialog is already showing"); });

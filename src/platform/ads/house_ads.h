@@ -39,6 +39,12 @@ public:
     /// The player taps the close button.
     void Close();
 
+    void ShowMediationDebugger() override { _debuggerShowing = true; }
+    bool IsDebuggerShowing() const { return _debuggerShowing; }
+    void CloseDebugger() { _debuggerShowing = false; }
+    /// The status panel's lines.
+    std::vector<std::string> Status() const;
+
     bool IsConsentShowing() const { return static_cast<bool>(_consentDone); }
     /// The player closes the consent dialog.
     void CloseConsent();
@@ -52,6 +58,7 @@ private:
     int _consentRegion;
     bool _started = false;
     bool _verbose = false;
+    bool _debuggerShowing = false;
     bool _ready[2] = {false, false};  // by format
     std::optional<Card> _card;
     double _cardEndsAt = 0;  // unscaled game seconds
