@@ -193,3 +193,33 @@ TEST(PooledViews, DisposingTwiceOrThroughAStaleHandleDoesNothing) {
     EXPECT_TRUE(next.IsSpawned());
     EXPECT_EQ(next.Text().Text(), "+14");
 }
+
+#include "data/balances/game_balances.h"
+#include "data/proxies/reputation_data_proxy.h"
+#include "data/proxies/wallet_data_proxy.h"
+#include "data/state/game_state_model.h"
+#include "ui/framework/flying/proxy_rewards_receiver.h"
+
+TEST(FlyingItems, TheSavedWalletCreditsWhatWasInFlightAtTheNextStart) {
+    GameBalances balances;
+    GameStateModel saved;
+    {
+        Wallet unused;
+        FlyingFixture ui(unused);
+        WalletDataProxy wallet(balances);
+        wallet.SetGameState(saved);
+        PlayerLevelDataProxy level(balances);
+        NewReputationDataProxy reputation(balances);
+        ProxyRewardsReceiver receiver(wallet, level, reputation);
+        FlyingItemsController controller(receiver, ui.coordinator, ui.spawner);
+        controller.AddGold(1000, EarnSource::shop, Truck);
+        ui.Wait(1.36);
+        EXPECT_GT(wallet.GoldBalance().Value(), BigAmount());
+        EXPECT_LT(wallet.GoldBalance().Value(), BigAmount(1000));
+    }  // the game stops with icons in the air; the state is what the save holds
+    Engine next{{}};
+    WalletDataProxy reloaded(balances);
+    reloaded.SetGameState(saved);
+    EXPECT_EQ(reloaded.GoldBalance().Value(), BigAmount(1000));
+    EXPECT_TRUE(reloaded.UncollectedBalance(CurrencyType::Gold).Value().IsZero());
+}

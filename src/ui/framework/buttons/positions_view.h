@@ -2,14 +2,11 @@
 
 #include <vector>
 
-#include "core/named_enum.h"
+#include "data/balances/tutorial_data.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
 class Widget;
-
-NAMED_ENUM(ViewPositionId, int, Position1 = 0, Position2 = 1, Position3 = 2, Position4 = 3, Position5 = 4,
-           Position6 = 5);
 
 /// Moves a piece of content into one of several named slots, as a boss picture that changes sides.
 class PositionsView final : public Component {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/catalogues/audio_key.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 #include "ui/framework/navigation/ui_order_layer.h"
