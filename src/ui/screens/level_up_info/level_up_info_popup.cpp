@@ -12,6 +12,7 @@
 #include "engine/ui/image_widget.h"
 #include "engine/ui/text_widget.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/screens/common/card_parts.h"
 #include "ui/screens/common/sprite_lookup.h"
 
 namespace {
@@ -55,12 +56,7 @@ void BuildLevelUpInfoPopup(Node& root, const Theme& theme, LevelUpInfoPopupServi
     auto dialog = theme.Dialog(root, "LevelInfoTitle");
     dialog.root.catchesTouches = false;  // taps around the dialog reach the overlay, which closes it
     auto& body = dialog.body.GetNode();
-    auto& starRow = theme.MakeRow(body, "starRow", 0);
-    starRow.fitHeight = true;
-    starRow.mainAlign = Align::Center;
-    auto& star = theme.Icon(starRow.GetNode(), "star", theme.Icons().starGold, 220);
-    auto& level = theme.Label(star.GetNode(), "level", "", TextSize::Title);
-    level.Fill({0, 24, 0, 0});
+    auto& level = LevelStar(body, theme, 220);
     theme.Paragraph(body, "LevelInfoExplained");
     auto cards = BuildUnlockedCards(body, theme, CardSlots);
     root.Add<LevelUpInfoPopupView>(LevelUpInfoPopupView::Widgets{

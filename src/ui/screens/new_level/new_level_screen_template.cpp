@@ -5,6 +5,7 @@
 #include "engine/ui/image_widget.h"
 #include "engine/ui/text_widget.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/screens/common/card_parts.h"
 #include "ui/screens/new_level/new_level_screen_view.h"
 
 namespace {
@@ -16,12 +17,7 @@ void BuildNewLevelScreen(Node& root, const Theme& theme, NewLevelScreenServices 
     auto dialog = theme.Dialog(root, "NewLevelTitle");
     auto& body = dialog.body.GetNode();
 
-    auto& starRow = theme.MakeRow(body, "starRow", 0);
-    starRow.fitHeight = true;
-    starRow.mainAlign = Align::Center;
-    auto& star = theme.Icon(starRow.GetNode(), "star", theme.Icons().starGold, 260);
-    auto& level = theme.Label(star.GetNode(), "level", "", TextSize::Title);
-    level.Fill({0, 30, 0, 0});
+    auto& level = LevelStar(body, theme, 260);
 
     auto& rewards = theme.MakeRow(body, "rewards", 60);
     rewards.fitHeight = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_widget.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/screens/common/card_parts.h"
 #include "ui/screens/welcome_back/welcome_back_popup_view.h"
 
 namespace {
@@ -19,21 +20,11 @@ LevelCardView& BuildLevelCard(Node& parent, const Theme& theme, GameLevelId leve
     auto& card = theme.Card(parent, fmt::format("{}", level));
     auto& background = *card.GetNode().Find("background")->Get<ImageWidget>();
 
-    auto& top = theme.MakeRow(card.GetNode(), "top", 24);
-    top.fitHeight = true;
-    top.crossAlign = Align::Start;
-    auto& icon = theme.Icon(top.GetNode(), "icon", theme.Icons().locations, IconSize);
-    auto& details = theme.MakeColumn(top.GetNode(), "details", 10);
-    details.flexible = 1;
-    details.fitHeight = true;
-    details.crossAlign = Align::Stretch;
-
-    auto& titleRow = theme.MakeRow(details.GetNode(), "titleRow", 12);
-    titleRow.fitHeight = true;
-    auto& title = theme.Label(titleRow.GetNode(), "title", "", TextSize::Title, theme.Dark());
-    title.Fit(false, true);
-    title.flexible = 1;
-    title.EditStyle().horizontal = TextAlign::Start;
+    auto header = CardHeader(card.GetNode(), theme, theme.Icons().locations, IconSize);
+    auto& icon = header.picture;
+    auto& details = header.details;
+    auto& titleRow = header.titleRow;
+    auto& title = header.title;
     auto& pin = theme.Pill(titleRow.GetNode(), "pin");
     pin.fitHeight = true;
     auto& pinIcon = theme.Icon(pin.GetNode(), "pinIcon", theme.Icons().lock, 48);
