@@ -1,0 +1,107 @@
+#pragma once
+
+// What the interface's screen tests share: the game's font, texts and icons, a theme over them, and an engine
+// with a screen.
+
+#include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ports/localization.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas.h"
+#include "ui/framework/theme/theme.h"
+
+inline std::string AssetPath(const std::string& relative) {
+    const char* assets = std::getenv("RIVETWING_ASSETS");
+    return std::string(assets ? assets : "assets") + "/" + relative;
+}
+
+/// The English texts, and every key that was asked for, so that a test can tell a missing one.
+class JsonTexts final : public Localization {
+public:
+    JsonTexts() {
+        std::ifstream file(AssetPath("text/en.json"));
+        const auto json = nlohmann::json::parse(file);
+        for (const auto& [key, value] : json.items()) _texts[key] = value.get<std::string>();
+    }
+    const std::string* Find(std::string_view key) const override {
+        const auto found = _texts.find(std::string(key));
+        if (found == _texts.end()) {
+            missing.emplace_back(key);
+            return nullptr;
+        }
+        return &found->second;
+    }
+    mutable std::vector<std::string> missing;
+
+private:
+    std::map<std::string, std::string> _texts;
+};
+
+/// An SVG drawn at twice its size in units.
+struct SvgPicture {
+    Image image;
+    Sprite sprite;
+    SvgPicture(const std::string& path, float units) {
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        const int pixels = static_cast<int>(units * 2);
+        SDL_Surface* drawn = file ? IMG_LoadSizedSVG_RW(file, pixels, pixels) : nullptr;
+        if (file) SDL_RWclose(file);
+        if (drawn) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+            image.Resize(rgba->w, rgba->h);
+            for (int y = 0; y < rgba->h; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+                std::copy(row, row + rgba->w * 4, image.pixels.begin() + std::size_t(y) * rgba->w * 4);
+            }
+            SDL_FreeSurface(rgba);
+            SDL_FreeSurface(drawn);
+        }
+        sprite.image = &image;
+        sprite.size = {image.width / 2.0f, image.height / 2.0f};
+    }
+};
+
+struct ThemeAssets {
+    std::unique_ptr<Font> font = Font::Load(AssetPath("fonts/Dosis-ExtraBold.otf"));
+    JsonTexts texts;
+    std::map<std::string, std::unique_ptr<SvgPicture>> pictures;
+
+    const Sprite& Icon(const std::string& name) {
+        auto& picture = pictures[name];
+        if (!picture) picture = std::make_unique<SvgPicture>(AssetPath("sprites/icons/" + name + ".svg"), 128);
+        return picture->sprite;
+    }
+    ThemeIcons icons{Icon("dollar"),    Icon("gold"),      Icon("video"),      Icon("clock"),    Icon("energy"),
+                     Icon("star"),      Icon("star_gold"), Icon("star_empty"), Icon("settings"), Icon("tasks"),
+                     Icon("contracts"), Icon("locations"), Icon("shop"),       Icon("close"),    Icon("arrow_up"),
+                     Icon("cash"),      Icon("plus"),      Icon("lock"),       Icon("manager"),  Icon("check")};
+};
+
+/// An engine with a window of the given size, a theme, and a node for screens under it.
+struct ScreenFixture {
+    static ThemeAssets& Assets() {
+        static ThemeAssets assets;
+        return assets;
+    }
+    Engine engine{{}};
+    Theme theme{*Assets().font, Assets().texts, Assets().icons};
+    Node& screens = engine.Root().AddChild("Screens");
+
+    explicit ScreenFixture(glm::ivec2 screen = {540, 1170}) { engine.SetScreenSize(screen); }
+
+    void Wait(double seconds) {
+        for (double t = 0; t < seconds; t += Engine::StepSeconds) engine.Step();
+    }
+    void Tap(glm::vec2 pixel) {
+        engine.Ui().Press(0, pixel);
+        engine.Ui().Release(0, pixel);
+    }
+};
