@@ -249,7 +249,10 @@ TEST(EventResultsPopup, ANewRequestIsAnnouncedAndATapOpensIt) {
     ASSERT_TRUE(ui.IsOpen(ScreenName::EventResultsPopup));
     Picture::Save(ui.engine, "event_results_popup");
     ExpectTextsFit(ui.Screen(ScreenName::EventResultsPopup));
-    EXPECT_FALSE(ui.Screen(ScreenName::EventResultsPopup).Find("clickZone/card")->IsActive() == false);
+    for (const char* hidden : {"shortDescription", "rewardBlock", "effectBlock", "ratingUp", "ratingDown"}) {
+        EXPECT_FALSE(PanelFixture::Named(ui.Screen(ScreenName::EventResultsPopup), hidden)->IsActive()) << hidden;
+    }
+    EXPECT_TRUE(PanelFixture::Named(ui.Screen(ScreenName::EventResultsPopup), "longDescription")->IsActive());
     ui.TapOn(ScreenName::EventResultsPopup, "clickZone");
     ui.Wait(0.6);
     EXPECT_TRUE(ui.IsOpen(ScreenName::EventPopup));

@@ -9,6 +9,11 @@
 #include "ui/screens/active_event_popup/active_event_popup_presenter.h"
 #include "ui/screens/active_event_popup/active_event_popup_view.h"
 
+namespace {
+constexpr float IconSize = 200;
+constexpr float TextWidth = 1009 - 56 - IconSize - 24;  // the card inside the dialog's body, less the icon
+}  // namespace
+
 void BuildActiveEventPopup(Node& root, const Theme& theme, EventScreensServices& services) {
     const ThemeIcons& icons = theme.Icons();
     theme.ScreenRoot(root, UIOrderLayer::Popups);
@@ -19,7 +24,7 @@ void BuildActiveEventPopup(Node& root, const Theme& theme, EventScreensServices&
     Column& effect = theme.Card(body, "effect");
     Row& heading = theme.MakeRow(effect.GetNode(), "heading", 24);
     heading.crossAlign = Align::Center;
-    ImageWidget& icon = theme.Icon(heading.GetNode(), "icon", icons.arrowUp, 200);
+    ImageWidget& icon = theme.Icon(heading.GetNode(), "icon", icons.arrowUp, IconSize);
     ImageWidget& positiveIcon = theme.Icon(icon.GetNode(), "positiveResultIcon", icons.check, 90);
     ImageWidget& negativeIcon = theme.Icon(icon.GetNode(), "negativeResultIcon", icons.close, 90);
     for (ImageWidget* mark : {&positiveIcon, &negativeIcon}) {
@@ -27,7 +32,8 @@ void BuildActiveEventPopup(Node& root, const Theme& theme, EventScreensServices&
         mark->Anchor({1, 0}, {0.8f, 0.2f});
     }
     Column& texts = theme.MakeColumn(heading.GetNode(), "texts", 8);
-    texts.flexible = 1;
+    texts.size = {TextWidth, 0};  // fixed, so that the wrapped description is measured at its width
+    texts.Fit(false, true);
     texts.crossAlign = Align::Stretch;
     auto& infoTitle = theme.Label(texts.GetNode(), "infoTitle", "", TextSize::Button, theme.Dark());
     infoTitle.Fit(false, true);

@@ -10,7 +10,8 @@
 
 namespace {
 constexpr float PortraitSize = 260;
-}
+constexpr float TextWidth = 1009 - PortraitSize - 28;  // the dialog's body, less the portrait
+}  // namespace
 
 void BuildEventPopup(Node& root, const Theme& theme, EventScreensServices& services) {
     theme.ScreenRoot(root, UIOrderLayer::Popups);
@@ -24,9 +25,13 @@ void BuildEventPopup(Node& root, const Theme& theme, EventScreensServices& servi
     ImageWidget& job = theme.Icon(person.GetNode(), "jobIcon", theme.Icons().manager, 110);
     job.ignoreLayout = true;
     job.Anchor({1, 0}, {0.8f, 0.2f});
-    auto& description = theme.Label(visitor.GetNode(), "descriptionText", "", TextSize::Body, theme.Dark());
+    // A fixed width, so that the wrapped text is measured at the width it gets.
+    Column& texts = theme.MakeColumn(visitor.GetNode(), "texts", 0);
+    texts.size = {TextWidth, 0};
+    texts.Fit(false, true);
+    texts.crossAlign = Align::Stretch;
+    auto& description = theme.Label(texts.GetNode(), "descriptionText", "", TextSize::Body, theme.Dark());
     description.Fit(false, true);
-    description.flexible = 1;
     description.EditStyle().wrap = true;
 
     Column& howItWorks = theme.Card(body, "howItWorks");

@@ -11,27 +11,31 @@
 namespace {
 constexpr float Margin = 24;
 constexpr float TopOffset = 440;  // under the counters and the event badges' first row
+constexpr float CardWidth = 1125 - 2 * Margin;
+constexpr float PortraitSize = 200;
+constexpr float CloseSize = 110;
 }  // namespace
 
 void BuildEventResultsPopup(Node& root, const Theme& theme, EventScreensServices& services) {
     const ThemeIcons& icons = theme.Icons();
     theme.ScreenRoot(root, UIOrderLayer::Toasts);
-    // A card near the top, not a dialog: the factory stays playable around it.
-    auto& zone = root.AddChild("clickZone").Add<Button>();
-    zone.Anchor({0.5f, 1}, {0.5f, 1}, {0, -TopOffset});
-    zone.size = {1125 - 2 * Margin, 0};
-    zone.fitHeight = true;
-    Column& card = theme.Card(zone.GetNode(), "card");
-    card.Fill();
-    card.ignoreLayout = false;
+    // A card near the top, not a dialog: the factory stays playable around it. The click zone lies behind
+    // the card's content and takes every tap on it but the close button's.
+    Column& card = theme.Card(root, "card");
+    card.Anchor({0.5f, 1}, {0.5f, 1}, {0, -TopOffset});
+    card.size = {CardWidth, 0};
+    auto& zone = card.GetNode().AddChild("clickZone").Add<Button>();
+    zone.ignoreLayout = true;
+    zone.Fill();
     Row& content = theme.MakeRow(card.GetNode(), "content", 24);
     content.crossAlign = Align::Center;
-    ImageWidget& person = theme.Icon(content.GetNode(), "personIcon", icons.manager, 200);
+    ImageWidget& person = theme.Icon(content.GetNode(), "personIcon", icons.manager, PortraitSize);
     ImageWidget& profession = theme.Icon(person.GetNode(), "professionIcon", icons.manager, 90);
     profession.ignoreLayout = true;
     profession.Anchor({1, 0}, {0.8f, 0.2f});
     Column& texts = theme.MakeColumn(content.GetNode(), "texts", 8);
-    texts.flexible = 1;
+    texts.size = {CardWidth - 56 - PortraitSize - 24 - CloseSize, 0};  // fixed, so that wrapped text is measured at it
+    texts.Fit(false, true);
     texts.crossAlign = Align::Stretch;
     auto& title = theme.Label(texts.GetNode(), "titleText", "", TextSize::Button, theme.Dark());
     title.Fit(false, true);
@@ -51,9 +55,10 @@ void BuildEventResultsPopup(Node& root, const Theme& theme, EventScreensServices
     ImageWidget& ratingUp = theme.Icon(results.GetNode(), "ratingUp", icons.starGold, 80);
     ImageWidget& ratingDown = theme.Icon(results.GetNode(), "ratingDown", icons.starEmpty, 80);
 
-    Button& close = theme.IconButton(zone.GetNode(), "closeButton", ButtonLook::Close, icons.close, {110, 110});
+    Button& close =
+        theme.IconButton(card.GetNode(), "closeButton", ButtonLook::Close, icons.close, {CloseSize, CloseSize});
     close.ignoreLayout = true;
-    close.Anchor({1, 1}, {0.7f, 0.7f});
+    close.Anchor({1, 1}, {1, 1}, {-12, -12});
 
     root.Add<EventResultsPopupView>(EventResultsPopupView::Widgets{
         .closeButton = close,
