@@ -10,7 +10,7 @@ namespace {
 Engine* running = nullptr;
 }
 
-Engine::Engine(Options options) : _random(options.seed), _log(std::move(options.log)) {
+Engine::Engine(Options options) : _audio(options.audio), _random(options.seed), _log(std::move(options.log)) {
     if (running) throw std::logic_error("Only one engine may run at a time");
     if (options.virtualClockStart) _virtualClock = static_cast<double>(*options.virtualClockStart);
     running = this;
@@ -68,6 +68,26 @@ double Engine::WallClock() const {
 
 void Engine::MoveWallClock(double seconds) {
     if (_virtualClock) *_virtualClock += seconds;
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (_hasFocus == hasFocus) return;
+    _hasFocus = hasFocus;
+    // Sound stops before the handlers save, and starts again only once they have seen the return. Fingers on
+    // the screen as the game leaves are canceled, as a phone does.
+    if (!hasFocus) {
+        _audio.SetPaused(true);
+        _input.CancelAll();
+    }
+    _focusChanged.Publish(hasFocus);
+    if (hasFocus) _audio.SetPaused(false);
+}
+
+void Engine::Quit() {
+    if (_quitRequested) return;
+    SetFocus(false);
+    _quitRequested = true;
+    _quitting.Publish();
 }
 
 void Engine::WriteLog(LogLevel level, std::string_view message) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/random/random.h"
+#include "engine/reactive/subject.h"
 #include "engine/scene/node.h"
 #include "engine/time/timers.h"
 #include "engine/tween/tween.h"
@@ -29,6 +31,8 @@ public:
         /// Without it the wall clock is the system's.
         std::optional<std::int64_t> virtualClockStart;
         Log::Sink log = Log::Printer(false);
+        /// The sound hardware; none plays in silence. It must outlive the engine.
+        AudioDevice* audio = nullptr;
     };
 
     explicit Engine(Options options);
@@ -63,6 +67,19 @@ public:
     Random& GetRandom() { return _random; }
     Tweens& GetTweens() { return _tweens; }
     Input& GetInput() { return _input; }
+    AudioMixer& Audio() { return _audio; }
+
+    // Focus and quit, as a phone reports them. Without focus the game is suspended: the focus handlers run,
+    // then nothing steps, draws or sounds until focus returns.
+    bool HasFocus() const { return _hasFocus; }
+    /// Reports a gain or a loss to every handler in subscription order; the current state again does nothing.
+    void SetFocus(bool hasFocus);
+    const Subject<bool>& FocusChanged() const { return _focusChanged; }
+    /// Asks the program to end after this frame. A loss of focus is reported first, so the game saves, then
+    /// `Quitting`, once.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+    const Subject<>& Quitting() const { return _quitting; }
 
     /// The widgets' canvases, layout and touches.
     UserInterface& Ui() { return _ui; }
@@ -79,6 +96,7 @@ public:
 
 private:
     PhysicsWorld _physics;  // before the tree, whose colliders and vehicles leave it as they end
+    AudioMixer _audio;      // before the tree too, whose sources leave it as they end
     Node _root{"Root"};
     Timers _scaled;
     Timers _unscaled;
@@ -90,6 +108,10 @@ private:
     UserInterface _ui;
     Subscription _uiInput;  // the interface hears the fingers first; after it, so that it ends first
     Log::Sink _log;
+    Subject<bool> _focusChanged;
+    Subject<> _quitting;
+    bool _hasFocus = true;
+    bool _quitRequested = false;
     std::optional<double> _virtualClock;
     double _timeScale = 1;
     double _delta = 0;

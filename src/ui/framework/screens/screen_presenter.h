@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/catalogues/audio_key.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 #include "ui/framework/navigation/ui_order_layer.h"
@@ -37,7 +38,9 @@ public:
     static constexpr int HideAnimScreenShift = 25;
     static constexpr int ShowAnimScreenShift = 30;
 
-    UIOrderLayer layer = UIOrderLayer::Popups;
+    explicit UILayerConfigurator(UIOrderLayer layer) : layer(layer) {}
+
+    const UIOrderLayer layer;
 
     UIOrderLayer OrderLayer() const { return layer; }
     int DefaultOrder() const { return static_cast<int>(layer) * LayerShift; }

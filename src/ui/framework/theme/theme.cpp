@@ -132,7 +132,7 @@ std::string Theme::Text(std::string_view key, const std::vector<std::string>& pa
 void Theme::ScreenRoot(Node& root, UIOrderLayer layer) const {
     root.Add<Canvas>().Fill();
     root.Add<VisibilityGroup>();
-    root.Add<UILayerConfigurator>().layer = layer;
+    root.Add<UILayerConfigurator>(layer);
 }
 
 ImageWidget& Theme::Background(Node& parent, const Sprite& sprite) const {
@@ -303,8 +303,8 @@ void Theme::Squash(Button& button) const {
     button.GetNode().Add<PressSquash>(button);
 }
 
-EnchantedButton& Theme::TextButton(Node& parent, std::string name, std::string_view textKey, ButtonState state,
-                                   glm::vec2 size) const {
+EnchantedButton::Parts Theme::StyledButton(Node& parent, std::string name, std::string_view textKey, ButtonState state,
+                                           glm::vec2 size) const {
     auto& button = parent.AddChild(std::move(name)).Add<Button>();
     button.size = size;
     button.minSize = MinimumTouch;
@@ -314,8 +314,21 @@ EnchantedButton& Theme::TextButton(Node& parent, std::string name, std::string_v
     label.Fit(false, false);
     label.Fill({24, ButtonLip + 10, 24, 10});
     Squash(button);
-    auto& styled =
-        button.GetNode().Add<EnchantedButton>(EnchantedButton::Parts{button, image, label}, _sprites, _materials);
+    return {button, image, label};
+}
+
+EnchantedButton& Theme::TextButton(Node& parent, std::string name, std::string_view textKey, ButtonState state,
+                                   glm::vec2 size) const {
+    const auto parts = StyledButton(parent, std::move(name), textKey, state, size);
+    auto& styled = parts.button.GetNode().Add<EnchantedButton>(parts, _sprites, _materials);
+    styled.ConfigureMainButton(state);
+    return styled;
+}
+
+HoldToUpgradeButton& Theme::HoldButton(Node& parent, std::string name, std::string_view textKey, ButtonState state,
+                                       glm::vec2 size) const {
+    const auto parts = StyledButton(parent, std::move(name), textKey, state, size);
+    auto& styled = parts.button.GetNode().Add<HoldToUpgradeButton>(parts, _sprites, _materials);
     styled.ConfigureMainButton(state);
     return styled;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/stack_layout.h"
 #include "ui/framework/buttons/enchanted_button.h"
+#include "ui/framework/buttons/hold_to_upgrade_button.h"
 #include "ui/framework/navigation/ui_order_layer.h"
 #include "ui/framework/theme/text_material.h"
 
@@ -120,6 +121,9 @@ public:
     BadgeParts Badge(Node& parent, std::string name) const;
     EnchantedButton& TextButton(Node& parent, std::string name, std::string_view textKey, ButtonState state,
                                 glm::vec2 size = {0, 150}) const;
+    /// An upgrade button that repeats while held.
+    HoldToUpgradeButton& HoldButton(Node& parent, std::string name, std::string_view textKey, ButtonState state,
+                                    glm::vec2 size = {0, 150}) const;
     /// A square button with an icon and, below it, an optional caption inside the button.
     Button& IconButton(Node& parent, std::string name, ButtonLook look, const Sprite& icon, glm::vec2 size,
                        std::string_view captionKey = {}) const;
@@ -137,6 +141,8 @@ private:
     const Sprite& MakeBox(glm::u8vec4 face, glm::u8vec4 lip, float radius, float outline, float lip_height, bool gloss);
     ImageWidget& Background(Node& parent, const Sprite& sprite) const;
     DialogParts Frame(Node& root, std::string_view titleKey, bool sheet) const;
+    EnchantedButton::Parts StyledButton(Node& parent, std::string name, std::string_view textKey, ButtonState state,
+                                        glm::vec2 size) const;
 
     Font& _font;
     const Localization& _texts;

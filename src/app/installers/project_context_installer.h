@@ -1,0 +1,112 @@
+#pragma once
+
+#include <vector>
+
+#include "app/boot/game_state_machine.h"
+#include "app/boot/levels_manager.h"
+#include "app/boot/scene_loader.h"
+#include "app/installers/screen_stack_stand_in.h"
+#include "core/activation/activatables_controller.h"
+#include "core/build/build_settings.h"
+#include "core/catalogues/sprites_assets.h"
+#include "core/sound/audio_assets.h"
+#include "core/sound/background_music_manager.h"
+#include "data/balances/game_balances.h"
+#include "data/proxies/cameras_data_proxy.h"
+#include "data/proxies/contracts_data_proxy.h"
+#include "data/proxies/conveyors_data_proxy.h"
+#include "data/proxies/effects_data_proxy.h"
+#include "data/proxies/energy_data_proxy.h"
+#include "data/proxies/events_data_proxy.h"
+#include "data/proxies/game_actions_listener_data_proxy.h"
+#include "data/proxies/income_data_proxy.h"
+#include "data/proxies/levels_data_proxy.h"
+#include "data/proxies/loaders_data_proxy.h"
+#include "data/proxies/reputation_data_proxy.h"
+#include "data/proxies/rooms_data_proxy.h"
+#include "data/proxies/shop_data_proxy.h"
+#include "data/proxies/tasks_data_proxy.h"
+#include "data/proxies/truck_parkings_data_proxy.h"
+#include "data/proxies/tutorial_data_proxy.h"
+#include "data/proxies/wallet_data_proxy.h"
+#include "data/state/data_controller.h"
+#include "services/ads/ads_manager.h"
+#include "services/notifications/game_notifications_manager.h"
+
+class App;
+class SoundsManager;
+
+/// The services of the whole run, as members in the order they are made, so that a service missing its
+/// dependency does not compile. `Initialize` lists the order of initialisation, `ProjectActivatables` that of
+/// activation and `DataProxies` the order in which the proxies take the loaded state.
+class ProjectContextInstaller {
+public:
+    /// Throws `BalancesError` when the designer data is wrong.
+    explicit ProjectContextInstaller(App& app);
+    ~ProjectContextInstaller();
+    ProjectContextInstaller(const ProjectContextInstaller&) = delete;
+    ProjectContextInstaller& operator=(const ProjectContextInstaller&) = delete;
+
+    /// The initialisation pass, which runs the boot. Once.
+    void Initialize();
+
+    GameStateMachine& StateMachine() { return _gameStateMachine; }
+    AdsManager& Ads() { return _adsManager; }
+    SceneLoader& Scenes() { return _sceneLoader; }
+    DataController& Data() { return _dataController; }
+    IScreenNavigation& Screens() { return _screenNavigationSystem; }
+    const GameBalances& Balances() const { return _gameBalances; }
+    const BuildSettings& Build() const { return _buildSettings; }
+    LevelsDataProxy& Levels() { return _levelsDataProxy; }
+    WalletDataProxy& Wallet() { return _walletDataProxy; }
+    GameActionsListenerDataProxy& GameActions() { return _gameActionsListenerDataProxy; }
+
+private:
+    std::vector<IProjectLevelActivatable*> ProjectActivatables();
+    std::vector<IDataProxy*> DataProxies();
+    void Dispose();
+    void OnApplicationFocus(bool hasFocus);
+
+    // Designer data and the build's record
+    BuildSettings _buildSettings;
+    GameBalances _gameBalances;
+    SpritesAssets _spritesAssets;  // empty until the art library makes the sprites
+    AudioAssets _audioAssets;
+
+    // Services, in the order they are made: the bindings in order, each one's dependencies first, so every
+    // service is given only services that exist already. The state machine's dependencies come before it, the
+    // data controller's proxies before it, and the cameras and marketing proxies, which nothing takes yet, last.
+    BackgroundMusicManager _backgroundMusicManager;
+    ProjectActivatablesController _projectActivatablesController;
+    SceneLoader _sceneLoader;
+    NewReputationDataProxy _newReputationDataProxy;
+    EventsDataProxy _eventsDataProxy;
+    EffectsDataProxy _effectsDataProxy;
+    ShopDataProxy _shopDataProxy;
+    TutorialDataProxy _tutorialDataProxy;
+    WalletDataProxy _walletDataProxy;
+    LoadersDataProxy _loadersDataProxy;
+    ConveyorsDataProxy _conveyorsDataProxy;
+    TruckParkingsDataProxy _truckParkingsDataProxy;
+    RoomsDataProxy _roomsDataProxy;
+    EnergyDataProxy _energyDataProxy;
+    ContractsDataProxy _contractsDataProxy;
+    TasksDataProxy _tasksDataProxy;
+    PlayerLevelDataProxy _playerLevelDataProxy;
+    GameActionsListenerDataProxy _gameActionsListenerDataProxy;
+    LevelsDataProxy _levelsDataProxy;
+    IncomeDataProxy _incomeDataProxy;
+    DataController _dataController;
+    ScreenStackStandIn _screenNavigationSystem;
+    GameNotificationsManager _gameNotificationsManager;
+    AdsManager _adsManager;
+    GameStateMachine _gameStateMachine;
+    LevelsManager _levelsManager;
+    CamerasDataProxy _camerasDataProxy;
+    MarketingDataProxy _marketingDataProxy;
+
+    // The run-wide context's own nodes: the sound manager
+    Node& _context;
+    SoundsManager& _soundsManager;
+    Subscription _focus;
+};

@@ -1,0 +1,23 @@
+#include <cstdio>
+
+#include "app/app.h"
+#include "app/game_loop.h"
+
+int main(int argc, char** argv) {
+    auto parsed = ParseProgramOptions(argc, argv, false);
+    if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
+    const auto& options = std::get<ProgramOptions>(parsed);
+    try {
+        Window::RequireDisplay();
+        App app(options, App::Mode::Window);
+        Window window({.width = options.width, .height = options.height});
+        window.SetIcon(app.Icon());
+        GameLoop(app, window).Run();
+        return 0;
+    } catch (const WindowError& error) {
+        std::fprintf(stderr, "rivetwing: %s\n", error.what());
+    } catch (const StartError& error) {
+        std::fprintf(stderr, "rivetwing: %s\n", error.what());
+    }
+    return 1;
+}
