@@ -54,7 +54,7 @@ TEST(CheatNumbers, ReadTheSameInEveryLocaleAndNeverAsNonsense) {
 namespace {
 
 struct CheatsUi : PanelFixture {
-    const GameBalances& balances = ShippedBalances();
+    const GameBalances& balances = LoadedBalances();
     SpritesAssets sprites;
     GameStateModel state;
     WalletDataProxy wallet{balances};
@@ -67,9 +67,8 @@ struct CheatsUi : PanelFixture {
     EventsDataProxy events{balances, sprites, true};
     PlayerLevelDataProxy playerLevel{balances};
     int debuggerShown = 0;
-    CheatsPopupServices services{wallet,   income,      levels, tasks,       reputation,
-                                 effects,  gameActions, events, playerLevel, [this] { ++debuggerShown; },
-                                 playSound};
+    CheatsPopupServices services{wallet,  income,      levels, tasks,       reputation,
+                                 effects, gameActions, events, playerLevel, [this] { ++debuggerShown; }};
     std::vector<GameActionData> reported;
     Subscriptions subscriptions;
 
@@ -124,7 +123,7 @@ TEST(CheatsPopup, NoTextMakesASaveThatCannotBeLoaded) {
 
 TEST(CheatsPopup, ButtonsActAtOnce) {
     CheatsUi ui;
-    Picture::Save(ui.engine, "cheats_popup");
+    Shots::Save(ui.engine, "cheats_popup");
     ExpectTextsFit(ui.Screen(ScreenName::CheatsPopup));
     EXPECT_EQ(ui.Find<Dropdown>(ScreenName::CheatsPopup, "EffectsDropdown").Options().size(),
               EnumValues<EffectType>().size());

@@ -150,17 +150,16 @@ TEST(MainScreen, EveryTextFitsWithTheSmallestAndLargestAmountsOnEveryScreen) {
         for (bool largest : {false, true}) {
             SCOPED_TRACE(fmt::format("{}x{} {}", screen.x, screen.y, largest ? "largest" : "smallest"));
             MainScreenFixture ui(screen);
-            AddFloor(ui.engine);
             if (largest) SetLargestValues(ui.data);
             ui.ShowMain();
             ExpectTextsFit(ui.Main());
             EXPECT_TRUE(ScreenFixture::Assets().texts.missing.empty());
-            Picture::Save(ui.engine, largest ? "main_largest" : "main_smallest");
+            Shots::Save(ui.engine, largest ? "main_largest" : "main_smallest");
             if (!largest) {
                 SetSketchValues(ui.data);
                 ui.Wait(0.1);
                 ExpectTextsFit(ui.Main());
-                Picture::Save(ui.engine, "main_sketch");
+                Shots::Save(ui.engine, "main_sketch");
             }
         }
     }
@@ -181,6 +180,6 @@ TEST(LoadingScreen, ShowsTheGameNameAndFitsEveryScreen) {
         EXPECT_EQ(loading.Find("content/gameName")->Get<TextWidget>()->Text(), "Rivetwing");
         ExpectTextsFit(loading);
         EXPECT_TRUE(ScreenFixture::Assets().texts.missing.empty());
-        Picture::Save(ui.engine, "loading");
+        Shots::Save(ui.engine, "loading");
     }
 }

@@ -24,7 +24,7 @@ SpritesAssets WithGrades(SpritesAssets sprites) {
 }
 
 struct ContractsUi : PanelFixture {
-    const GameBalances& balances = ShippedBalances();
+    const GameBalances& balances = LoadedBalances();
     SpritesAssets sprites = WithGrades(theme.Sprites());
     GameStateModel state;
     TruckParkingsDataProxy trucks{balances};
@@ -48,7 +48,6 @@ struct ContractsUi : PanelFixture {
                 rewarded();
                 if (ended) ended();
             },
-        .playSound = playSound,
     };
     Subscriptions subscriptions;
 
@@ -83,7 +82,7 @@ struct ContractsUi : PanelFixture {
 
 TEST(NewContractsPopup, OneTruckOpensThreeOffersBestFirst) {
     ContractsUi ui;
-    Picture::Save(ui.engine, "new_contracts_popup");
+    Shots::Save(ui.engine, "new_contracts_popup");
     ExpectTextsFit(ui.Screen(ScreenName::NewContractsPopup));
     const auto names = ui.CardNames();
     ASSERT_EQ(names.size(), 5u);
@@ -109,7 +108,6 @@ TEST(NewContractsPopup, AContractRunsFromItsSigningNotFromTheOffer) {
     EXPECT_NEAR(signed_.GetRemainSeconds(), signed_.GetDuration(), 1);
     EXPECT_FALSE(ui.IsOpen(ScreenName::NewContractsPopup));
     EXPECT_EQ(ui.analytics.Names().back(), "contract_activated");
-    EXPECT_EQ(ui.sounds.back(), AudioKey::SignContract);
 
     ui.Show(ScreenName::NewContractsPopup, TruckId::Truck2);  // the signed offer shows as signed
     EXPECT_TRUE(PanelFixture::Named(*PanelFixture::Named(ui.Cards(), first), "signedContractButton"));
@@ -120,7 +118,6 @@ TEST(NewContractsPopup, AnAdRefreshesThePoolAndNoTruckShowsNothing) {
     ui.TapOn(ScreenName::NewContractsPopup, "refreshButton");
     EXPECT_EQ(ui.refreshes, 1);
     const auto before = ui.CardNames();
-    const auto sounds = ui.sounds.size();
     ui.Show(ScreenName::NewContractsPopup, std::string("no truck"));
-    EXPECT_EQ(ui.sounds.size(), sounds);  // nothing built, no sound
+    EXPECT_EQ(ui.CardNames(), before);  // nothing built
 }

@@ -43,7 +43,7 @@ struct RecordedUrls final : UrlOpener {
 };
 
 /// The designer data the game ships, read once.
-inline const GameBalances& ShippedBalances() {
+inline const GameBalances& LoadedBalances() {
     static const GameBalances balances = BalancesLoader::Load(AssetPath("balances"));
     return balances;
 }
@@ -51,8 +51,6 @@ inline const GameBalances& ShippedBalances() {
 struct PanelFixture : ScreenFixture {
     RecordedAnalytics analytics;
     RecordedUrls urls;
-    std::vector<AudioKey> sounds;
-    std::function<void(AudioKey, float)> playSound = [this](AudioKey key, float) { sounds.push_back(key); };
     std::map<ScreenName, ScreenTemplate> templates;
     std::unique_ptr<ScreensInstaller> installer;
     std::unique_ptr<ScreenNavigationSystem> navigation;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/sound/sounds_manager.h"
 #include "data/proxies/game_actions_listener_data_proxy.h"
 #include "engine/ports/settings.h"
 #include "engine/ui/slider.h"
@@ -12,32 +13,40 @@
 
 namespace {
 
-/// The sound settings as the key-value store keeps them between runs: −40 dB and below is stored as off.
-struct StoredVolumes {
-    std::map<std::string, float> store{{"Music", 0}, {"Sounds", 0}};
-    void Set(const std::string& key, float decibels) {
-        store[key] = decibels <= -40 ? SettingsPopupModel::OffDecibels : decibels;
+/// The phone's store of settings, kept between runs.
+struct MemoryStore final : KeyValueStore {
+    std::map<std::string, float, std::less<>> floats;
+    float GetFloat(std::string_view key, float fallback) const override {
+        const auto found = floats.find(key);
+        return found == floats.end() ? fallback : found->second;
     }
+    int GetInt(std::string_view, int fallback) const override { return fallback; }
+    void SetFloat(std::string_view key, float value) override { floats[std::string(key)] = value; }
+    void SetInt(std::string_view, int) override {}
+    void Save() override {}
 };
 
+/// A short silence for every key, so that the sounds manager plays anything asked of it.
+AudioAssets Silence() {
+    AudioAssets assets;
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.assign(441, 0);
+    for (AudioKey key : EnumValues<AudioKey>()) assets.audioByKey.push_back({key, std::make_shared<MadeClip>(clip)});
+    return assets;
+}
+
 struct SettingsUi : PanelFixture {
-    StoredVolumes& volumes;
+    MemoryStore& store;
     Settings settings{.versionInfo = "1.4.2",
                       .applicationId = "org.example.rivetwing",
                       .storePageUrl = "https://store.example.org/app/",
                       .policyUrl = "https://example.org/privacy",
                       .supportEmail = "support@example.org"};
-    SettingsPopupModel model{
-        .musicVolume = [this] { return volumes.store["Music"]; },
-        .setMusicVolume = [this](float v) { volumes.Set("Music", v); },
-        .soundsVolume = [this] { return volumes.store["Sounds"]; },
-        .setSoundsVolume = [this](float v) { volumes.Set("Sounds", v); },
-        .playSound = playSound,
-        .urlOpener = urls,
-        .settings = settings,
-    };
+    SettingsPopupModel model{.urlOpener = urls, .settings = settings};
 
-    explicit SettingsUi(StoredVolumes& stored) : volumes(stored) {
+    explicit SettingsUi(MemoryStore& stored) : store(stored) {
+        engine.Root().AddChild("SoundsManager").Add<SoundsManager>().Construct(Silence(), store);
+        engine.Step();
         templates[ScreenName::SettingsPopup] = [this](Node& root) { BuildSettingsPopup(root, theme, model); };
         Show(ScreenName::SettingsPopup);
     }
@@ -61,27 +70,27 @@ struct SettingsUi : PanelFixture {
 }  // namespace
 
 TEST(SettingsPopup, SlidersActAtOnceAndSurviveARestart) {
-    StoredVolumes stored;
+    MemoryStore stored;
     {
         SettingsUi ui(stored);
         EXPECT_FLOAT_EQ(ui.Music().Value(), 0);
         ui.Drag(ui.Music(), 0.5f);
-        EXPECT_NEAR(stored.store["Music"], -20, 1);  // before the popup closes
+        EXPECT_NEAR(SoundsManager::MusicVolume(), -20, 1);  // before the popup closes
+        EXPECT_NEAR(stored.floats["Music"], -20, 1);
         ui.Drag(ui.Sounds(), 0.0f);
-        EXPECT_EQ(stored.store["Sounds"], -80);  // the bottom of the slider is off
+        EXPECT_EQ(SoundsManager::SoundsVolume(), -80);  // the bottom of the slider is off
         ui.Close();
         EXPECT_FALSE(ui.IsOpen(ScreenName::SettingsPopup));
     }
     SettingsUi again(stored);  // a new run reads what was stored
     EXPECT_NEAR(again.Music().Value(), -20, 1);
     EXPECT_FLOAT_EQ(again.Sounds().Value(), -40);
-    EXPECT_NEAR(stored.store["Music"], -20, 1);  // showing the volumes changed none
+    EXPECT_NEAR(SoundsManager::MusicVolume(), -20, 1);  // showing the volumes changed none
 }
 
 TEST(SettingsPopup, AnalyticsHearOfChangedVolumesOnClosing) {
-    StoredVolumes stored;
+    MemoryStore stored;
     SettingsUi ui(stored);
-    EXPECT_EQ(ui.sounds, std::vector<AudioKey>{AudioKey::Popup});
     ui.Drag(ui.Music(), 0.5f);
     ui.Drag(ui.Sounds(), 0.0f);
     ASSERT_EQ(ui.analytics.Names(), std::vector<std::string>{"settings_opened"});
@@ -92,15 +101,16 @@ TEST(SettingsPopup, AnalyticsHearOfChangedVolumesOnClosing) {
 
     // Moving back to the value at opening counts as no change.
     ui.Show(ScreenName::SettingsPopup);
-    const float music = stored.store["Music"];
+    const float music = SoundsManager::MusicVolume();
     ui.Drag(ui.Music(), 0.9f);
-    ui.model.setMusicVolume(music);
+    ui.Drag(ui.Music(), 0.5f);
+    ASSERT_EQ(SoundsManager::MusicVolume(), music);
     ui.Close();
     EXPECT_EQ(ui.analytics.Names().back(), "settings_opened");
 }
 
 TEST(SettingsPopup, LinksGoToTheUrlOpener) {
-    StoredVolumes stored;
+    MemoryStore stored;
     SettingsUi ui(stored);
     EXPECT_EQ(ui.Find<TextWidget>(ScreenName::SettingsPopup, "version").Text(), "Version 1.4.2");
     ui.TapOn(ScreenName::SettingsPopup, "privacyPolicyButton");
@@ -113,7 +123,7 @@ TEST(SettingsPopup, LinksGoToTheUrlOpener) {
     // A version with reserved characters stays inside the body.
     EXPECT_EQ(SettingsPopupPresenter::SupportMailLink("a@example.org", "2.0+b&c=d"),
               "mailto:a@example.org?subject=Technical%20Support&body=Game%20Version%3A%202.0%2Bb%26c%3Dd");
-    Picture::Save(ui.engine, "settings_popup");
+    Shots::Save(ui.engine, "settings_popup");
     ExpectTextsFit(ui.Screen(ScreenName::SettingsPopup));
 }
 
@@ -123,19 +133,19 @@ TEST(RateUsPopup, YesOpensTheStoreAndIsRememberedWhileNoAndCloseOnlyClose) {
         std::string answer;
     };
     for (const Case& c : {Case{"yesButton", "yes"}, Case{"noButton", "no"}, Case{"closeButton", "no"}}) {
-        StoredVolumes stored;
+        MemoryStore stored;
         SettingsUi ui(stored);
         GameStateModel state;
         GameActionsListenerDataProxy actions;
         actions.SetGameState(state);
         ui.templates[ScreenName::RateUsPopup] = [&](Node& root) {
-            BuildRateUsPopup(root, ui.theme, actions, ui.urls, ui.settings, ui.playSound);
+            BuildRateUsPopup(root, ui.theme, actions, ui.urls, ui.settings);
         };
         ui.Close();
         ui.urls.opened.clear();
         ui.Show(ScreenName::RateUsPopup);
         EXPECT_EQ(ui.analytics.Names().back(), "rateus_opened");
-        if (c.answer == "yes") Picture::Save(ui.engine, "rate_us_popup");
+        if (c.answer == "yes") Shots::Save(ui.engine, "rate_us_popup");
         ExpectTextsFit(ui.Screen(ScreenName::RateUsPopup));
 
         ui.TapOn(ScreenName::RateUsPopup, c.button);

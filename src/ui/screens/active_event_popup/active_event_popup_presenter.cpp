@@ -1,5 +1,6 @@
 #include "ui/screens/active_event_popup/active_event_popup_presenter.h"
 
+#include "core/sound/sounds_manager.h"
 #include "data/balances/tutorial_data.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
@@ -13,7 +14,7 @@ void ActiveEventPopupPresenter::OnAwake() {
     _view = GetNode().Get<ActiveEventPopupView>();
     UseFadeTransitions();
     _subscriptions += OnShowCallback.Subscribe([this](const std::any& data) {
-        _services.playSound(AudioKey::Popup, 1);
+        SoundsManager::PlaySound(AudioKey::Popup, 1);
         _services.cameras.RequestClearFocus();
         if (const auto* info = std::any_cast<ActiveEventPopupViewInfo>(&data)) ConfigureView(*info);
     });

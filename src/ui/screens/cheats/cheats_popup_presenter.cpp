@@ -1,5 +1,6 @@
 #include "ui/screens/cheats/cheats_popup_presenter.h"
 
+#include "core/sound/sounds_manager.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/events_data_proxy.h"
 #include "data/proxies/game_actions_listener_data_proxy.h"
@@ -28,7 +29,7 @@ void CheatsPopupPresenter::OnAwake() {
     view.SetEffects(std::move(names));
 
     auto& s = _services;
-    _subscriptions += OnShowCallback.Subscribe([&s](const std::any&) { s.playSound(AudioKey::Popup, 1); });
+    _subscriptions += OnShowCallback.Subscribe([&s](const std::any&) { SoundsManager::PlaySound(AudioKey::Popup, 1); });
     _subscriptions += view.CloseClicked.Subscribe([this] { CloseScreen(); });
     _subscriptions += view.IdleTimeSkipClicked.Subscribe([&s](int minutes) { s.income.SkipIdleTime(minutes); });
     _subscriptions += view.OfflineTimeSkipClicked.Subscribe([&s](int minutes) { s.income.SkipOfflineTime(minutes); });

@@ -33,7 +33,6 @@ struct CheatsPopupServices {
     EventsDataProxy& events;
     PlayerLevelDataProxy& playerLevel;
     std::function<void()> showAdsDebugger;
-    std::function<void(AudioKey, float)> playSound;
 };
 
 /// Every control acts at once, without asking. Only test builds can open it.

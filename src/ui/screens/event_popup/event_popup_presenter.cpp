@@ -1,6 +1,7 @@
 #include "ui/screens/event_popup/event_popup_presenter.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/sound/sounds_manager.h"
 #include "data/balances/game_balances.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/reputation_data_proxy.h"
@@ -26,7 +27,7 @@ void EventPopupPresenter::OnAwake() {
 }
 
 void EventPopupPresenter::OnShowScreen(const std::any& data) {
-    _services.playSound(AudioKey::Popup, 1);
+    SoundsManager::PlaySound(AudioKey::Popup, 1);
     AnalyticsManager::SetEventWithParams(AnalyticsKeys::event_opened);
     _services.cameras.RequestClearFocus();
     const auto* info = std::any_cast<EventPopupViewInfo>(&data);

@@ -31,7 +31,6 @@ struct EventScreensServices {
     const GameBalances& balances;
     ScreenNavigationSystem& navigation;
     ShowRewardedAd showRewardedAd;
-    std::function<void(AudioKey, float)> playSound;
 };
 
 /// Opens an event's popup: the running bonus once it has an answer, else the request. Closes the popups

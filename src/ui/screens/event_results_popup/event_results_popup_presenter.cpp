@@ -1,5 +1,6 @@
 #include "ui/screens/event_results_popup/event_results_popup_presenter.h"
 
+#include "core/sound/sounds_manager.h"
 #include "data/proxies/events_data_proxy.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
@@ -28,7 +29,7 @@ void EventResultsPopupPresenter::OnShowScreen(const std::any& data) {
         CloseScreen();
         return;
     }
-    _services.playSound(AudioKey::Popup, 1);
+    SoundsManager::PlaySound(AudioKey::Popup, 1);
     _view->ConfigureView(*info);
     const EventId id = info->Id;
     const bool answered = info->IsWithResponse;

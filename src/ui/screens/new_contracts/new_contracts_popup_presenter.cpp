@@ -4,6 +4,7 @@
 
 #include "core/analytics/analytics_manager.h"
 #include "core/catalogues/sprites_assets.h"
+#include "core/sound/sounds_manager.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/contracts_data_proxy.h"
 #include "data/proxies/game_actions_listener_data_proxy.h"
@@ -34,7 +35,7 @@ void NewContractsPopupPresenter::OnShowScreen(const std::any& data) {
     _view->ScrollToTop();
     _truck = *truck;
     BuildCards();
-    _services.playSound(AudioKey::Popup, 1);
+    SoundsManager::PlaySound(AudioKey::Popup, 1);
 }
 
 void NewContractsPopupPresenter::BuildCards() {
@@ -80,7 +81,7 @@ void NewContractsPopupPresenter::Sign(GameLevelId level, ContractId id, bool tut
         _services.tutorial.TrackInteraction(TutorialAction::ClickUi, UiTargetId::SignContractButton);
     }
     OnCloseClicked();
-    _services.playSound(AudioKey::SignContract, 0.85f);
+    SoundsManager::PlaySound(AudioKey::SignContract, 0.85f);
     AnalyticsManager::SetEventWithParams(AnalyticsKeys::contract_activated, {{AnalyticsKeys::rarity, contract.Rarity()},
                                                                              {AnalyticsKeys::name, contract.Title()}});
     GameActionData action;

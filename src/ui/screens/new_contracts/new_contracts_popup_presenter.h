@@ -26,7 +26,6 @@ struct NewContractsServices {
     GameActionsListenerDataProxy& gameActions;
     TutorialDataProxy& tutorial;
     ShowRewardedAd showRewardedAd;
-    std::function<void(AudioKey, float)> playSound;
 };
 
 /// Five offered contracts for one truck, best bonus first; the first ones of the location's pool are open,

@@ -1,6 +1,7 @@
 #include "ui/screens/rate_us/rate_us_popup_presenter.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/sound/sounds_manager.h"
 #include "core/utils/links.h"
 #include "data/proxies/game_actions_listener_data_proxy.h"
 #include "engine/scene/node.h"
@@ -13,7 +14,7 @@ void RateUsPopupPresenter::OnAwake() {
     _subscriptions += view.ClickedNo.Subscribe([this] { AnsweredRateUs(false); });
     _subscriptions += OnShowCallback.Subscribe([this](const std::any&) {
         AnalyticsManager::SetEventWithParams(AnalyticsKeys::rateus_opened);
-        _playSound(AudioKey::Popup, 1);
+        SoundsManager::PlaySound(AudioKey::Popup, 1);
     });
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-#include "core/catalogues/audio_key.h"
 #include "engine/reactive/subscription.h"
 #include "ui/framework/screens/screen_presenter.h"
 
@@ -14,9 +11,8 @@ struct Settings;
 /// A yes opens the game's store page and is remembered for good; a no only closes.
 class RateUsPopupPresenter final : public ScreenPresenter {
 public:
-    RateUsPopupPresenter(GameActionsListenerDataProxy& gameActions, UrlOpener& urlOpener, const Settings& settings,
-                         std::function<void(AudioKey, float)> playSound)
-        : _gameActions(gameActions), _urlOpener(urlOpener), _settings(settings), _playSound(std::move(playSound)) {}
+    RateUsPopupPresenter(GameActionsListenerDataProxy& gameActions, UrlOpener& urlOpener, const Settings& settings)
+        : _gameActions(gameActions), _urlOpener(urlOpener), _settings(settings) {}
 
     void OnAwake() override;
     void AnsweredRateUs(bool yesClicked);
@@ -25,6 +21,5 @@ private:
     GameActionsListenerDataProxy& _gameActions;
     UrlOpener& _urlOpener;
     const Settings& _settings;
-    std::function<void(AudioKey, float)> _playSound;
     Subscriptions _subscriptions;
 };

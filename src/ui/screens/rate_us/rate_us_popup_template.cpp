@@ -8,7 +8,7 @@
 #include "ui/screens/rate_us/rate_us_popup_view.h"
 
 void BuildRateUsPopup(Node& root, const Theme& theme, GameActionsListenerDataProxy& gameActions, UrlOpener& urlOpener,
-                      const Settings& settings, std::function<void(AudioKey, float)> playSound) {
+                      const Settings& settings) {
     theme.ScreenRoot(root, UIOrderLayer::Popups);
     DialogParts dialog = theme.Dialog(root, "RateUsTitle");
     Row& stars = theme.MakeRow(dialog.body.GetNode(), "stars", 12);
@@ -25,5 +25,5 @@ void BuildRateUsPopup(Node& root, const Theme& theme, GameActionsListenerDataPro
         .noButton = no.GetButton(),
         .closeButton = dialog.closeButton,
     });
-    root.Add<RateUsPopupPresenter>(gameActions, urlOpener, settings, std::move(playSound));
+    root.Add<RateUsPopupPresenter>(gameActions, urlOpener, settings);
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-
-#include "core/catalogues/audio_key.h"
-
 class GameActionsListenerDataProxy;
 class Node;
 class Theme;
@@ -11,4 +7,4 @@ class UrlOpener;
 struct Settings;
 
 void BuildRateUsPopup(Node& root, const Theme& theme, GameActionsListenerDataProxy& gameActions, UrlOpener& urlOpener,
-                      const Settings& settings, std::function<void(AudioKey, float)> playSound);
+                      const Settings& settings);

@@ -1,6 +1,7 @@
 #include "ui/screens/settings/settings_popup_presenter.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/sound/sounds_manager.h"
 #include "core/utils/links.h"
 #include "engine/ports/settings.h"
 #include "engine/ports/url_opener.h"
@@ -21,25 +22,25 @@ void SettingsPopupPresenter::OnAwake() {
 
 void SettingsPopupPresenter::OnShow() {
     AnalyticsManager::SetEventWithParams(AnalyticsKeys::settings_opened);
-    _model.playSound(AudioKey::Popup, 1);
+    SoundsManager::PlaySound(AudioKey::Popup, 1);
     // Set before listening, so that showing the volumes changes none.
-    _view->UpdateMusicVolume(_model.musicVolume());
-    _view->UpdateSoundsVolume(_model.soundsVolume());
+    _view->UpdateMusicVolume(SoundsManager::MusicVolume());
+    _view->UpdateSoundsVolume(SoundsManager::SoundsVolume());
     _view->SetAppVersion(_theme.Text("Version", {_model.settings.versionInfo}));
-    _musicVolumeOnStart = _model.musicVolume();
-    _soundVolumeOnStart = _model.soundsVolume();
+    _musicVolumeOnStart = SoundsManager::MusicVolume();
+    _soundVolumeOnStart = SoundsManager::SoundsVolume();
     _sliders.Clear();
-    _sliders += _view->MusicVolumeChanged.Subscribe([this](float volume) { _model.setMusicVolume(volume); });
-    _sliders += _view->SoundsVolumeChanged.Subscribe([this](float volume) { _model.setSoundsVolume(volume); });
+    _sliders += _view->MusicVolumeChanged.Subscribe([this](float volume) { SoundsManager::SetMusicVolume(volume); });
+    _sliders += _view->SoundsVolumeChanged.Subscribe([this](float volume) { SoundsManager::SetSoundsVolume(volume); });
 }
 
 void SettingsPopupPresenter::OnHide() {
     _sliders.Clear();
     const auto onOff = [](float volume) {
-        return volume > SettingsPopupModel::OffDecibels ? AnalyticsKeys::on : AnalyticsKeys::off;
+        return volume > SoundsManager::MinDB ? AnalyticsKeys::on : AnalyticsKeys::off;
     };
-    const float sounds = _model.soundsVolume();
-    const float music = _model.musicVolume();
+    const float sounds = SoundsManager::SoundsVolume();
+    const float music = SoundsManager::MusicVolume();
     if (sounds != _soundVolumeOnStart) {
         _soundVolumeOnStart = sounds;
         AnalyticsManager::SetEventWithParams(AnalyticsKeys::sound, {{AnalyticsKeys::value, onOff(sounds)}});

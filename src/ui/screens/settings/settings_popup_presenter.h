@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-#include "core/catalogues/audio_key.h"
 #include "engine/reactive/subscription.h"
 #include "ui/framework/screens/screen_presenter.h"
 
@@ -11,16 +8,8 @@ class Theme;
 class UrlOpener;
 struct Settings;
 
-/// What the settings popup changes and opens. The volumes are the sound settings' own, in decibels: 0 is
-/// the loudest and `OffDecibels` is off (the sound settings store −40 dB and below as off).
+/// What the settings popup opens. The volumes are the sounds manager's, in decibels.
 struct SettingsPopupModel {
-    static constexpr float OffDecibels = -80;
-
-    std::function<float()> musicVolume;
-    std::function<void(float)> setMusicVolume;
-    std::function<float()> soundsVolume;
-    std::function<void(float)> setSoundsVolume;
-    std::function<void(AudioKey, float)> playSound;
     UrlOpener& urlOpener;
     const Settings& settings;  // the version, the privacy page and the support address
 };

@@ -1,5 +1,6 @@
 #include "ui/screens/settings/settings_popup_template.h"
 
+#include "core/sound/sounds_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_widget.h"
@@ -10,8 +11,6 @@
 #include "ui/screens/settings/settings_popup_view.h"
 
 namespace {
-constexpr float LoudestDecibels = 0;
-constexpr float QuietestDecibels = -40;  // the sound settings' floor: at or below it the channel is off
 
 /// A labelled volume slider, with a knob that follows the value.
 Slider& VolumeSlider(const Theme& theme, Node& parent, const std::string& name, std::string_view labelKey) {
@@ -23,8 +22,8 @@ Slider& VolumeSlider(const Theme& theme, Node& parent, const std::string& name, 
     Slider& slider = theme.ProgressBar(row.GetNode(), name, {0, 64}).slider;
     slider.flexible = 1;
     slider.interactable = true;
-    slider.min = QuietestDecibels;
-    slider.max = LoudestDecibels;
+    slider.min = SoundsManager::FactMinDB;  // at or below it the channel is off
+    slider.max = SoundsManager::MaxDB;
     auto& knob = slider.GetNode().AddChild("handle").Add<Widget>();
     knob.ignoreLayout = true;
     knob.Anchor({0, 0.5f}, {0.5f, 0.5f});
