@@ -14,6 +14,7 @@ namespace {
 struct OverlayUi : ScreenFixture {
     Node& overlay = engine.Root().AddChild("TutorialOverlay");
     TutorialOverlayPresenter* presenter = nullptr;
+    SvgPicture boss{AssetPath("sprites/boss/normal.svg"), 420};
     int finished = 0;
     int skipped = 0;
     Subscriptions subscriptions;
@@ -38,7 +39,7 @@ struct OverlayUi : ScreenFixture {
 TEST(TutorialOverlay, AClickStepShowsTheBossAndEndsOnceForQuickPresses) {
     OverlayUi ui;
     EXPECT_EQ(ui.W().backgroundCanvasGroup.alpha, 0);  // hidden from the start
-    const Sprite& boss = ui.theme.Icons().manager;
+    const Sprite& boss = ui.boss.sprite;
     ui.Step({.StepBossPosition = ViewPositionId::Position1,
              .BossSprite = &boss,
              .Text = "Tap the conveyor to make your first engine."});
@@ -60,7 +61,7 @@ TEST(TutorialOverlay, AClickStepShowsTheBossAndEndsOnceForQuickPresses) {
 
 TEST(TutorialOverlay, ATriggerStepWithoutTextShowsOnlyTheBossInItsSlot) {
     OverlayUi ui;
-    const Sprite& boss = ui.theme.Icons().manager;
+    const Sprite& boss = ui.boss.sprite;
     ui.Step({.StepBossPosition = ViewPositionId::Position1, .BossSprite = &boss, .Text = "Hello"});
     const float bottom = ui.W().bossContent.ScreenRect().Center().y;
     ui.Step({.StepBossPosition = ViewPositionId::Position6,

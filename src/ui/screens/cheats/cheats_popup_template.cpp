@@ -32,19 +32,26 @@ void Section(const Theme& theme, Node& parent, std::string_view key) {
     title.size = {0, 64};
 }
 
-/// A white field that takes typed text, with its caption in the placeholder.
-TextInput& Input(const Theme& theme, Row& row, const std::string& name, std::string_view placeholderKey) {
+/// A control on a white field that shows its text in a navy label: a text input or a dropdown.
+template <class Control>
+Control& Field(const Theme& theme, Row& row, const std::string& name) {
     Column& field = theme.Card(row.GetNode(), name + "Field");
     field.flexible = 1;
     field.padding = {0, 0, 0, 0};
-    auto& input = field.GetNode().AddChild(name).Add<TextInput>();
-    input.size = {0, ControlHeight};
-    input.placeholder = theme.Text(placeholderKey);
-    input.characterLimit = 24;
-    auto& label = theme.Label(input.GetNode(), "label", "", TextSize::Body, theme.Dark());
+    auto& control = field.GetNode().AddChild(name).template Add<Control>();
+    control.size = {0, ControlHeight};
+    auto& label = theme.Label(control.GetNode(), "label", "", TextSize::Body, theme.Dark());
     label.Fit(false, false);
     label.Fill({24, 8, 24, 8});
-    input.label = &label;
+    control.label = &label;
+    return control;
+}
+
+/// A field that takes typed text, with its caption in the placeholder.
+TextInput& Input(const Theme& theme, Row& row, const std::string& name, std::string_view placeholderKey) {
+    auto& input = Field<TextInput>(theme, row, name);
+    input.placeholder = theme.Text(placeholderKey);
+    input.characterLimit = 24;
     return input;
 }
 }  // namespace
@@ -96,17 +103,9 @@ void BuildCheatsPopup(Node& root, const Theme& theme, CheatsPopupServices& servi
 
     Section(theme, l, "CheatsEffects");
     Row& choice = ControlsRow(theme, l, "effectChoice");
-    Column& dropdownField = theme.Card(choice.GetNode(), "EffectsDropdownField");
-    dropdownField.flexible = 1;
-    dropdownField.padding = {0, 0, 0, 0};
-    auto& dropdown = dropdownField.GetNode().AddChild("EffectsDropdown").Add<Dropdown>();
-    dropdown.size = {0, ControlHeight};
-    auto& dropdownLabel = theme.Label(dropdown.GetNode(), "label", "", TextSize::Body, theme.Dark());
-    dropdownLabel.Fit(false, false);
-    dropdownLabel.Fill({24, 8, 24, 8});
-    dropdown.label = &dropdownLabel;
+    auto& dropdown = Field<Dropdown>(theme, choice, "EffectsDropdown");
     dropdown.optionSprite = &theme.LookSprite(ButtonLook::Navigation);
-    dropdown.optionStyle = dropdownLabel.Style();
+    dropdown.optionStyle = dropdown.label->Style();
     theme.Material(TextMaterialType::Base).ApplyTo(dropdown.optionStyle);
     Row& effectValues = ControlsRow(theme, l, "effectValues");
     TextInput& multiplier = Input(theme, effectValues, "EffectMultiplierInputField", "CheatMultiplier");
