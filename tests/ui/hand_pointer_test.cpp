@@ -27,7 +27,7 @@ TEST(HandPointer, TapsEveryHalfSecondAndFollowsItsTarget) {
     ASSERT_GT(ui.up.image.width, 0);
     glm::vec2 target{300, 900};
     HandPointerView& hand =
-        ui.factory.Create({.PositionListener = [&](glm::vec2) { return target; }, .CanvasOrder = 2100});
+        *ui.factory.Create({.PositionListener = [&](glm::vec2) { return target; }, .CanvasOrder = 2100});
     EXPECT_EQ(hand.GetNode().Get<Canvas>()->sortOrder, 2100);
     EXPECT_EQ(hand.SpriteIndex(), 0);
     ui.Wait(0.55);
