@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "art/models/conveyor.h"
 #include "art/models/palette.h"
 #include "art/models/people.h"
 #include "engine/engine.h"
@@ -91,7 +92,7 @@ void AddProducts(Node& scene) {
         Node& line = *scene.Find(fmt::format("Conveyor{}", i));
         for (float z : {1.5f, -3.0f}) {
             Node& product = *Spawn(line, "Product", Kit().Product()).node;
-            product.SetLocalPosition({0, 0.8f, z});
+            product.SetLocalPosition({0, Conveyors::BeltHeight, z});
         }
     }
 }
@@ -111,7 +112,8 @@ TEST(Level1Scene, NamesEveryPlaceTheFactoryAttachesTo) {
     for (int i = 1; i <= 5; ++i) {
         const std::string line = fmt::format("Conveyor{}", i);
         for (const char* child : {"Milestone0", "Milestone3", "Locked", "BuyMe", "Storage", "CollectPoint",
-                                  "CheckPoint", "QueuePoint", "Manager", "Milestone2/Arm3", "Milestone1/Start"})
+                                  "CheckPoint", "QueuePoint", "Manager", "Milestone2/Arm3", "Milestone1/Start",
+                                  "ProductsParent", "StartPoint", "EndPoint", "Station1", "Station3"})
             EXPECT_NE(built.root.Find(line + "/" + child), nullptr) << line << "/" << child;
     }
     for (const char* path :
@@ -130,6 +132,13 @@ TEST(Level1Scene, NamesEveryPlaceTheFactoryAttachesTo) {
             << marker;
     }
 
+    // Every look's belt meets the line's own points, and its arms hang over the stations.
+    for (int stage = 0; stage < 4; ++stage) {
+        const std::string look = fmt::format("Conveyor3/Milestone{}", stage);
+        EXPECT_EQ(built.At(look + "/Start").WorldPosition(), built.At("Conveyor3/StartPoint").WorldPosition());
+        EXPECT_EQ(built.At(look + "/End").WorldPosition(), built.At("Conveyor3/EndPoint").WorldPosition());
+        EXPECT_EQ(built.At(look + "/Arm2").WorldPosition().z, built.At("Conveyor3/Station2").WorldPosition().z);
+    }
     // Points keep the plan's headings: a loader collects facing the line's end, and unloads facing the truck.
     const glm::vec3 collect = built.At("Conveyor2/CollectPoint").Forward();
     EXPECT_NEAR(collect.z, 1, 1e-4f);

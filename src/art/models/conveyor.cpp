@@ -16,8 +16,8 @@ constexpr float BeltEnd = -Length * 0.5f;
 constexpr float BeltLength = BeltStart - BeltEnd;
 constexpr float BeltMiddle = (BeltStart + BeltEnd) * 0.5f;
 
-float BeltTop(int stage) {
-    return 0.6f + 0.06f * static_cast<float>(stage);
+float BeltTop(int /*stage*/) {
+    return BeltHeight;
 }
 float BeltWidth(int stage) {
     return 1.2f + 0.1f * static_cast<float>(stage);

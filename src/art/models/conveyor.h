@@ -17,6 +17,8 @@ constexpr int StationCount = 3;
 constexpr float CleatSpacing = 0.5f;
 /// How far along the line (from `Start`, 0 to 1) each station stands.
 constexpr float StationAt[StationCount] = {0.22f, 0.5f, 0.78f};
+/// The belt's surface is at the same height in every stage, so a product rides the same way whatever the look.
+constexpr float BeltHeight = 0.7f;
 /// How far an arm drops when it works.
 constexpr float ArmReach = 0.35f;
 

@@ -168,6 +168,16 @@ void Level1Scene::BuildConveyor(Node& scene, const ConveyorPlace& place, VisualM
     AddLooks(conveyor, {&_kit.Conveyor(0), &_kit.Conveyor(1), &_kit.Conveyor(2), &_kit.Conveyor(3)}, _kit.LockedLine(),
              look, forSale, true);
     SetColorInTree(conveyor, Palette::Livery.name, Colors[static_cast<std::size_t>(place.id)]);  // its own colour
+    // The belt's own points, the same for every look: where products ride, and the stations they stop at.
+    const Model& line = _kit.Conveyor(0);
+    conveyor.AddChild("ProductsParent");
+    conveyor.AddChild("StartPoint").SetLocalPosition(line.GetPart(ConveyorPart::Start).pivot);
+    conveyor.AddChild("EndPoint").SetLocalPosition(line.GetPart(ConveyorPart::End).pivot);
+    for (ConveyorPart arm : {ConveyorPart::Arm1, ConveyorPart::Arm2, ConveyorPart::Arm3}) {
+        const glm::vec3 at = line.GetPart(arm).pivot;
+        conveyor.AddChild(fmt::format("Station{}", static_cast<int>(arm) + 1))
+            .SetLocalPosition({at.x, Conveyors::BeltHeight, at.z});
+    }
     Node& storage = AddModel(conveyor, "Storage", _kit.StoragePile(), place.storage);
     storage.SetActive(look != VisualMilestone::Null);
     AddSpot(conveyor, "CollectPoint", place.collectPoint);

@@ -32,7 +32,7 @@ struct SceneLook {
 /// `Hall`, `Conveyor1`...`Conveyor5`, `Loader1`, `Loader2`, `Truck1`...`Truck3`, one per room named after its
 /// `RoomId`, then `City`, `Waypoints`, `OpeningView` and `CameraBorders`. An object's node holds
 /// `Milestone0`...`Milestone3` (its looks; one is active), `Locked` and `BuyMe`, its `Manager` seat and the points its
-/// loaders use.
+/// loaders use; a conveyor also has `ProductsParent`, `StartPoint`, `EndPoint` and `Station1`...`Station3` on its belt.
 class Level1Scene {
 public:
     explicit Level1Scene(const ModelKit& kit);
