@@ -50,7 +50,7 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
           _newReputationDataProxy, _incomeDataProxy,    _energyDataProxy,        _marketingDataProxy,
           _conveyorsDataProxy,     _loadersDataProxy,   _truckParkingsDataProxy, _roomsDataProxy,
           _camerasDataProxy,       _contractsDataProxy, _tutorialDataProxy,      _gameActionsListenerDataProxy,
-          MakeLocationScreens()},
+          _screenNavigationSystem},
       _context(app.GetEngine().Root().AddChild("ProjectContext")),
       _soundsManager(_context.Add<SoundsManager>()) {
     _soundsManager.Construct(_audioAssets, app.Preferences());
@@ -89,26 +89,6 @@ void ProjectContextInstaller::Dispose() {
     _levelsManager.Dispose();
     _adsManager.Dispose();
     _projectActivatablesController.Dispose();
-}
-
-LocationScreens ProjectContextInstaller::MakeLocationScreens() {
-    auto isOpen = [this](ScreenName screen) {
-        const auto stack = _screenNavigationSystem.NavigationStack();
-        return std::ranges::find(stack, screen) != stack.end();
-    };
-    return {
-        .show =
-            [this](ScreenName screen, std::any extraData, bool closeOthers) {
-                NavigationCommand command;
-                if (closeOthers) command.CloseNonRootScreens();
-                _screenNavigationSystem.ExecuteNavigationCommand(
-                    std::move(command.ShowNextScreen(screen).WithExtraData(std::move(extraData))));
-            },
-        .isActive = isOpen,
-        .closeNonRoot =
-            [this] { _screenNavigationSystem.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens()); },
-        .isSomePopupOpen = [this] { return _screenNavigationSystem.NavigationStack().size() > 1; },
-    };
 }
 
 void ProjectContextInstaller::OnApplicationFocus(bool hasFocus) {

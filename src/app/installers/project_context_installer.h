@@ -68,7 +68,6 @@ private:
     std::vector<IDataProxy*> DataProxies();
     void Dispose();
     void OnApplicationFocus(bool hasFocus);
-    LocationScreens MakeLocationScreens();
 
     // Designer data and the build's record
     BuildSettings _buildSettings;

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <any>
-#include <functional>
-
-#include "core/constants/screen_name.h"
 #include "data/balances/game_balances.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/contracts_data_proxy.h"
@@ -19,15 +15,7 @@
 #include "data/proxies/truck_parkings_data_proxy.h"
 #include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
-
-/// The screens a location's objects open, as the run's screen system serves them.
-struct LocationScreens {
-    std::function<void(ScreenName screen, std::any extraData, bool closeOthers)> show;
-    std::function<bool(ScreenName screen)> isActive;
-    std::function<void()> closeNonRoot;
-    /// Whether a screen above the main one is open, which stops the free camera.
-    std::function<bool()> isSomePopupOpen;
-};
+#include "ui/framework/navigation/screen_navigation.h"
 
 /// What a location scene takes from the run: the designer data, the player's data and the screens. All of it
 /// outlives the scene.
@@ -48,5 +36,5 @@ struct LocationData {
     ContractsDataProxy& contracts;
     TutorialDataProxy& tutorial;
     GameActionsListenerDataProxy& gameActions;
-    LocationScreens screens;
+    IScreenNavigation& navigation;
 };

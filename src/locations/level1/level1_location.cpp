@@ -82,24 +82,11 @@ SceneLook LookOf(const LocationData& data) {
 
 }  // namespace
 
-void LocationNavigation::ShowScreen(ScreenName screen, std::any extraData, bool closeOthers) {
-    if (_screens.show) _screens.show(screen, std::move(extraData), closeOthers);
-}
-
-bool LocationNavigation::IsScreenActive(ScreenName screen) const {
-    return _screens.isActive && _screens.isActive(screen);
-}
-
-void LocationNavigation::CloseNonRootScreens() {
-    if (_screens.closeNonRoot) _screens.closeNonRoot();
-}
-
 Level1Location::Level1Location(LocationData& data, Node& root, glm::ivec2 picture)
     : _data(data),
       _tutorial(data.tutorial),
       _gameActions(data.gameActions),
       _coins(data.wallet),
-      _navigation(data.screens),
       _root(root) {
     Node& scene = Dressing().Build(root, LookOf(data));
     BuildCameras(scene, picture);
@@ -116,14 +103,14 @@ Level1Location::Level1Location(LocationData& data, Node& root, glm::ivec2 pictur
     _cameras = std::make_unique<CamerasController>(*_mainCamera, *_zoomedCamera, *_city, data.cameras);
     _conveyors = std::make_unique<ConveyorsController>(
         conveyors, data.conveyors, data.effects,
-        ConveyorServices{_toasts, *_products, _navigation, *_city, _tutorial, data.levels});
+        ConveyorServices{_toasts, *_products, _data.navigation, *_city, _tutorial, data.levels});
     _parking = std::make_unique<FactoryParkingPresenter>(
         places, FactoryParkingPresenter::Dependencies{data.trucks, level, *_city, _tutorial, data.contracts,
                                                       data.balances, *_economy, _coins, data.cameras, _gameActions,
-                                                      data.effects, _navigation});
+                                                      data.effects, _data.navigation});
     _loaders = std::make_unique<LoadersController>(
         spots, LoadersController::Dependencies{*_conveyors, *_parking, data.loaders, *_city, data.levels, _tutorial,
-                                               _navigation, data.effects, *_boxes});
+                                               _data.navigation, data.effects, *_boxes});
     _effects = std::make_unique<EffectsController>(
         data.effects, data.wallet, std::vector<IEffectsTarget*>{_conveyors.get(), _loaders.get(), _parking.get()});
     std::vector<IMilestoneDependable*> dependables;
@@ -173,8 +160,9 @@ void Level1Location::BuildCameras(Node& scene, glm::ivec2 picture) {
     _camera->SetViewport(picture);
 
     Node& opening = Child(scene, "OpeningView");
+    // The free camera stays while a popup is open over the main screen.
     _mainCamera = &opening.Add<MainCameraController>(
-        *_camera, _data.cameras, [this] { return _data.screens.isSomePopupOpen && _data.screens.isSomePopupOpen(); });
+        *_camera, _data.cameras, [this] { return _data.navigation.NavigationStack().size() > 1; });
     _mainCamera->minZoom = plan.sizeRange.x;
     _mainCamera->maxZoom = plan.sizeRange.y;
     Node& borders = Child(scene, "CameraBorders");
@@ -328,7 +316,8 @@ std::vector<LoaderSpotPresenter*> Level1Location::BuildLoaders(Node& scene) {
             forks.SetLocalPosition({0, 0.6f, 1.3f});
             loaderLook->storageView = &forks.Add<StorageView>();
         }
-        auto& loaderView = vehicle.Add<LoaderView>(mover, looks, vehicle);
+        auto& loaderView =
+            vehicle.Add<LoaderView>(mover, looks, vehicle, vehicle.AddChild("Ring").Add<CircularProgressView>());
         AddTapBox(vehicle, ForkliftBox);
         auto& loader = vehicle.Add<LoaderPresenter>(id, loaderView);
         spots.push_back(&node.Add<LoaderSpotPresenter>(id, spotView, loader, BuildSeat(node)));

@@ -39,18 +39,6 @@ public:
     void Show(const std::string&, glm::vec3) override {}
 };
 
-/// The screens the factory's objects open, handed on to the run's screen system.
-class LocationNavigation final : public IScreenNavigation {
-public:
-    explicit LocationNavigation(const LocationScreens& screens) : _screens(screens) {}
-    void ShowScreen(ScreenName screen, std::any extraData, bool closeOthers) override;
-    bool IsScreenActive(ScreenName screen) const override;
-    void CloseNonRootScreens() override;
-
-private:
-    const LocationScreens& _screens;
-};
-
 /// The Engine Shop at work: the dressed scene of `Level1Scene` with the factory's components on its nodes,
 /// its cameras and the tap on the world, and the scene's services in the order they start. Services end
 /// before the nodes, in `Dispose` or at destruction.
@@ -83,7 +71,6 @@ private:
     DeliveryActions _gameActions;
     InstantCoins _coins;
     SilentToasts _toasts;
-    LocationNavigation _navigation;
     Node& _root;
     Camera* _camera = nullptr;
     CityCoordinatorView* _city = nullptr;
