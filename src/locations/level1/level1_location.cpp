@@ -83,11 +83,7 @@ SceneLook LookOf(const LocationData& data) {
 }  // namespace
 
 Level1Location::Level1Location(LocationData& data, Node& root, glm::ivec2 picture)
-    : _data(data),
-      _tutorial(data.tutorial),
-      _gameActions(data.gameActions),
-      _coins(data.wallet),
-      _root(root) {
+    : _data(data), _tutorial(data.tutorial), _gameActions(data.gameActions), _coins(data.wallet), _root(root) {
     Node& scene = Dressing().Build(root, LookOf(data));
     BuildCameras(scene, picture);
     BuildCity(scene);
@@ -161,8 +157,8 @@ void Level1Location::BuildCameras(Node& scene, glm::ivec2 picture) {
 
     Node& opening = Child(scene, "OpeningView");
     // The free camera stays while a popup is open over the main screen.
-    _mainCamera = &opening.Add<MainCameraController>(
-        *_camera, _data.cameras, [this] { return _data.navigation.NavigationStack().size() > 1; });
+    _mainCamera = &opening.Add<MainCameraController>(*_camera, _data.cameras,
+                                                     [this] { return _data.navigation.NavigationStack().size() > 1; });
     _mainCamera->minZoom = plan.sizeRange.x;
     _mainCamera->maxZoom = plan.sizeRange.y;
     Node& borders = Child(scene, "CameraBorders");
