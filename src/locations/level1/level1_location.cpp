@@ -26,6 +26,9 @@ constexpr float LoaderSpeed = 7;  // metres per second
 constexpr float TruckSpeed = 12;
 constexpr float ZoomedCameraDistance = 120;
 
+constexpr std::array Stages{VisualMilestone::Milestone0, VisualMilestone::Milestone1, VisualMilestone::Milestone2,
+                            VisualMilestone::Milestone3};
+
 // The kit's models and the dressing, made once a run: the scene's mesh renderers point into them.
 const ModelKit& Kit() {
     static const ModelKit kit;
@@ -56,8 +59,7 @@ void AddTapBox(Node& node, glm::vec3 size) {
 template <class Visual>
 MilestoneVisualsView& Looks(Node& object, Node& viewNode) {
     auto& view = viewNode.Add<MilestoneVisualsView>();
-    for (auto milestone : {VisualMilestone::Milestone0, VisualMilestone::Milestone1, VisualMilestone::Milestone2,
-                           VisualMilestone::Milestone3}) {
+    for (auto milestone : Stages) {
         auto& visual = Child(object, ToString(milestone)).template Add<Visual>();
         view.visuals.push_back({milestone, Handle<MilestoneVisual>(visual)});
     }
@@ -211,9 +213,7 @@ NewManagerPresenter& Level1Location::BuildSeat(Node& object) {
     Node& plus = Child(seat, ToString(ManagerSeatPart::CallPlus));
     auto& looks = manager.Add<MilestoneVisualsView>();
     auto& visual = manager.Add<MilestoneVisual>();
-    for (auto milestone : {VisualMilestone::Milestone0, VisualMilestone::Milestone1, VisualMilestone::Milestone2,
-                           VisualMilestone::Milestone3})
-        looks.visuals.push_back({milestone, Handle<MilestoneVisual>(visual)});
+    for (auto milestone : Stages) looks.visuals.push_back({milestone, Handle<MilestoneVisual>(visual)});
     auto& view = seat.Add<ManagerView>(ManagerView::Parts{
         .pointer = box,
         .squareBox = box,
@@ -282,8 +282,7 @@ std::vector<FactoryParkingPlacePresenter*> Level1Location::BuildTrucks(Node& sce
         });
         Node& vehicle = Child(node, "Vehicle");
         std::vector<MilestoneTruckView*> models;
-        for (auto milestone : {VisualMilestone::Milestone0, VisualMilestone::Milestone1, VisualMilestone::Milestone2,
-                               VisualMilestone::Milestone3}) {
+        for (auto milestone : Stages) {
             Node& model = Child(vehicle, ToString(milestone));
             auto& driver = model.Add<StraightMover>(TruckSpeed);
             models.push_back(&model.Add<MilestoneTruckView>(milestone, &driver));
