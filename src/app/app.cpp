@@ -3,6 +3,7 @@
 #include "platform/png/png_file.h"
 
 #include "data/balances/balances_loader.h"
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -143,6 +144,13 @@ void App::Step() {
 void App::BuildFrame(DrawList& frame) {
     frame.Clear();
     frame.clearColor = SkyColor;
+    if (Node* scene = _project ? _project->Scenes().SceneRoot() : nullptr) {
+        if (auto* camera = scene->GetInChildren<Camera>()) {
+            camera->SetViewport(_picture);
+            _world.Build(*scene, *camera, frame);
+            frame.clearColor = SkyColor;
+        }
+    }
     _engine.Ui().Draw(frame);
     _adCard.Draw(frame, _picture);
 }

@@ -11,6 +11,7 @@
 #include "app/test_mode_overlay.h"
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
+#include "engine/render/frame_builder.h"
 #include "platform/ads/house_ads.h"
 #include "platform/analytics/analytics_file.h"
 #include "platform/assets/asset_files.h"
@@ -108,6 +109,7 @@ private:
     HouseAds _ads;
     HouseAdCard _adCard{_ads, {_icon, _closeIcon, _checkIcon, *_font, _texts}};
     glm::ivec2 _picture;
+    FrameBuilder _world;                   // the open location, drawn under the interface
     Handle<TestModeOverlay> _testOverlay;  // test builds only; in the engine's tree
     Subscription _focusLog;
     std::vector<InputEvent> _queued;

@@ -1,9 +1,12 @@
 #include "app/installers/game_scene_installer.h"
 
-#include "app/installers/project_context_installer.h"
+#include "locations/level1/level1_location.h"
 
-GameSceneInstaller::GameSceneInstaller(ProjectContextInstaller& project, Node& /*root*/)
-    : _sceneActivatablesController(SceneActivatables()), _adsController(project.Ads()) {
+GameSceneInstaller::GameSceneInstaller(AdsManager& ads, LocationData& data, SceneNames scene, Node& root,
+                                       glm::ivec2 picture)
+    : _level1(scene == SceneNames::Level1Scene ? std::make_unique<Level1Location>(data, root, picture) : nullptr),
+      _sceneActivatablesController(SceneActivatables()),
+      _adsController(ads) {
     Initialize();
 }
 
@@ -23,4 +26,5 @@ void GameSceneInstaller::Initialize() {
 void GameSceneInstaller::Dispose() {
     _adsController.Dispose();
     _sceneActivatablesController.Dispose();
+    _level1.reset();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include "app/boot/scene_loader.h"
+
 #include "core/activation/activatables_controller.h"
 #include "services/ads/ads_controller.h"
 
-class ProjectContextInstaller;
+class Level1Location;
+struct LocationData;
 
 /// The services of one location scene, made when its scene loads and ended, before its nodes, when the next
 /// one replaces it. Members are in the order they are made: the bindings in order, each one's dependencies
@@ -14,7 +18,8 @@ class ProjectContextInstaller;
 /// initialisation and `SceneActivatables` that of activation.
 class GameSceneInstaller final : public SceneContext {
 public:
-    GameSceneInstaller(ProjectContextInstaller& project, Node& root);
+    /// Builds the location of `scene` under `root`, if it is one.
+    GameSceneInstaller(AdsManager& ads, LocationData& data, SceneNames scene, Node& root, glm::ivec2 picture);
     ~GameSceneInstaller() override;
 
 private:
@@ -23,6 +28,7 @@ private:
     void Initialize();
     void Dispose();
 
+    std::unique_ptr<Level1Location> _level1;
     SceneActivatablesController _sceneActivatablesController;
     AdsController _adsController;
 };

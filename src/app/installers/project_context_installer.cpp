@@ -8,9 +8,8 @@
 
 namespace {
 
-// An empty scene until the locations are built: the scene's own services still come up.
-std::unique_ptr<SceneContext> BuildScene(ProjectContextInstaller& project, SceneNames /*scene*/, Node& root) {
-    return std::make_unique<GameSceneInstaller>(project, root);
+std::unique_ptr<SceneContext> BuildScene(ProjectContextInstaller& project, App& app, SceneNames scene, Node& root) {
+    return std::make_unique<GameSceneInstaller>(project.Ads(), project.Location(), scene, root, app.PictureSize());
 }
 
 }  // namespace
@@ -21,7 +20,7 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
       _audioAssets(MakeAudioAssets()),
       _projectActivatablesController(ProjectActivatables()),
       _sceneLoader(app.GetEngine().Root(),
-                   [this](SceneNames scene, Node& root) { return BuildScene(*this, scene, root); }),
+                   [this, &app](SceneNames scene, Node& root) { return BuildScene(*this, app, scene, root); }),
       _newReputationDataProxy(_gameBalances),
       _eventsDataProxy(_gameBalances, _spritesAssets, _buildSettings.isTestMode),
       _tutorialDataProxy(_gameBalances, _spritesAssets),
@@ -46,6 +45,12 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
                         _gameNotificationsManager, _adsManager, _buildSettings.versionInfo),
       _levelsManager(_levelsDataProxy, _gameStateMachine),
       _marketingDataProxy(_gameBalances),
+      _locationData{
+          _gameBalances,           _levelsDataProxy,    _walletDataProxy,        _effectsDataProxy,
+          _newReputationDataProxy, _incomeDataProxy,    _energyDataProxy,        _marketingDataProxy,
+          _conveyorsDataProxy,     _loadersDataProxy,   _truckParkingsDataProxy, _roomsDataProxy,
+          _camerasDataProxy,       _contractsDataProxy, _tutorialDataProxy,      _gameActionsListenerDataProxy,
+          _screenNavigationSystem},
       _context(app.GetEngine().Root().AddChild("ProjectContext")),
       _soundsManager(_context.Add<SoundsManager>()) {
     _soundsManager.Construct(_audioAssets, app.Preferences());

@@ -30,6 +30,7 @@
 #include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "data/state/data_controller.h"
+#include "locations/common/location_data.h"
 #include "services/ads/ads_manager.h"
 #include "services/notifications/game_notifications_manager.h"
 
@@ -60,6 +61,7 @@ public:
     LevelsDataProxy& Levels() { return _levelsDataProxy; }
     WalletDataProxy& Wallet() { return _walletDataProxy; }
     GameActionsListenerDataProxy& GameActions() { return _gameActionsListenerDataProxy; }
+    LocationData& Location() { return _locationData; }
 
 private:
     std::vector<IProjectLevelActivatable*> ProjectActivatables();
@@ -104,6 +106,7 @@ private:
     LevelsManager _levelsManager;
     CamerasDataProxy _camerasDataProxy;
     MarketingDataProxy _marketingDataProxy;
+    LocationData _locationData;  // what a location scene takes of the above
 
     // The run-wide context's own nodes: the sound manager
     Node& _context;

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "locations/common/location_data.h"
+#include "support/game.h"
+
+namespace {
+
+/// A new game at the Engine Shop, with its first line, loader and truck bought as the opening purchase does.
+struct Level1Play : testing::Test {
+    Level1Play() {
+        LocationData& data = game.Project().Location();
+        data.conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1).Purchase();
+        data.loaders.GetObjectDataProxy(GameLevelId::Level1, LoaderId::Loader1).Purchase();
+        data.trucks.GetObjectDataProxy(GameLevelId::Level1, TruckId::Truck1).Purchase();
+        game.WaitUntil([&] { return game.Project().Scenes().ActiveScene() == SceneNames::Level1Scene; });
+        game.Wait(1);
+    }
+
+    Node& Scene() { return *game.Project().Scenes().SceneRoot()->Find("Level1"); }
+    /// Touches the picture where a node of the scene shows, a metre above its foot.
+    void TouchAt(std::string_view path) {
+        Node* node = Scene().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        auto* camera = Scene().GetInChildren<Camera>();
+        const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
+        ASSERT_TRUE(shown.visible) << path;
+        game.Touch({shown.position.x, static_cast<float>(game.PictureSize().y) - shown.position.y});
+    }
+    BigAmount Dollars() { return game.Project().Wallet().DollarsBalance().Value(); }
+
+    Game game;
+};
+
+// A regular delivery at a new factory pays what its products are worth.
+TEST_F(Level1Play, ATappedProductIsCarriedToTheTruckAndSoldWhenTheTruckLeaves) {
+    LocationData& data = game.Project().Location();
+    auto& line = data.conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1);
+    const BigAmount price = line.ItemBasePrice().Value();
+    ASSERT_GT(price, BigAmount());
+
+    TouchAt("Conveyor1/TapArea");
+    game.WaitUntil([&] { return line.ProductsInStorage().Value() >= price; });
+    EXPECT_EQ(line.ProductsInStorage().Value(), price) << "one tap, one product";
+
+    TouchAt("Loader1/Vehicle");
+    game.WaitUntil([&] { return line.ProductsInStorage().Value() == BigAmount(); });
+    game.Wait(10);  // the loader drives to the dock and unloads
+
+    const BigAmount before = Dollars();
+    TouchAt("Truck1/Vehicle/Milestone0");
+    game.WaitUntil([&] { return Dollars() > before; });
+    EXPECT_EQ(Dollars() - before, price);
+}
+
+}  // namespace
