@@ -105,7 +105,7 @@ void AddLife(const Location& location, Node& root) {
     const auto& flight = location.plan.flightPath;
     if (flight.size() >= 4) {
         const ModelNodes jet = Spawn(root, "Jet", kit.Jet());
-        jet.node->SetLocalPosition(glm::mix(flight[2], flight[3], 0.6f));
+        jet.node->SetLocalPosition(glm::mix(flight[2], flight[3], 0.3f));
         const glm::vec3 along = glm::normalize(flight[3] - flight[2]);
         jet.node->SetLocalRotation(glm::angleAxis(std::atan2(along.x, along.z), glm::vec3(0, 1, 0)) *
                                    glm::angleAxis(-std::asin(along.y), glm::vec3(1, 0, 0)));

@@ -29,8 +29,8 @@ const PlanLayout& Level3::Layout() {
 const FloorPlan& Level3Plan() {
     static const FloorPlan plan = [] {
         FloorPlan plan = LayOut(Layout());
-        // A delivered jet taxis from the service road onto the runway, rolls along it and climbs away.
-        plan.flightPath = {{0, 0, TaxiwayZ}, {12, 0, RunwayZ}, {40, 0, RunwayZ}, {62, 7, RunwayZ}, {100, 32, RunwayZ}};
+        // A delivered jet taxis from the service road to the runway's west end, rolls along it and climbs away.
+        plan.flightPath = {{-8, 0, TaxiwayZ}, {-26, 0, RunwayZ}, {-2, 0, RunwayZ}, {22, 5, RunwayZ}, {90, 32, RunwayZ}};
         return plan;
     }();
     return plan;

@@ -18,7 +18,7 @@ namespace {
 constexpr float FieldLength = 180;
 constexpr float PavementDepth = 2.2f;
 constexpr glm::vec2 HangarSize{16, 13};
-constexpr float LinkX = -34;  // where the link from the road to the runway crosses the taxiway
+constexpr float LinkX = -22;  // where the link from the road to the runway crosses the taxiway
 
 LocationLooks Looks(const ModelKit& kit) {
     LocationLooks looks;
@@ -86,7 +86,7 @@ void Level3Scene::BuildCity(Node& city) const {
     const float hangarZ = layout.backStreetZ + layout.streetWidth * 0.5f + PavementDepth + HangarSize.y * 0.5f + 6;
     int n = 0;
     for (float x : {-30.0f, -12.0f, 6.0f}) AddModel(field, fmt::format("Hangar{}", n++), _hangar, {{x, 0, hangarZ}});
-    AddModel(field, "Tower", kit.ControlTower(), {{-half.x - 8, 0, -13}});
+    AddModel(field, "Tower", kit.ControlTower(), {{-10, 0, RunwayZ - RunwayWidth * 0.5f - 4}});
     struct Parked {
         glm::vec3 at;
         float heading;
@@ -95,7 +95,7 @@ void Level3Scene::BuildCity(Node& city) const {
     const std::array parked{
         Parked{{-30, 0, hangarZ - HangarSize.y * 0.5f - 5}, 180, Palette::Red, Palette::White},
         Parked{{6, 0, hangarZ - HangarSize.y * 0.5f - 5}, 160, Palette::Teal, Palette::Gold},
-        Parked{{-half.x - 7.5f, 0, 0}, -90, Rgb(0x2C68BE), Palette::Orange},
+        Parked{{-half.x - 6.5f, 0, -8}, 90, Rgb(0x2C68BE), Palette::Orange},
     };
     for (const Parked& jet : parked) {
         Node& node = AddModel(field, fmt::format("Jet{}", n++), kit.Jet(), {jet.at, jet.heading});
