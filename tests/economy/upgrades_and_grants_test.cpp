@@ -62,15 +62,10 @@ TEST_F(Upgrades, InstantCashFollowsTheGoldBarPriceAndTheRating) {
               BigAmount(1000 * balances.InstantCashToGoldDependency * reputation.ReputationIncomeMultiplier()));
 }
 
-struct Screens : IScreenNavigation, ITutorialGate {
+struct Screens : ITutorialGate {
     std::vector<int> newLevels;
     bool tutorial = false;
     Subject<bool> finished;
-    void ShowScreen(ScreenName screen, std::any extra, bool) override {
-        if (screen == ScreenName::NewLevelScreen) newLevels.push_back(std::any_cast<int>(extra));
-    }
-    bool IsScreenActive(ScreenName) const override { return false; }
-    void CloseNonRootScreens() override {}
     bool IsAnyActiveTutorial() const override { return tutorial; }
     bool IsAccessibleByStep(const ObjectId&) const override { return true; }
     void TrackInteraction(TutorialAction, const ObjectId&) override {}
@@ -85,7 +80,8 @@ struct Grants : ::testing::Test, EconomyFixture {
 
 TEST_F(Grants, OnlyTheLastLevelReachedDuringATutorialShowsItsScreenWhenItEnds) {
     Screens screens;
-    PlayerLevelsManager manager(player, screens, screens);
+    PlayerLevelsManager manager(
+        player, [&](int level) { screens.newLevels.push_back(level); }, screens);
     manager.Initialize();
     screens.tutorial = true;
     player.AddExperience(player.RequiredExperience());

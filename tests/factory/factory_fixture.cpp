@@ -27,9 +27,15 @@ void Services::AddDollars(const BigAmount& amount, EarnSource source, glm::vec2 
     wallet.Add(CurrencyType::Dollars, amount, source, WalletIncomeProcessType::Instant);
 }
 
-void Services::ShowScreen(ScreenName screen, std::any extra, bool closeOthers) {
-    if (closeOthers) ++closes;
-    screens.emplace_back(screen, std::move(extra));
+void Services::ExecuteNavigationCommand(NavigationCommand command) {
+    if (command.IsCloseNonRootScreens()) ++closes;
+    if (command.IsNextScreenInQueue()) screens.emplace_back(command.NextScreenName(), command.ExtraData());
+}
+
+std::vector<ScreenName> Services::NavigationStack() const {
+    std::vector<ScreenName> stack;
+    for (const auto& [screen, extra] : screens) stack.push_back(screen);
+    return stack;
 }
 
 bool Services::IsScreenActive(ScreenName screen) const {
@@ -210,7 +216,8 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data, bool planeTruck
         auto& spotView = node.Add<LoaderSpotView>(Point(node, "idlePoint", {0, 0, 0}));
         Node& vehicle = node.AddChild("vehicle");
         auto& mover = vehicle.Add<StraightMover>(6.0f);
-        auto& loaderView = vehicle.Add<LoaderView>(mover, Looks<LoaderMilestoneVisual>(vehicle), vehicle);
+        auto& loaderView = vehicle.Add<LoaderView>(mover, Looks<LoaderMilestoneVisual>(vehicle), vehicle,
+                                                   vehicle.AddChild("ring").Add<CircularProgressView>());
         auto& loader = vehicle.Add<LoaderPresenter>(id, loaderView);
         spots.push_back(&node.Add<LoaderSpotPresenter>(id, spotView, loader, AddManagerSeat(node)));
     }

@@ -56,11 +56,11 @@ struct Services : ITutorialGate, IGameActions, IFlyingItems, IToasts, IScreenNav
     std::vector<std::string> toasts;
     void Show(const std::string& text, glm::vec3) override { toasts.push_back(text); }
 
-    std::vector<std::pair<ScreenName, std::any>> screens;
+    std::vector<std::pair<ScreenName, std::any>> screens;  // shown, oldest first
     int closes = 0;
-    void ShowScreen(ScreenName screen, std::any extra, bool closeOthers) override;
-    bool IsScreenActive(ScreenName screen) const override;
-    void CloseNonRootScreens() override { ++closes; }
+    void ExecuteNavigationCommand(NavigationCommand command) override;
+    std::vector<ScreenName> NavigationStack() const override;
+    bool IsScreenActive(ScreenName screen) const;
 
     WalletDataProxy& wallet;
 };

@@ -58,6 +58,20 @@ TEST(Milestones, LooksGrowInAndFlattenAway) {
     EXPECT_EQ(first.GetNode().LocalScale(), view.targetStateScale);
 }
 
+TEST(Milestones, AProgressRingRestartsFromNothingAndHidesWhenFull) {
+    TestEngine test;
+    auto& ring = test.engine.Root().AddChild("ring").Add<CircularProgressView>();
+    ring.PlayProgressAnimation(2);
+    test.Run(1);
+    EXPECT_NEAR(ring.fill, 0.5f, 0.02f);
+    ring.PlayProgressAnimation(2);
+    EXPECT_EQ(ring.fill, 0);
+    test.Run(1.9);
+    EXPECT_TRUE(ring.IsVisible());
+    test.Run(0.2);
+    EXPECT_FALSE(ring.IsVisible());
+}
+
 TEST(Taps, OnlyAShortStillPressOfAnInteractableObjectIsATap) {
     TestEngine test;
     auto& object = test.engine.Root().AddChild("object").Add<ClickableBehaviour>();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "factory/factory_fixture.h"
@@ -160,6 +161,31 @@ TEST_F(Factory, ATappedTruckLeavesAndPaysItsCargoTimesTheMultipliers) {
     test.Run(60);
     EXPECT_TRUE(scene->Place(TruckId::Truck2).IsTruckOnIdlePosition()) << "back from its trip";
     EXPECT_TRUE(scene->Place(TruckId::Truck2).Truck().CollectedResources().IsZero());
+}
+
+TEST_F(Factory, ATruckShowsItsCargoAndTheTripWidgetCountsUpFromNothing) {
+    data.BuyEverything();
+    Open();
+    auto& place = scene->Place(TruckId::Truck1);
+    MilestoneTruckView& look = *place.Truck().ActiveTruck();
+    look.bars.assign(4, 0);
+    BigAmount capacity = place.Truck().Capacity();
+    place.PutResources(capacity * BigAmount(0.6));
+    EXPECT_THAT(look.bars, ::testing::Pointwise(::testing::FloatNear(1e-5f), std::vector<float>{1, 1, 0.4f, 0}));
+    place.PutResources(capacity * BigAmount(0.4));
+    EXPECT_EQ(look.capacityText, "Max");
+
+    auto& widget = place.View().points.truckReturnProgress;
+    TapTruck(TruckId::Truck1);
+    EXPECT_TRUE(widget.GetNode().IsActiveSelf());
+    EXPECT_EQ(widget.progressText, "0%");
+    float last = 0;
+    for (int second = 0; second < 6; ++second) {
+        test.Run(1);
+        EXPECT_GE(widget.fill, last);
+        last = widget.fill;
+    }
+    EXPECT_GT(last, 0);
 }
 
 TEST_F(Factory, AnEmptyTruckDoesNotLeave) {

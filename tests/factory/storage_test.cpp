@@ -55,7 +55,8 @@ TEST(LoaderBoxes, ACollectSendsFourBoxesOverItsTimeAndTheTruckSwallowsThemOnUnlo
     auto& loader = scene.Loader(LoaderId::Loader1);
     scene.Tap(loader.View());
     auto& conveyor = scene.Conveyor(ConveyorId::Conveyor1);
-    for (int i = 0; i < 6000 && !(loader.WorkState == LoaderWorkState::Collecting && loader.View().ringVisible); ++i)
+    for (int i = 0; i < 6000 && !(loader.WorkState == LoaderWorkState::Collecting && loader.View().Ring().IsVisible());
+         ++i)
         test.engine.Step();
     ASSERT_EQ(conveyor.WorkingLoader, &loader);
     std::size_t spawned = scene.boxes->SpawnedCount();

@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "data/balances/game_balances.h"
+#include "data/proxies/events_data_proxy.h"
 #include "screen_fixture.h"
+#include "ui/framework/badges/badge_view.h"
 #include "ui/framework/flying/screen_coordinator.h"
 #include "ui/framework/navigation/screen_navigation_system.h"
 #include "ui/framework/screens/screens_installer.h"
@@ -14,13 +17,19 @@
 
 /// The values a main screen shows, as the data proxies would hold them.
 struct MainScreenData {
+    explicit MainScreenData(const Theme& theme, Node& overlay)
+        : events(balances, theme.Sprites(), false), badges(overlay, theme) {}
+
+    GameBalances balances;
+    EventsDataProxy events;
+    BadgeFactory badges;
     Property<BigAmount> dollars;
     Property<BigAmount> gold;
     Property<BigAmount> lastSecondsIncome;
     Property<PlayerLevelView> playerLevel;
     Property<int> reputation{1};
     Property<GameLevelId> currentLevel{GameLevelId::Level1};
-    std::map<GameLevelId, Property<EnergyView>> energy;
+    std::map<GameLevelId, Property<EnergyData>> energy;
     std::map<GameLevelId, Property<bool>> energyLimit;
     Property<bool> contracts;
     Property<std::optional<std::string>> locationsBadge;
@@ -37,7 +46,7 @@ struct MainScreenData {
         .playerLevel = playerLevel,
         .reputation = reputation,
         .currentLevel = currentLevel,
-        .energy = [this](GameLevelId level) -> const Property<EnergyView>& { return energy[level]; },
+        .energy = [this](GameLevelId level) -> const Property<EnergyData>& { return energy[level]; },
         .energyLimitReached = [this](GameLevelId level) -> const Property<bool>& { return energyLimit[level]; },
         .hasAvailableContracts = contracts,
         .locationsBadge = locationsBadge,
@@ -46,12 +55,14 @@ struct MainScreenData {
         .isAnyTutorialActive = tutorial,
         .hasActiveTutorial = [this] { return tutorial.Value(); },
         .focusOnRoom = [this](RoomId room) { focused.push_back(room); },
+        .events = events,
+        .badges = badges,
     };
 };
 
 /// The loading and main screens behind the real navigation system, as the boot shows them.
 struct MainScreenFixture : ScreenFixture {
-    MainScreenData data;
+    MainScreenData data{theme, screens.AddChild("Overlay")};
     SvgPicture background{AssetPath("sprites/screens/loading_background.svg"), 1125};
     ScreenCoordinator coordinator;
     ScreensInstaller installer{

@@ -3,7 +3,6 @@
 // What the interface's screen tests share: the game's font, texts and icons, a theme over them, and an engine
 // with a screen.
 
-#include <SDL2/SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "engine/ports/localization.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
+#include "platform/assets/image_files.h"
 #include "ui/framework/theme/theme.h"
 
 inline std::string AssetPath(const std::string& relative) {
@@ -50,20 +50,9 @@ struct SvgPicture {
     Image image;
     Sprite sprite;
     SvgPicture(const std::string& path, float units) {
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        std::string problem;
         const int pixels = static_cast<int>(units * 2);
-        SDL_Surface* drawn = file ? IMG_LoadSizedSVG_RW(file, pixels, pixels) : nullptr;
-        if (file) SDL_RWclose(file);
-        if (drawn) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
-            image.Resize(rgba->w, rgba->h);
-            for (int y = 0; y < rgba->h; ++y) {
-                const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-                std::copy(row, row + rgba->w * 4, image.pixels.begin() + std::size_t(y) * rgba->w * 4);
-            }
-            SDL_FreeSurface(rgba);
-            SDL_FreeSurface(drawn);
-        }
+        if (auto drawn = LoadSvg(path, pixels, pixels, problem)) image = std::move(*drawn);
         sprite.image = &image;
         sprite.size = {image.width / 2.0f, image.height / 2.0f};
     }

@@ -88,17 +88,13 @@ void PlayerLevelsManager::Initialize() {
     _subscriptions += _playerLevel.NewLevelReached().Subscribe([this](int level) {
         _tutorialWait.Cancel();
         if (!_tutorial.IsAnyActiveTutorial()) {
-            ShowNewLevel(level);
+            _showNewLevelScreen(level);
             return;
         }
         // Only the latest level waits for the tutorial's end.
         _tutorialWait = _tutorial.TutorialFinished().Subscribe([this, level](bool) {
             _tutorialWait.Cancel();
-            ShowNewLevel(level);
+            _showNewLevelScreen(level);
         });
     });
-}
-
-void PlayerLevelsManager::ShowNewLevel(int level) {
-    _navigation.ShowScreen(ScreenName::NewLevelScreen, level, false);
 }

@@ -72,8 +72,10 @@ private:
 /// Shows the new-level screen for every level reached; during a tutorial, only the last one, when it ends.
 class PlayerLevelsManager {
 public:
-    PlayerLevelsManager(PlayerLevelDataProxy& playerLevel, IScreenNavigation& navigation, ITutorialGate& tutorial)
-        : _playerLevel(playerLevel), _navigation(navigation), _tutorial(tutorial) {}
+    /// `showNewLevelScreen` opens the screen for the level reached; the screens, above this floor, provide it.
+    PlayerLevelsManager(PlayerLevelDataProxy& playerLevel, std::function<void(int)> showNewLevelScreen,
+                        ITutorialGate& tutorial)
+        : _playerLevel(playerLevel), _showNewLevelScreen(std::move(showNewLevelScreen)), _tutorial(tutorial) {}
 
     void Initialize();
     void Dispose() {
@@ -82,10 +84,8 @@ public:
     }
 
 private:
-    void ShowNewLevel(int level);
-
     PlayerLevelDataProxy& _playerLevel;
-    IScreenNavigation& _navigation;
+    std::function<void(int)> _showNewLevelScreen;
     ITutorialGate& _tutorial;
     Subscription _tutorialWait;
     Subscriptions _subscriptions;

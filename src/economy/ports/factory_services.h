@@ -2,7 +2,6 @@
 
 #include <glm/glm.hpp>
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -48,16 +47,4 @@ class IToasts {
 public:
     virtual ~IToasts() = default;
     virtual void Show(const std::string& text, glm::vec3 worldPosition) = 0;
-};
-
-/// The screens that factory objects open.
-class IScreenNavigation {
-public:
-    virtual ~IScreenNavigation() = default;
-    /// Shows `screen` with its extra data (a boxed object id, a reached level), first closing the popups
-    /// above the main screen when asked.
-    virtual void ShowScreen(ScreenName screen, std::any extraData, bool closeOthers) = 0;
-    virtual bool IsScreenActive(ScreenName screen) const = 0;
-    /// Closes every popup above the main screen, toasts excepted.
-    virtual void CloseNonRootScreens() = 0;
 };

@@ -12,6 +12,7 @@
 #include "factory/conveyors/conveyor_line.h"
 #include "factory/managers/manager_seat.h"
 #include "factory/milestones/milestones.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class ConveyorDataProxy;
 class LevelsDataProxy;

@@ -24,29 +24,23 @@ void LoaderView::SetMilestone(VisualMilestone milestone, bool withAnimation) {
     _milestones.ConfigureViewByMilestone(milestone, withAnimation);
 }
 
-void LoaderView::ShowRing(double duration) {
-    ringVisible = true;
-    _ringTimer = Time::After(duration, [this] { ringVisible = false; });
-}
-
 void LoaderView::PlayCollectAnimation(double duration, bool, std::function<bool()> collectAction) {
-    ShowRing(duration);
+    _ring.PlayProgressAnimation(duration);
     _timer = Time::After(duration, [action = std::move(collectAction)] { action(); });
 }
 
 void LoaderView::PlayUnloadAnimation(double duration, std::function<bool()> unloadAction) {
-    ShowRing(duration);
+    _ring.PlayProgressAnimation(duration);
     _timer = Time::After(duration, [action = std::move(unloadAction)] { action(); });
 }
 
 void LoaderView::StopAnyWork() {
-    ringVisible = false;
-    _ringTimer.Cancel();
+    _ring.ClearProgressAnimation();
     _timer.Cancel();
 }
 
 void GantryCraneLoaderView::PlayCollectAnimation(double duration, bool, std::function<bool()> collectAction) {
-    ShowRing(duration);
+    _ring.PlayProgressAnimation(duration);
     double hook = hookMovePercents * duration;
     double halfRest = std::max(duration - boxMovePercents * duration - 2 * hook, 0.1) * 0.5;
     // Wait, slide the carriage over, lower the hook: the value moves as the hook takes the product.
@@ -58,13 +52,12 @@ void GantryCraneLoaderView::PlayCollectAnimation(double duration, bool, std::fun
 }
 
 void GantryCraneLoaderView::PlayUnloadAnimation(double duration, std::function<bool()> unloadAction) {
-    ShowRing(duration);
+    _ring.PlayProgressAnimation(duration);
     // The hook goes down over the truck first; the cargo moves when it arrives.
     _craneTimer = Time::After(hookMovePercents * duration,
                               [this, action = std::move(unloadAction)] { isPlaneActive = action(); });
 }
 
 void GantryCraneLoaderView::StopAnyWork() {
-    ringVisible = false;
-    _ringTimer.Cancel();
+    _ring.ClearProgressAnimation();
 }

@@ -24,19 +24,18 @@ public:
 /// within a collect or unload, the value actually moves: a forklift at the end of the work time.
 class LoaderView : public ClickableBehaviour, public ICameraFocusTarget {
 public:
-    LoaderView(IVehicle& vehicle, MilestoneView& milestones, Node& targetCenter)
-        : _vehicle(vehicle), _milestones(milestones), _targetCenter(targetCenter) {}
+    LoaderView(IVehicle& vehicle, MilestoneView& milestones, Node& targetCenter, CircularProgressView& ring)
+        : _vehicle(vehicle), _milestones(milestones), _targetCenter(targetCenter), _ring(ring) {}
 
     std::string capacityText;
     float capacityProgress = 0;
-    /// Whether the progress ring is shown now.
-    bool ringVisible = false;
     int updateParticlePlays = 0;
     int levelUpParticlePlays = 0;
     int loadParticlePlays = 0;
     int unloadParticlePlays = 0;
 
     IVehicle& Vehicle() const { return _vehicle; }
+    CircularProgressView& Ring() const { return _ring; }
     /// The box stack of the look shown now; none for the crane.
     StorageView* Storage() const;
     void SetCapacity(const BigAmount& collected, const BigAmount& capacity);
@@ -52,13 +51,11 @@ public:
     bool Follow() const override { return true; }
 
 protected:
-    void ShowRing(double duration);
-
     IVehicle& _vehicle;
     MilestoneView& _milestones;
     Node& _targetCenter;
+    CircularProgressView& _ring;
     Subscription _timer;  // the pending end of the current collect or unload
-    Subscription _ringTimer;
 };
 
 /// The third location's gantry crane: it slides without turning and moves the value partway through its

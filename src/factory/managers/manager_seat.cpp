@@ -72,7 +72,10 @@ void NewManagerPresenter::MakeAvailable() {
     _view.SetPurchaseState(PurchaseState::Available);
     _click = _view.Clicked.Subscribe([this] {
         if (_tutorial->IsAnyActiveTutorial()) return;
-        _navigation->ShowScreen(ScreenName::ManagerPopup, _proxy->BelongId(), true);
+        _navigation->ExecuteNavigationCommand(NavigationCommand()
+                                                  .CloseNonRootScreens()
+                                                  .ShowNextScreen(ScreenName::ManagerPopup)
+                                                  .WithExtraData(_proxy->BelongId()));
     });
     _view.SetInteractable(true);
     _wait = _proxy->ManagerPurchased().Subscribe([this](const ObjectId&) {

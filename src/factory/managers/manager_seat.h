@@ -8,6 +8,7 @@
 #include "factory/city/city_coordinator_view.h"
 #include "factory/common/clickable.h"
 #include "factory/milestones/milestones.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class GameFlowObjectDataProxy;
 

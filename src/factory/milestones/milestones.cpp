@@ -75,3 +75,34 @@ void MilestoneVisualsView::ConfigureViewByMilestone(VisualMilestone milestone, b
         if (key == milestone) _active = visual;
     }
 }
+
+void MilestoneVisualsView::OnStart() {
+    if (_active) return;  // a milestone was set already
+    for (auto& [key, visual] : visuals) {
+        if (!visual) continue;
+        visual->SetIsActive(startWithFirst);
+        visual->GetNode().SetLocalScale(startWithFirst ? 1.0f : 0.0f);
+    }
+}
+
+void MilestoneDependParticleView::OnMilestoneChanged() {
+    for (auto& [key, particle] : particles)
+        if (key == ActiveVisualMilestone) {
+            if (particle) particle->SetActive(true);
+            return;
+        }
+}
+
+void CircularProgressView::PlayProgressAnimation(double seconds) {
+    _animation = {};
+    _visible = true;
+    fill = 0;
+    _animation = Tween::Value<float>(0, 1, seconds, [this](float value) { fill = value; },
+                                     {.ease = Ease::Linear, .onComplete = [this] { ClearProgressAnimation(); }});
+}
+
+void CircularProgressView::ClearProgressAnimation() {
+    _animation = {};
+    _visible = false;
+    fill = 0;
+}

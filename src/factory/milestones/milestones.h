@@ -73,10 +73,53 @@ public:
     std::vector<ValueByKey<VisualMilestone, Handle<MilestoneVisual>>> visuals;
     /// A look stays shown at higher milestones too.
     bool lowerIsActiveToo = false;
+    /// Shows every look before any milestone is set (rooms whose props stand from the start).
+    bool startWithFirst = false;
 
     void ConfigureViewByMilestone(VisualMilestone milestone, bool withAnimation) override;
     MilestoneVisual* ActiveVisual() const { return _active.Get(); }
 
+protected:
+    void OnStart() override;
+
 private:
     Handle<MilestoneVisual> _active;
+};
+
+/// A component whose own behaviour follows a milestone handed to it by a scene or a template.
+class MilestoneDependView : public Component {
+public:
+    VisualMilestone ActiveVisualMilestone = VisualMilestone::Null;
+    void SetMilestone(VisualMilestone milestone) {
+        ActiveVisualMilestone = milestone;
+        OnMilestoneChanged();
+    }
+
+protected:
+    virtual void OnMilestoneChanged() = 0;
+};
+
+/// Plays the particle of the milestone it is given.
+class MilestoneDependParticleView : public MilestoneDependView {
+public:
+    std::vector<ValueByKey<VisualMilestone, Handle<Node>>> particles;
+
+protected:
+    void OnMilestoneChanged() override;
+};
+
+/// The ring that fills during a loader's collect or unload, then hides.
+class CircularProgressView : public Component {
+public:
+    float fill = 0;
+    bool IsVisible() const { return _visible; }
+    void PlayProgressAnimation(double seconds);
+    void ClearProgressAnimation();
+
+protected:
+    void OnDestroy() override { _animation = {}; }
+
+private:
+    bool _visible = false;
+    Tween _animation;
 };

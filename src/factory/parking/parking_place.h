@@ -8,6 +8,7 @@
 #include "factory/managers/manager_seat.h"
 #include "factory/milestones/milestones.h"
 #include "factory/parking/truck.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class TruckParkingDataProxy;
 class LoaderPresenter;

@@ -43,6 +43,10 @@ void FactoryTrucksPresenter::SetIsVisible(bool visible) {
 void MilestoneTruckView::SetCapacityProgress(const BigAmount& collected, const BigAmount& capacity) {
     fill = static_cast<float>((collected / capacity).ToDouble());
     capacityText = fill >= 1 ? "Max" : collected.ToText();
+    float clamped = std::clamp(fill, 0.0f, 1.0f);
+    nonEmptyVisible = clamped > 0;
+    float filled = clamped * static_cast<float>(bars.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) bars[i] = std::clamp(filled - static_cast<float>(i), 0.0f, 1.0f);
 }
 
 void FactoryTrucksPresenter::OnAwake() {

@@ -29,6 +29,10 @@ public:
     std::string icon;
     std::string capacityText;
     float fill = 0;
+    /// The fill of each of the look's bars, filled in order; empty for a look without bars.
+    std::vector<float> bars;
+    /// Shown while anything is loaded.
+    bool nonEmptyVisible = false;
     bool uiVisible = true;
     int upgradeParticlePlays = 0;
     int levelUpParticlePlays = 0;

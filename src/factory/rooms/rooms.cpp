@@ -86,14 +86,16 @@ void RoomsController::OnRoomClicked(RoomId id, bool removeFocusIfSame, bool clea
         if (!_d.tutorial.IsAccessibleByStep(id)) return;
         _d.tutorial.TrackInteraction(TutorialAction::Opened, id);
         CheckBuyButtonVisibilityForSelectedRoom(id);
-        if (screen && !_d.navigation.IsScreenActive(*screen)) _d.navigation.ShowScreen(*screen, {}, false);
+        auto stack = _d.navigation.NavigationStack();
+        bool open = screen && std::find(stack.begin(), stack.end(), *screen) != stack.end();
+        if (screen && !open) _d.navigation.ExecuteNavigationCommand(NavigationCommand().ShowNextScreen(*screen));
         return;
     }
     GameLevelId level = _d.levels.CurrentGameLevel();
     if (id == RoomId::Contracts &&
         (_d.rooms.GetRoomLevel(level, RoomId::Marketing) <= 0 || _d.trucks.GetOpenedTrucksAmount(level) <= 0))
         return;
-    _d.navigation.CloseNonRootScreens();
+    _d.navigation.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens());
     bool same = _d.cameras.LastFocusTarget == &view;
     if ((removeFocusIfSame && same) || id == RoomId::None) {
         _d.cameras.RequestClearFocus();
@@ -102,7 +104,7 @@ void RoomsController::OnRoomClicked(RoomId id, bool removeFocusIfSame, bool clea
     }
     CheckBuyButtonVisibilityForSelectedRoom(id);
     _d.cameras.CallFocusOn(&view);
-    if (screen) _d.navigation.ShowScreen(*screen, {}, false);
+    if (screen) _d.navigation.ExecuteNavigationCommand(NavigationCommand().ShowNextScreen(*screen));
 }
 
 void RoomsController::CheckBuyButtonVisibilityForSelectedRoom(std::optional<RoomId> room) {

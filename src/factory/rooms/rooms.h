@@ -7,6 +7,7 @@
 #include "factory/city/city_coordinator_view.h"
 #include "factory/common/clickable.h"
 #include "factory/milestones/milestones.h"
+#include "ui/framework/navigation/screen_navigation.h"
 
 class RoomDataProxy;
 class RoomsDataProxy;

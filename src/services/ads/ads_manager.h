@@ -9,6 +9,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/reactive/subscription.h"
 #include "services/ads/ads_types.h"
+#include "services/ads/rewarded_ads.h"
 
 class GameActionsListenerDataProxy;
 class LevelsDataProxy;
@@ -24,7 +25,7 @@ struct AdsConfiguration {
 /// Keeps one rewarded ad loaded, shows it on request and calls the requester back only when the reward was
 /// granted. Failed loads are retried after 2, 4, 8, 16, 32 and then every 64 seconds. Every outcome goes to
 /// analytics; a watched one also counts for the tasks.
-class AdsManager {
+class AdsManager final : public IRewardedAds {
 public:
     /// The longest wait between two attempts to load, as a power of two seconds.
     static constexpr int MaxRetryExponent = 6;
@@ -42,7 +43,7 @@ public:
 
     /// Shows the loaded rewarded ad; `onShowed` runs once its reward is granted. With none ready, only logs
     /// and loads one: `onShowed` is then never called.
-    void ShowRewardedAds(std::function<void()> onShowed, AdsPlacement adsPlacement);
+    void ShowRewardedAds(std::function<void()> onShowed, AdsPlacement adsPlacement) override;
     bool IsRewardedAdReady() const;
     /// Present for completeness: nothing in the game shows interstitials, and their ad unit is empty.
     void ShowInterstitial(std::function<void()> onShowed, AdsPlacement adsPlacement);

@@ -4,6 +4,7 @@
 
 #include "core/catalogues/materials_assets.h"
 #include "core/catalogues/sprites_assets.h"
+#include "core/sound/sounds_manager.h"
 #include "core/utils/throttle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_widget.h"
@@ -39,7 +40,12 @@ void EnchantedButton::OnButtonAwake() {
 }
 
 void EnchantedButton::PlaySoundByState() {
-    if (_currentButtonState) SoundPlayed.Publish(ClickSound(*_currentButtonState));
+    if (_currentButtonState) PlaySound(ClickSound(*_currentButtonState));
+}
+
+void EnchantedButton::PlaySound(AudioKey key) {
+    SoundsManager::PlaySound(key, 1);
+    SoundPlayed.Publish(key);
 }
 
 void EnchantedButton::ConfigureView(const EnchantedButtonViewInfo& info) {

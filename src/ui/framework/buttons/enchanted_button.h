@@ -52,7 +52,7 @@ public:
 
     /// A click that reached the owner.
     Subject<> ButtonClicked;
-    /// Every sound a press makes, for the sound system to play.
+    /// Every sound a press plays, as it plays it.
     Subject<AudioKey> SoundPlayed;
 
     std::optional<ButtonState> CurrentButtonState() const { return _currentButtonState; }
@@ -75,6 +75,7 @@ protected:
     /// Wires the click; a hold button replaces it with its own press and release.
     virtual void OnButtonAwake();
     void PlaySoundByState();
+    void PlaySound(AudioKey key);
 
 private:
     void ConfigureHint(const std::string& hint, TextMaterialType material);

@@ -57,7 +57,7 @@ Routine HoldToUpgradeButton::Hold() {
         co_await Routine::Seconds(std::max(StartDelay - SpeedingUp * _iterations, MinDelay));
         if (!IsInteractable()) break;
         ButtonClicked.Publish();
-        SoundPlayed.Publish(AudioKey::ButtonHoldToUpgrade);
+        PlaySound(AudioKey::ButtonHoldToUpgrade);
         ++_iterations;
     }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/catalogues/sprites_assets.h"
+#include "core/sound/sounds_manager.h"
 #include "engine/ui/widget.h"
 
 FlyingItemsSpawner::FlyingItemsSpawner(FlyingItemsFactory& factory, const SpritesAssets& sprites)
@@ -62,7 +63,7 @@ void FlyingItemsController::CurrencyFlyingAnimation(CurrencyType currency, EarnS
     const int count = IconCount(amount);
     const BigAmount share = amount / BigAmount(count);
     const auto point = currency == CurrencyType::Gold ? CoordinatorPoint::Gold : CoordinatorPoint::Dollars;
-    if (currency == CurrencyType::Dollars) SoundPlayed.Publish(AudioKey::Cash, 0.7f);
+    if (currency == CurrencyType::Dollars) Play(AudioKey::Cash, 0.7f);
     // The last icon takes what is left of the amount, so that the pieces add up to it exactly.
     auto landed = std::make_shared<int>(0);
     _spawner.SpawnItems(start, _coordinator.GetPosition(point), _coordinator.GetTransform(point), count,
@@ -87,18 +88,23 @@ void FlyingItemsController::AddExperience(std::int64_t total, glm::vec2 start) {
 
 void FlyingItemsController::AddReputation(int stars, glm::vec2 start) {
     Widget* target = _coordinator.GetRatingStarTransform(_receiver.ReputationLevel());
-    SoundPlayed.Publish(AudioKey::StarFly, 1.0f);
+    Play(AudioKey::StarFly, 1.0f);
     _spawner.SpawnItems(start, target ? target->GetRect().Center() : glm::vec2{0}, target, stars, IconType::Star,
                         OnTopOrder, [this](int) {
-                            SoundPlayed.Publish(AudioKey::Milestone, 0.7f);
+                            Play(AudioKey::Milestone, 0.7f);
                             _receiver.ChangeReputation(1);
                         });
 }
 
+void FlyingItemsController::Play(AudioKey key, float volume) {
+    SoundsManager::PlaySound(key, volume);
+    SoundPlayed.Publish(key, volume);
+}
+
 void FlyingItemsController::PlaySoundByCurrency(CurrencyType currency) {
     switch (currency) {
-        case CurrencyType::Dollars: SoundPlayed.Publish(AudioKey::Cash, 0.7f); return;
-        case CurrencyType::Gold: SoundPlayed.Publish(AudioKey::GoldCounter, 0.7f); return;
+        case CurrencyType::Dollars: Play(AudioKey::Cash, 0.7f); return;
+        case CurrencyType::Gold: Play(AudioKey::GoldCounter, 0.7f); return;
         case CurrencyType::Ads: break;
     }
     throw std::out_of_range("currencyType");

@@ -56,7 +56,7 @@ public:
 
     FlyingItemsController(RewardsReceiver& receiver, const ScreenCoordinator& coordinator, FlyingItemsSpawner& spawner);
 
-    /// Sounds to play, with their volume.
+    /// Every sound the rewards play, with its volume, as they play it.
     Subject<AudioKey, float> SoundPlayed;
 
     /// `start` in reference units; `worldSpace` for a truck's income, whose icons draw under the screens.
@@ -74,6 +74,8 @@ public:
     static int IconCount(const BigAmount& amount);
 
 private:
+    void Play(AudioKey key, float volume);
+
     RewardsReceiver& _receiver;
     const ScreenCoordinator& _coordinator;
     FlyingItemsSpawner& _spawner;

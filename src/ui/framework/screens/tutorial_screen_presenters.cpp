@@ -1,5 +1,6 @@
 #include "ui/framework/screens/tutorial_screen_presenters.h"
 
+#include "core/sound/sounds_manager.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/tutorial_data_proxy.h"
 
@@ -15,7 +16,7 @@ ScreenWithTutorialPresenter::ScreenWithTutorialPresenter(TutorialDataProxy& tuto
 }
 
 void ScreenWithTutorialPresenter::OnShowScreen(const std::any&) {
-    SoundPlayed.Publish(AudioKey::Popup);
+    SoundsManager::PlaySound(AudioKey::Popup, 1);
 }
 
 void ScreenWithTutorialPresenter::OnCloseClicked() {

@@ -12,9 +12,6 @@ class ScreenWithTutorialPresenter : public ScreenPresenter {
 public:
     ScreenWithTutorialPresenter(TutorialDataProxy& tutorial, CamerasDataProxy& cameras);
 
-    /// Popup sounds to play.
-    Subject<AudioKey> SoundPlayed;
-
 protected:
     virtual void OnShowScreen(const std::any& extraData);
     virtual void OnHideScreen() {}

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_widget.h"
 #include "engine/ui/visibility_group.h"
+#include "ui/framework/buttons/sound_click_button_view.h"
 #include "ui/framework/screens/screen_presenter.h"
 #include "ui/framework/theme/palette.h"
 
@@ -171,6 +172,7 @@ DialogParts Theme::Frame(Node& root, std::string_view titleKey, bool sheet) cons
     Button& close = IconButton(header.GetNode(), "closeButton", ButtonLook::Close, _icons.close, {132, 132});
     close.ignoreLayout = true;
     close.Anchor({1, 0.5f}, {1, 0.5f}, {-20, 4});
+    close.GetNode().Add<SoundClickButtonView>(AudioKey::ButtonClose);
 
     auto& body = panel.GetNode().AddChild("body").Add<Column>();
     body.fitHeight = true;

@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/analytics/analytics_manager.h"
+#include "data/proxies/events_data_proxy.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image_widget.h"
+#include "ui/framework/badges/badge_view.h"
 #include "ui/framework/flying/screen_coordinator.h"
 #include "ui/framework/navigation/screen_navigation_system.h"
 #include "ui/framework/theme/theme.h"
@@ -33,6 +35,16 @@ void MainScreenPresenter::OnAwake() {
     _coordinator.AddStars(stars);
 
     UseFadeTransitions();
+
+    DrawEventBadges();
+    const auto redraw = [this](EventId, const std::shared_ptr<ReactiveEventModel>&) { DrawEventBadges(); };
+    _subscriptions.Add(_model.events.ActiveEvents().Added().Subscribe(redraw));
+    _subscriptions.Add(_model.events.ActiveEvents().Removed().Subscribe(redraw));
+    _subscriptions.Add(_model.events.EventStarted().Subscribe([this](const std::shared_ptr<ReactiveEventModel>& event) {
+        _navigation.ExecuteNavigationCommand(NavigationCommand()
+                                                 .ShowNextScreen(ScreenName::EventResultsPopup)
+                                                 .WithExtraData(_model.events.GetToastInfo(event->Id())));
+    }));
 
     _subscriptions.Add(_model.playerLevel.Subscribe([&view](const PlayerLevelView& level) {
         view.SetLevel(level.level);
@@ -92,7 +104,33 @@ void MainScreenPresenter::OnShow() {
     _energyData = Subscription();
     _isLowListener =
         _model.energyLimitReached(_currentGameLevel).Subscribe([&view](bool low) { view.SetIsLowEnergy(low); });
-    _energyData = _model.energy(_currentGameLevel).Subscribe([&view](const EnergyView& energy) {
+    _energyData = _model.energy(_currentGameLevel).Subscribe([&view](const EnergyData& energy) {
         view.SetEnergy(energy.used, energy.available);
     });
+}
+
+void MainScreenPresenter::DrawEventBadges() {
+    for (Handle<BadgeView>& badge : _badges) {
+        if (badge) badge->Dispose();
+    }
+    _badges.clear();
+    for (const BadgeViewInfo& info : _model.events.GenerateBadgesInfo()) {
+        const EventId id = info.Id;
+        const bool answered = info.HasResponse;
+        auto open = [this, id, answered] {
+            std::any extraData;
+            if (answered) {
+                if (auto popup = _model.events.GetActiveEventPopupViewInfo(id)) extraData = *popup;
+            } else if (auto popup = _model.events.GetEventPopupViewInfo(id)) {
+                extraData = *popup;
+            }
+            if (!extraData.has_value()) return;  // the event has ended meanwhile
+            _navigation.ExecuteNavigationCommand(
+                NavigationCommand()
+                    .ShowNextScreen(answered ? ScreenName::ActiveEventPopup : ScreenName::EventPopup)
+                    .CloseNonRootScreensAndToasts()
+                    .WithExtraData(std::move(extraData)));
+        };
+        _badges.emplace_back(_model.badges.Create(info, _view->GetWidgets().badgesParent, std::move(open)));
+    }
 }

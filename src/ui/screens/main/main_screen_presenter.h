@@ -8,9 +8,14 @@
 #include "core/constants/screen_name.h"
 #include "core/ids/level_ids.h"
 #include "core/ids/object_ids.h"
+#include "data/proxies/energy_data_proxy.h"
 #include "engine/reactive/property.h"
+#include "engine/scene/handle.h"
 #include "ui/framework/screens/screen_presenter.h"
 
+class BadgeFactory;
+class BadgeView;
+class EventsDataProxy;
 class MainScreenView;
 class ScreenCoordinator;
 class ScreenNavigationSystem;
@@ -25,15 +30,6 @@ struct PlayerLevelView {
     bool operator==(const PlayerLevelView&) const = default;
 };
 
-/// Energy of a location: what is in use of what is available.
-struct EnergyView {
-    BigAmount used;
-    BigAmount available;
-    bool operator==(const EnergyView& other) const {
-        return used.IsExactly(other.used) && available.IsExactly(other.available);
-    }
-};
-
 /// Everything the main screen shows and does, as the data of the game publishes it. The app binds each
 /// reference to its data proxy; what depends on the location is asked for on every show.
 struct MainScreenModel {
@@ -44,7 +40,7 @@ struct MainScreenModel {
     const Property<PlayerLevelView>& playerLevel;
     const Property<int>& reputation;
     const Property<GameLevelId>& currentLevel;
-    std::function<const Property<EnergyView>&(GameLevelId)> energy;
+    std::function<const Property<EnergyData>&(GameLevelId)> energy;
     std::function<const Property<bool>&(GameLevelId)> energyLimitReached;
     const Property<bool>& hasAvailableContracts;
     const Property<std::optional<std::string>>& locationsBadge;  // from `LocationsBadgeText`
@@ -53,6 +49,8 @@ struct MainScreenModel {
     const Property<bool>& isAnyTutorialActive;
     std::function<bool()> hasActiveTutorial;
     std::function<void(RoomId)> focusOnRoom;  // the camera goes to the room, which then opens its popup
+    EventsDataProxy& events;
+    BadgeFactory& badges;
     bool isTestMode = false;
 };
 
@@ -67,6 +65,8 @@ public:
 private:
     void OnShow();
     void Open(ScreenName screen);
+    /// One badge per running event, in the order they started.
+    void DrawEventBadges();
 
     MainScreenModel& _model;
     ScreenNavigationSystem& _navigation;
@@ -74,6 +74,7 @@ private:
     const Theme& _theme;
     MainScreenView* _view = nullptr;
     GameLevelId _currentGameLevel = GameLevelId::Level1;
+    std::vector<Handle<BadgeView>> _badges;
     Subscription _energyData;
     Subscription _isLowListener;
     Subscriptions _subscriptions;  // last, so that it ends first
