@@ -20,21 +20,6 @@ Mesh Part(const Draw& draw) {
     return builder.Build();
 }
 
-Mesh WheelMesh(float radius, float width, const glm::vec4& hub) {
-    return Part([&](MeshBuilder& b) { Shapes::Wheel(b, radius, width, hub, 10); });
-}
-
-/// The four wheels that every vehicle's physics spins and steers, front pair at +z.
-template <class P>
-void AddWheels(Model& model, float radius, float width, const glm::vec4& hub, float halfTrack, float front,
-               float rear) {
-    const Mesh wheel = WheelMesh(radius, width, hub);
-    model.Add(P::WheelFrontLeft, wheel, {-halfTrack, radius, front});
-    model.Add(P::WheelFrontRight, wheel, {halfTrack, radius, front});
-    model.Add(P::WheelRearLeft, wheel, {-halfTrack, radius, rear});
-    model.Add(P::WheelRearRight, wheel, {halfTrack, radius, rear});
-}
-
 /// Extra wheels that turn with nothing: a trailer's other axles, drawn into the body.
 void FixedAxle(MeshBuilder& builder, float radius, float halfTrack, float z, const glm::vec4& hub) {
     for (float side : {-1.0f, 1.0f}) Shapes::Wheel(builder, radius, 0.34f, hub, 10, At(side * halfTrack, radius, z));
@@ -70,7 +55,8 @@ void Tractor(MeshBuilder& builder, int stage, float wheel) {
     Paint(builder, SteelDark).Cylinder(0.45f, 0.1f, 0.02f, 12, At(0, wheel + 0.2f, 1.75f));  // the fifth wheel
     // Exhaust stacks behind the cab, chrome from the second look on.
     Paint(builder, stage >= 2 ? Chrome : SteelDark);
-    for (float side : {-1.0f, 1.0f}) builder.Cylinder(0.07f, 2.2f, 0.02f, 8, At(side * 1.05f, floor, 2.25f));
+    const float stack = 1.6f + 0.2f * static_cast<float>(stage);
+    for (float side : {-1.0f, 1.0f}) builder.Cylinder(0.07f, stack, 0.02f, 8, At(side * 1.05f, floor, 2.25f));
     if (stage >= 1) Paint(builder, paint).Wedge({2.3f, 0.6f, 1.2f}, At(0, floor + height, 2.95f));
     if (stage == 3) {
         Coat(builder, Lamp).Box({1.6f, 0.1f, 0.12f}, 0.04f, At(0, floor + height + 0.6f, 2.45f));
@@ -88,7 +74,8 @@ void Trailer(MeshBuilder& builder, int stage, float wheel) {
     Paint(builder, SteelDark).Box({0.12f, deck - 0.3f, 0.12f}, 0, At(-0.8f, 0, 0.8f));  // landing legs
     builder.Box({0.12f, deck - 0.3f, 0.12f}, 0, At(0.8f, 0, 0.8f));
     // The container: ribbed walls in the contract's colours, its doors at the back.
-    const float height = 1.9f + 0.15f * static_cast<float>(stage);
+    // Each look carries a taller box: a low tarpaulined load, then ever higher containers.
+    const float height = std::array{1.2f, 1.8f, 2.3f, 2.8f}[stage];
     const float box = length - 0.2f;
     Coat(builder, Livery).Box({2.34f, height, box}, 0.05f, At(0, deck, middle));
     for (int rib = 0; rib < 11; ++rib) {
@@ -204,7 +191,8 @@ Model ArticulatedTruck(int stage) {
     if (stage == 0) Paint(builder, SteelDark).Cylinder(0.05f, 0.6f, 0, 6, At(-1.0f, 0.25f, 1.3f).Turned(80, 0, 0));
     Model model;
     model.body = builder.Build();
-    AddWheels<TruckPart>(model, wheel, 0.36f, stage >= 2 ? Chrome : Steel, TrailerTrack, TractorFront, TrailerRear);
+    Vehicles::AddWheels<TruckPart>(model, wheel, 0.36f, stage >= 2 ? Chrome : Steel, TrailerTrack, TractorFront,
+                                   TrailerRear);
     model.Add(TruckPart::Cargo, Mesh{}, {0, wheel * 2 + 0.2f, -1.2f});
     model.Add(TruckPart::Back, Mesh{}, {0, 0, TrailerRear});
     return model;
@@ -247,7 +235,7 @@ Model Tug(int stage) {
     Paint(builder, paint).Box({2.3f, 0.55f, 1.9f}, 0.14f, At(0, wheel * 0.6f, 2.55f));
     Paint(builder, Rubber).Box({2.36f, 0.16f, 0.2f}, 0.05f, At(0, wheel * 0.4f, 3.45f));
     Shapes::HazardStrip(builder, {2.0f, 0.3f}, At(0, wheel * 0.6f + 0.56f, 3.25f));
-    const float cab = 0.7f + 0.15f * static_cast<float>(stage);
+    const float cab = 0.6f + 0.3f * static_cast<float>(stage);
     Paint(builder, paint).Box({1.1f, cab, 0.9f}, 0.1f, At(-0.5f, wheel * 0.6f + 0.55f, 1.95f));
     Coat(builder, Glass).Box({0.95f, 0.4f, 0.05f}, 0.02f, At(-0.5f, wheel * 0.6f + 0.85f, 2.41f));
     People::SeatedPerson(builder, People::FactoryWorker(stage + 1), 0.1f, At(-0.5f, wheel * 0.6f + 0.45f, 1.95f));
@@ -262,9 +250,10 @@ Model Tug(int stage) {
     FixedAxle(builder, wheel, TugTrack, -0.9f, stage >= 2 ? Chrome : Steel);
     const glm::vec4 cradle = std::array{Wood, Steel, Blue, Gold}[stage];
     Paint(builder, cradle);
+    const float arms = 0.2f + 0.25f * static_cast<float>(stage);  // taller cradles hold a bigger airliner
     for (float z : {-2.4f, -0.9f, 0.6f}) {
         builder.Box({1.8f, 0.3f, 0.3f}, 0.06f, At(0, deck, z));
-        for (float side : {-1.0f, 1.0f}) builder.Box({0.25f, 0.35f, 0.3f}, 0.06f, At(side * 0.7f, deck + 0.3f, z));
+        for (float side : {-1.0f, 1.0f}) builder.Box({0.25f, arms, 0.3f}, 0.06f, At(side * 0.7f, deck + 0.3f, z));
     }
     Paint(builder, Red);
     for (float side : {-1.0f, 1.0f}) builder.Box({0.2f, 0.12f, 0.04f}, 0.02f, At(side * 0.95f, deck - 0.18f, -3.12f));
@@ -274,7 +263,7 @@ Model Tug(int stage) {
     }
     Model model;
     model.body = builder.Build();
-    AddWheels<TruckPart>(model, wheel, 0.4f, stage >= 2 ? Chrome : Steel, TugTrack, TugFront, TugRear);
+    Vehicles::AddWheels<TruckPart>(model, wheel, 0.4f, stage >= 2 ? Chrome : Steel, TugTrack, TugFront, TugRear);
     model.Add(TruckPart::Cargo, Mesh{}, {0, deck + 0.35f, -0.9f});
     model.Add(TruckPart::Back, Mesh{}, {0, 0, TugRear});
     return model;

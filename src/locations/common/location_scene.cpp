@@ -58,6 +58,21 @@ std::array<bool, N> ForSale(const std::array<VisualMilestone, N>& looks) {
 
 }  // namespace
 
+LocationLooks StagedLooks(const ModelKit& kit, const Model& (ModelKit::*loader)(int) const,
+                          const Model& (ModelKit::*truck)(int) const) {
+    LocationLooks looks;
+    for (int stage = 0; stage < StageCount; ++stage) {
+        const auto i = static_cast<std::size_t>(stage);
+        looks.lines[i] = &kit.Conveyor(stage);
+        looks.loaders[i] = &(kit.*loader)(stage);
+        looks.trucks[i] = &(kit.*truck)(stage);
+    }
+    looks.lockedLine = &kit.LockedLine();
+    looks.lockedLoader = &kit.LockedHeavySpot();
+    looks.lockedDock = &kit.LockedLongDock();
+    return looks;
+}
+
 LocationScene::LocationScene(const ModelKit& kit, const FloorPlan& plan, std::string name, const LocationLooks& looks)
     : _kit(kit), _plan(plan), _name(std::move(name)), _looks(looks) {}
 

@@ -34,6 +34,11 @@ struct LocationLooks {
     std::array<glm::vec4, 3> truckColors{};
 };
 
+/// The looks of a location whose lines are the kit's conveyors and whose loaders and trucks are the kit's
+/// `loader` and `truck` families, in the bigger vehicles' empty bays; the colours are left to the location.
+LocationLooks StagedLooks(const ModelKit& kit, const Model& (ModelKit::*loader)(int) const,
+                          const Model& (ModelKit::*truck)(int) const);
+
 /// A factory location's scene: a floor plan dressed with the kit's models. Each location adds its own ground
 /// and surroundings. It owns the ground pieces cut to its plan, so it must outlive the nodes it builds; the
 /// kit must too.

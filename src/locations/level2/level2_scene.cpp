@@ -29,16 +29,7 @@ float LawnDepth() {
 }
 
 LocationLooks Looks(const ModelKit& kit) {
-    LocationLooks looks;
-    for (int stage = 0; stage < StageCount; ++stage) {
-        const auto i = static_cast<std::size_t>(stage);
-        looks.lines[i] = &kit.Conveyor(stage);
-        looks.loaders[i] = &kit.HeavyForklift(stage);
-        looks.trucks[i] = &kit.ArticulatedTruck(stage);
-    }
-    looks.lockedLine = &kit.LockedLine();
-    looks.lockedLoader = &kit.LockedHeavySpot();
-    looks.lockedDock = &kit.LockedLongDock();
+    LocationLooks looks = StagedLooks(kit, &ModelKit::HeavyForklift, &ModelKit::ArticulatedTruck);
     // The harbour's own colours: sea blues and signal oranges.
     looks.lineColors = {Rgb(0x1F8FB8), Palette::Orange, Rgb(0x2C68BE), Palette::Teal, Palette::RedDark};
     looks.truckColors = {Palette::Teal, Palette::Orange, Rgb(0x2C68BE)};

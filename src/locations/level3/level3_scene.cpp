@@ -21,16 +21,7 @@ constexpr glm::vec2 HangarSize{16, 13};
 constexpr float LinkX = -22;  // where the link from the road to the runway crosses the taxiway
 
 LocationLooks Looks(const ModelKit& kit) {
-    LocationLooks looks;
-    for (int stage = 0; stage < StageCount; ++stage) {
-        const auto i = static_cast<std::size_t>(stage);
-        looks.lines[i] = &kit.Conveyor(stage);
-        looks.loaders[i] = &kit.GantryCrane(stage);
-        looks.trucks[i] = &kit.Tug(stage);
-    }
-    looks.lockedLine = &kit.LockedLine();
-    looks.lockedLoader = &kit.LockedHeavySpot();
-    looks.lockedDock = &kit.LockedLongDock();
+    LocationLooks looks = StagedLooks(kit, &ModelKit::GantryCrane, &ModelKit::Tug);
     // The airfield's own colours: signal whites, navy and runway yellow.
     looks.lineColors = {Palette::Navy, Palette::GoldDark, Rgb(0x2C68BE), Palette::Purple, Palette::Red};
     looks.truckColors = {Palette::White, Palette::Gold, Palette::Blue};
