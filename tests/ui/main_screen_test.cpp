@@ -1,33 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/draw_list.h"
 #include "engine/ui/image_widget.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_widget.h"
 #include "main_screen_fixture.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
-#include "platform/png/png_file.h"
+#include "screen_pictures.h"
 #include "ui/screens/loading/loading_screen_view_info.h"
 #include "ui/screens/main/main_screen_badges.h"
 #include "ui/screens/main/main_screen_view.h"
 
 namespace {
 const std::string Counters = "hud/counters/";
-
-/// Every text of a subtree fits its box, and none shows a key that has no text.
-void ExpectTextsFit(Node& root) {
-    std::vector<TextWidget*> texts;
-    root.GetAllInChildren(texts);
-    for (const TextWidget* text : texts) {
-        if (!text->GetNode().IsActive()) continue;
-        EXPECT_TRUE(text->GetLayout().fits)
-            << text->GetNode().Path() << " '" << text->Text() << "' " << text->GetRect().Size().x << "x"
-            << text->GetRect().Size().y << " at " << text->GetLayout().fontSize << ": " << text->GetLayout().size.x;
-        EXPECT_EQ(text->Text().find("Not found key"), std::string::npos) << text->GetNode().Path();
-        EXPECT_GE(text->GetLayout().fontSize, 26) << text->GetNode().Path();
-    }
-}
 
 void SetSketchValues(MainScreenData& data) {
     data.dollars.Set(BigAmount(12'480));
@@ -54,39 +37,6 @@ void SetLargestValues(MainScreenData& data) {
     data.boost.Set(86'399);
 }
 
-struct Picture {
-    static GlRenderer* Renderer() {
-        static std::unique_ptr<HeadlessGlContext> context;
-        static std::unique_ptr<GlRenderer> renderer;
-        if (!context) {
-            std::string error;
-            context = HeadlessGlContext::Create(error);
-            if (context) renderer = GlRenderer::Create({}, error);
-        }
-        return renderer.get();
-    }
-    /// Saves the interface over a plain floor when RIVETWING_SHOTS names a folder.
-    static void Save(Engine& engine, const std::string& name) {
-        const char* folder = std::getenv("RIVETWING_SHOTS");
-        if (!folder || !Renderer()) return;
-        DrawList list;
-        engine.Ui().Draw(list);
-        Image picture;
-        const glm::ivec2 size = engine.Ui().ScreenSize();
-        Renderer()->DrawToImage(list, size, picture);
-        std::string error;
-        EXPECT_TRUE(SavePng(picture, fmt::format("{}/{}_{}x{}.png", folder, name, size.x, size.y), error)) << error;
-    }
-};
-
-void AddFloor(Engine& engine) {
-    auto& floor = engine.Root().AddChild("Floor").Add<Canvas>();
-    floor.Fill();
-    floor.sortOrder = -1000;
-    auto& colour = floor.GetNode().AddChild("colour").Add<ImageWidget>();
-    colour.Fill();
-    colour.color = {0xB9, 0xD9, 0x9A, 255};
-}
 }  // namespace
 
 TEST(MainScreen, ShowsTheSavedValuesAsTheSketchDoes) {
@@ -200,17 +150,16 @@ TEST(MainScreen, EveryTextFitsWithTheSmallestAndLargestAmountsOnEveryScreen) {
         for (bool largest : {false, true}) {
             SCOPED_TRACE(fmt::format("{}x{} {}", screen.x, screen.y, largest ? "largest" : "smallest"));
             MainScreenFixture ui(screen);
-            AddFloor(ui.engine);
             if (largest) SetLargestValues(ui.data);
             ui.ShowMain();
             ExpectTextsFit(ui.Main());
             EXPECT_TRUE(ScreenFixture::Assets().texts.missing.empty());
-            Picture::Save(ui.engine, largest ? "main_largest" : "main_smallest");
+            Shots::Save(ui.engine, largest ? "main_largest" : "main_smallest");
             if (!largest) {
                 SetSketchValues(ui.data);
                 ui.Wait(0.1);
                 ExpectTextsFit(ui.Main());
-                Picture::Save(ui.engine, "main_sketch");
+                Shots::Save(ui.engine, "main_sketch");
             }
         }
     }
@@ -231,6 +180,6 @@ TEST(LoadingScreen, ShowsTheGameNameAndFitsEveryScreen) {
         EXPECT_EQ(loading.Find("content/gameName")->Get<TextWidget>()->Text(), "Rivetwing");
         ExpectTextsFit(loading);
         EXPECT_TRUE(ScreenFixture::Assets().texts.missing.empty());
-        Picture::Save(ui.engine, "loading");
+        Shots::Save(ui.engine, "loading");
     }
 }

@@ -129,6 +129,8 @@ public:
     std::optional<EventModel> TryCreateResponseEvent(const BigAmount& goldBarPrice,
                                                      std::optional<EventId> id = std::nullopt, bool isTutorial = false);
     std::optional<EventModel> GetAwaitedEvent();
+    /// Whether a request waits for its visitor; unlike `GetAwaitedEvent`, leaves it in place.
+    bool HasAwaitedEvent() const { return _awaitedEvent.Value().has_value(); }
     std::optional<EventModel> GetNotificationEvent();
     std::optional<EventModel> GetNotificationEvent(const BigAmount& goldBarPrice);
     EventId StartResponseEventByModel(std::optional<EventModel> model);

@@ -16,6 +16,7 @@
 #include "services/ads/rewarded_ads.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/toasts/no_energy_toast_view.h"
+#include "ui/screens/common/sprite_lookup.h"
 #include "ui/screens/pipeline/pipeline_popup_view.h"
 
 namespace {
@@ -31,13 +32,6 @@ bool IsPriceEffect(EffectType type) {
 glm::vec3 CanvasCentre(const Widget& widget) {
     const glm::vec2 centre = widget.GetRect().Center();
     return {centre, 0};
-}
-
-/// The picture of an icon type; until the art has one, a stand-in of the theme.
-const Sprite* IconOr(const SpritesAssets& sprites, IconType icon, const Sprite& standIn) {
-    for (const auto& entry : sprites.icons.Entries())
-        if (entry.key == icon && entry.value) return entry.value;
-    return &standIn;
 }
 
 ActionExtra ToExtra(const ObjectId& id) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text_widget.h"
 #include "ui/framework/buttons/hold_to_upgrade_button.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/screens/common/card_parts.h"
 #include "ui/screens/pipeline/pipeline_popup_view.h"
 
 namespace {
@@ -61,22 +62,11 @@ PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& 
     auto& card = theme.Card(list, std::string(ToString(id)));
     auto& background = *card.GetNode().Find("background")->Get<ImageWidget>();
 
-    auto& top = theme.MakeRow(card.GetNode(), "top", 24);
-    top.fitHeight = true;
-    top.crossAlign = Align::Start;
-    auto& picture = theme.Icon(top.GetNode(), "picture", theme.Icons().cash, PictureSize);
-    picture.size = {PictureSize, PictureSize};
-
-    auto& details = theme.MakeColumn(top.GetNode(), "details", 8);
-    details.flexible = 1;
-    details.fitHeight = true;
-    details.crossAlign = Align::Stretch;
-    auto& titleRow = theme.MakeRow(details.GetNode(), "titleRow", 12);
-    titleRow.fitHeight = true;
-    auto& title = theme.Label(titleRow.GetNode(), "title", "", TextSize::Title, theme.Dark());
-    title.Fit(false, true);
-    title.flexible = 1;
-    title.EditStyle().horizontal = TextAlign::Start;
+    auto header = CardHeader(card.GetNode(), theme, theme.Icons().cash, PictureSize);
+    auto& picture = header.picture;
+    auto& details = header.details;
+    auto& titleRow = header.titleRow;
+    auto& title = header.title;
     std::array<ImageWidget*, 4> stars{};
     for (int i = 0; i < 4; ++i)
         stars[i] = &theme.Icon(titleRow.GetNode(), fmt::format("star{}", i), theme.Icons().starEmpty, 56);

@@ -1,0 +1,7 @@
+#pragma once
+
+class Node;
+class Theme;
+struct EventScreensServices;
+
+void BuildEventResultsPopup(Node& root, const Theme& theme, EventScreensServices& services);

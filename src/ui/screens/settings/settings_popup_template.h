@@ -1,0 +1,7 @@
+#pragma once
+
+class Node;
+class Theme;
+struct SettingsPopupModel;
+
+void BuildSettingsPopup(Node& root, const Theme& theme, SettingsPopupModel& model);

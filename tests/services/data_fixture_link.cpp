@@ -1,0 +1,2 @@
+// The small designer data of the data tests, shared with these.
+#include "data/data_fixture.cpp"
