@@ -5,6 +5,7 @@
 #include "art/models/conveyor.h"
 #include "art/models/palette.h"
 #include "art/models/rooms.h"
+#include "art/models/town.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/node.h"
@@ -57,6 +58,23 @@ std::array<bool, N> ForSale(const std::array<VisualMilestone, N>& looks) {
 }
 
 }  // namespace
+
+FloorMarks::FloorMarks(const PlanLayout& layout, const glm::vec4& aisle, const glm::vec4& middle,
+                       const glm::vec4& walkway)
+    : _layout(layout),
+      _aisleEdge(Town::FloorLine({layout.hall.size.x - 0.6f, 0.16f}, aisle)),
+      _aisleMiddle(Town::FloorLine({layout.hall.size.x - 2.0f, 0.14f}, middle, true)),
+      _walkway(Town::FloorLine({layout.hall.size.x - 0.6f, 0.12f}, walkway)),
+      _carPark(Town::ParkingBays(6, 3.2f, 5.5f)) {}
+
+void FloorMarks::Put(Node& ground) const {
+    const float aisleTop = _layout.AisleTop();
+    AddModel(ground, "AisleTop", _aisleEdge, {{0, 0, aisleTop}});
+    AddModel(ground, "AisleMiddle", _aisleMiddle, {{0.5f, 0, aisleTop - _layout.aisleWidth * 0.5f}});
+    AddModel(ground, "AisleBottom", _aisleEdge, {{0, 0, aisleTop - _layout.aisleWidth}});
+    AddModel(ground, "Walkway", _walkway, {{0, 0, _layout.OfficeFront() - 0.8f}});
+    AddModel(ground, "CarPark", _carPark, {{_layout.carParkX, 0, -1.0f}, 90});
+}
 
 LocationLooks StagedLooks(const ModelKit& kit, const Model& (ModelKit::*loader)(int) const,
                           const Model& (ModelKit::*truck)(int) const) {

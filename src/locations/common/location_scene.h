@@ -7,6 +7,7 @@
 #include "art/models/model_kit.h"
 #include "core/ids/milestones.h"
 #include "locations/common/floor_plan.h"
+#include "locations/common/plan_layout.h"
 
 class Node;
 struct SceneLook;
@@ -22,6 +23,18 @@ Node& AddSpot(Node& parent, std::string name, const Spot& spot);
 Node& AddModel(Node& parent, std::string name, const Model& model, const Spot& spot, bool isStatic = true);
 
 }  // namespace Scenery
+
+/// The marks on a hall's floor and beside it, cut to a layout: the aisle's edges and dashed middle, the
+/// walkway in front of the offices, and the car park's bays.
+class FloorMarks {
+public:
+    FloorMarks(const PlanLayout& layout, const glm::vec4& aisle, const glm::vec4& middle, const glm::vec4& walkway);
+    void Put(Node& ground) const;
+
+private:
+    const PlanLayout& _layout;
+    Model _aisleEdge, _aisleMiddle, _walkway, _carPark;
+};
 
 /// What a location's objects look like: each stage of its lines, loaders and trucks, the empty bays they
 /// stand in before they are bought, and the colours its lines and new trucks wear.

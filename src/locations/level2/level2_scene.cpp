@@ -46,10 +46,7 @@ Level2Scene::Level2Scene(const ModelKit& kit)
       _pavement(Town::Pavement({TownLength, PavementDepth})),
       _quay(Harbour::Quay({TownLength, FarPavementEdge() - Level2::QuayEdgeZ})),
       _water(Harbour::Water({TownLength + 40, WaterDepth})),
-      _aisleEdge(Town::FloorLine({Plan2().hall.size.x - 0.6f, 0.16f}, Palette::Orange)),
-      _aisleMiddle(Town::FloorLine({Plan2().hall.size.x - 2.0f, 0.14f}, Palette::Marking, true)),
-      _walkway(Town::FloorLine({Plan2().hall.size.x - 0.6f, 0.12f}, Palette::Blue)),
-      _carPark(Town::ParkingBays(6, 3.2f, 5.5f)) {}
+      _marks(Plan2(), Palette::Orange, Palette::Marking, Palette::Blue) {}
 
 void Level2Scene::BuildGround(Node& ground) const {
     const PlanLayout& layout = Plan2();
@@ -67,12 +64,7 @@ void Level2Scene::BuildGround(Node& ground) const {
     AddModel(ground, "Water", _water, {{0, 0, Level2::QuayEdgeZ - WaterDepth * 0.5f}})
         .Get<MeshRenderer>()
         ->SetCastsShadow(false);
-    const float aisleTop = layout.AisleTop();
-    AddModel(ground, "AisleTop", _aisleEdge, {{0, 0, aisleTop}});
-    AddModel(ground, "AisleMiddle", _aisleMiddle, {{0.5f, 0, aisleTop - layout.aisleWidth * 0.5f}});
-    AddModel(ground, "AisleBottom", _aisleEdge, {{0, 0, aisleTop - layout.aisleWidth}});
-    AddModel(ground, "Walkway", _walkway, {{0, 0, layout.OfficeFront() - 0.8f}});
-    AddModel(ground, "CarPark", _carPark, {{layout.carParkX, 0, -1.0f}, 90});
+    _marks.Put(ground);
 }
 
 void Level2Scene::BuildCity(Node& city) const {

@@ -13,5 +13,6 @@ private:
     void BuildGround(Node& ground) const override;
     void BuildCity(Node& city) const override;
 
-    Model _lawn, _street, _backStreet, _pavement, _quay, _water, _aisleEdge, _aisleMiddle, _walkway, _carPark;
+    Model _lawn, _street, _backStreet, _pavement, _quay, _water;
+    FloorMarks _marks;
 };

@@ -40,10 +40,7 @@ Level3Scene::Level3Scene(const ModelKit& kit)
       _link(Airfield::Taxiway(Layout().streetZ - RunwayZ - 2.0f, TaxiwayWidth)),
       _runway(Airfield::Runway(FieldLength - 20, RunwayWidth)),
       _hangar(Airfield::Hangar(HangarSize)),
-      _aisleEdge(Town::FloorLine({Layout().hall.size.x - 0.6f, 0.16f}, Palette::Gold)),
-      _aisleMiddle(Town::FloorLine({Layout().hall.size.x - 2.0f, 0.14f}, Palette::Gold, true)),
-      _walkway(Town::FloorLine({Layout().hall.size.x - 0.6f, 0.12f}, Palette::Purple)),
-      _carPark(Town::ParkingBays(6, 3.2f, 5.5f)) {}
+      _marks(Layout(), Palette::Gold, Palette::Gold, Palette::Purple) {}
 
 void Level3Scene::BuildGround(Node& ground) const {
     const PlanLayout& layout = Layout();
@@ -60,12 +57,7 @@ void Level3Scene::BuildGround(Node& ground) const {
     AddModel(ground, "LinkWest", _link, {{LinkX, -0.02f, linkZ}, 90});
     AddModel(ground, "LinkEast", _link, {{-LinkX, -0.02f, linkZ}, 90});
     AddModel(ground, "Runway", _runway, {{0, 0, RunwayZ}});
-    const float aisleTop = layout.AisleTop();
-    AddModel(ground, "AisleTop", _aisleEdge, {{0, 0, aisleTop}});
-    AddModel(ground, "AisleMiddle", _aisleMiddle, {{0.5f, 0, aisleTop - layout.aisleWidth * 0.5f}});
-    AddModel(ground, "AisleBottom", _aisleEdge, {{0, 0, aisleTop - layout.aisleWidth}});
-    AddModel(ground, "Walkway", _walkway, {{0, 0, layout.OfficeFront() - 0.8f}});
-    AddModel(ground, "CarPark", _carPark, {{layout.carParkX, 0, -1.0f}, 90});
+    _marks.Put(ground);
 }
 
 void Level3Scene::BuildCity(Node& city) const {

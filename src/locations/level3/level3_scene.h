@@ -14,6 +14,6 @@ private:
     void BuildGround(Node& ground) const override;
     void BuildCity(Node& city) const override;
 
-    Model _lawn, _road, _backRoad, _pavement, _taxiway, _link, _runway, _hangar, _aisleEdge, _aisleMiddle, _walkway,
-        _carPark;
+    Model _lawn, _road, _backRoad, _pavement, _taxiway, _link, _runway, _hangar;
+    FloorMarks _marks;
 };
