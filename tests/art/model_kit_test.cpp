@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "art/models/conveyor.h"
+#include "art/models/heavy_vehicles.h"
 #include "art/models/model_kit.h"
 #include "art/models/products.h"
 #include "art/models/rooms.h"
@@ -34,7 +35,17 @@ std::vector<Named> StandingModels() {
         all.push_back({fmt::format("truck {}", stage), &kit.Truck(stage)});
         all.push_back({fmt::format("power room {}", stage), &kit.Room(RoomId::PowerRoom, stage)});
         all.push_back({fmt::format("marketing {}", stage), &kit.Room(RoomId::Marketing, stage)});
+        all.push_back({fmt::format("heavy forklift {}", stage), &kit.HeavyForklift(stage)});
+        all.push_back({fmt::format("articulated truck {}", stage), &kit.ArticulatedTruck(stage)});
+        all.push_back({fmt::format("gantry crane {}", stage), &kit.GantryCrane(stage)});
+        all.push_back({fmt::format("tug {}", stage), &kit.Tug(stage)});
     }
+    for (int i = 0; i < 3; ++i) all.push_back({fmt::format("dock crane {}", i), &kit.DockCrane(i)});
+    for (int i = 0; i < 6; ++i) all.push_back({fmt::format("container {}", i), &kit.Container(i)});
+    all.push_back({"jet", &kit.Jet()});
+    all.push_back({"airframe section", &kit.AirframeSection()});
+    all.push_back({"airliner", &kit.Airliner()});
+    all.push_back({"control tower", &kit.ControlTower()});
     for (RoomId room : {RoomId::Conveyor, RoomId::TruckParking, RoomId::Loader, RoomId::Contracts, RoomId::BankInstant,
                         RoomId::BankBoost})
         all.push_back({std::string(ToString(room)), &kit.Room(room, 0)});
@@ -58,6 +69,19 @@ std::vector<Named> StandingModels() {
     all.push_back({"buy me sign", &kit.BuyMeSign()});
     all.push_back({"parked car", &kit.ParkedCar(CarShape::Van)});
     return all;
+}
+
+/// Every object that upgrades through the four stages.
+std::vector<std::pair<std::string, std::function<const Model&(int)>>> Families() {
+    return {
+        {"conveyor", [](int s) -> const Model& { return Kit().Conveyor(s); }},
+        {"forklift", [](int s) -> const Model& { return Kit().Forklift(s); }},
+        {"truck", [](int s) -> const Model& { return Kit().Truck(s); }},
+        {"heavy forklift", [](int s) -> const Model& { return Kit().HeavyForklift(s); }},
+        {"articulated truck", [](int s) -> const Model& { return Kit().ArticulatedTruck(s); }},
+        {"gantry crane", [](int s) -> const Model& { return Kit().GantryCrane(s); }},
+        {"tug", [](int s) -> const Model& { return Kit().Tug(s); }},
+    };
 }
 
 float LargestDifference(const Bounds& a, const Bounds& b) {
@@ -86,6 +110,20 @@ TEST(ModelKit, EveryModelStandsOnTheFloorWithinItsFootprint) {
         EXPECT_NEAR(truck.x, Vehicles::TruckWidth, 0.2f) << stage;
         EXPECT_NEAR(Kit().Conveyor(stage).Extent().Size().z, Conveyors::Length, 0.3f) << stage;
     }
+    for (int stage = 0; stage < StageCount; ++stage) {
+        SCOPED_TRACE(stage);
+        const glm::vec3 articulated = Kit().ArticulatedTruck(stage).Extent().Size();
+        EXPECT_NEAR(articulated.z, HeavyVehicles::ArticulatedLength, 0.25f);
+        EXPECT_NEAR(articulated.x, HeavyVehicles::ArticulatedWidth, 0.3f);
+        const glm::vec3 tug = Kit().Tug(stage).Extent().Size();
+        EXPECT_NEAR(tug.z, HeavyVehicles::TugLength, 0.4f);
+        EXPECT_NEAR(tug.x, HeavyVehicles::TugWidth, 0.2f);
+        const glm::vec3 crane = Kit().GantryCrane(stage).Extent().Size();
+        EXPECT_NEAR(crane.x, HeavyVehicles::GantryWidth, 0.3f);
+        EXPECT_NEAR(crane.z, HeavyVehicles::GantryDepth, 0.3f);
+    }
+    EXPECT_NEAR(Kit().HeavyForklift(0).Extent().Size().x, Vehicles::ForkliftWidth * HeavyVehicles::HeavyForkliftScale,
+                0.2f);
     const glm::vec3 person = Kit().Citizen(0).Extent().Size();
     EXPECT_NEAR(person.y, People::Height, 0.08f);
     // The hall's floor is the ground everything stands on.
@@ -99,6 +137,9 @@ TEST(ModelKit, VehiclesRestOnTheirWheelsWhichTurnAboutTheirHubs) {
     for (int stage = 0; stage < StageCount; ++stage) {
         vehicles.push_back({fmt::format("forklift {}", stage), &Kit().Forklift(stage)});
         vehicles.push_back({fmt::format("truck {}", stage), &Kit().Truck(stage)});
+        vehicles.push_back({fmt::format("heavy forklift {}", stage), &Kit().HeavyForklift(stage)});
+        vehicles.push_back({fmt::format("articulated truck {}", stage), &Kit().ArticulatedTruck(stage)});
+        vehicles.push_back({fmt::format("tug {}", stage), &Kit().Tug(stage)});
     }
     for (int i = 0; i < 4; ++i) vehicles.push_back({fmt::format("car {}", i), &Kit().Car(static_cast<CarShape>(i))});
     for (const auto& [name, model] : vehicles) {
@@ -117,11 +158,7 @@ TEST(ModelKit, VehiclesRestOnTheirWheelsWhichTurnAboutTheirHubs) {
 }
 
 TEST(ModelKit, EachStageHasItsOwnSize) {
-    const std::vector<std::pair<std::string, std::function<const Model&(int)>>> families{
-        {"conveyor", [](int s) -> const Model& { return Kit().Conveyor(s); }},
-        {"forklift", [](int s) -> const Model& { return Kit().Forklift(s); }},
-        {"truck", [](int s) -> const Model& { return Kit().Truck(s); }},
-    };
+    const auto families = Families();
     for (const auto& [name, stage] : families) {
         for (int a = 0; a < StageCount; ++a) {
             for (int b = a + 1; b < StageCount; ++b) {
@@ -218,11 +255,7 @@ TEST_F(StageSheet, StagesHaveTheirOwnSilhouettes) {
         }
         return static_cast<float>(count) / static_cast<float>(a.pixels.size() / 4);
     };
-    const std::vector<std::pair<std::string, std::function<const Model&(int)>>> families{
-        {"conveyor", [](int s) -> const Model& { return Kit().Conveyor(s); }},
-        {"forklift", [](int s) -> const Model& { return Kit().Forklift(s); }},
-        {"truck", [](int s) -> const Model& { return Kit().Truck(s); }},
-    };
+    const auto families = Families();
     for (const auto& [name, stage] : families) {
         for (int a = 0; a + 1 < StageCount; ++a) {
             SCOPED_TRACE(fmt::format("{} {}", name, a));

@@ -9,23 +9,6 @@ using namespace Palette;
 namespace Vehicles {
 namespace {
 
-Mesh WheelMesh(float radius, float width, const glm::vec4& hub, int segments) {
-    MeshBuilder builder;
-    Shapes::Wheel(builder, radius, width, hub, segments);
-    return builder.Build();
-}
-
-/// The four wheels, which are every vehicle's first four parts. Hubs stand `radius` above the ground.
-template <class Part>
-void AddWheels(Model& model, float radius, float width, const glm::vec4& hub, float halfTrack, float front, float rear,
-               int segments = 10) {
-    const Mesh wheel = WheelMesh(radius, width, hub, segments);
-    model.Add(Part::WheelFrontLeft, wheel, {-halfTrack, radius, front});
-    model.Add(Part::WheelFrontRight, wheel, {halfTrack, radius, front});
-    model.Add(Part::WheelRearLeft, wheel, {-halfTrack, radius, rear});
-    model.Add(Part::WheelRearRight, wheel, {halfTrack, radius, rear});
-}
-
 /// Mudguards over a pair of wheels at `z`.
 void Guards(MeshBuilder& builder, float halfTrack, float z, float radius, float width) {
     for (float side : {-1.0f, 1.0f})
@@ -176,6 +159,12 @@ void TruckBox(MeshBuilder& builder, int stage, float wheel) {
 }
 
 }  // namespace
+
+Mesh WheelMesh(float radius, float width, const glm::vec4& hub, int segments) {
+    MeshBuilder builder;
+    Shapes::Wheel(builder, radius, width, hub, segments);
+    return builder.Build();
+}
 
 Model Forklift(int stage) {
     const glm::vec4 body = std::array{Rust, Gold, Red, Rgb(0x2C68BE)}[stage];

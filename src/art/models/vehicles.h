@@ -35,4 +35,19 @@ Model BoxTruck(int stage);
 /// A town car painted in the material "CarChangeMaterial".
 Model Car(CarShape shape);
 
+/// A tyre on its hub, centred on its pivot with its axle along x.
+Mesh WheelMesh(float radius, float width, const glm::vec4& hub, int segments = 10);
+
+/// Adds the four wheels, which are every vehicle's first four parts, front pair at `front`; hubs stand
+/// `radius` above the ground.
+template <class Part>
+void AddWheels(Model& model, float radius, float width, const glm::vec4& hub, float halfTrack, float front, float rear,
+               int segments = 10) {
+    const Mesh wheel = WheelMesh(radius, width, hub, segments);
+    model.Add(Part::WheelFrontLeft, wheel, {-halfTrack, radius, front});
+    model.Add(Part::WheelFrontRight, wheel, {halfTrack, radius, front});
+    model.Add(Part::WheelRearLeft, wheel, {-halfTrack, radius, rear});
+    model.Add(Part::WheelRearRight, wheel, {halfTrack, radius, rear});
+}
+
 }  // namespace Vehicles

@@ -78,5 +78,8 @@ struct FloorPlan {
     std::vector<Path> walks;  // the pavements the townspeople walk
     std::vector<Spot> parkedCars;
     glm::vec3 cityExit{0}, cityReturn{0};  // where trucks leave the town and come back into it
+    /// Where a delivered jet rolls onto the runway, takes off and climbs out of sight; the last is the plane
+    /// exit. Only a location that makes whole aircraft has one.
+    std::vector<glm::vec3> flightPath;
     CameraPlan camera;
 };
