@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/node.h"
-#include "locations/level1/level1_scene.h"
 
 using namespace Scenery;
 
@@ -58,6 +57,22 @@ std::array<bool, N> ForSale(const std::array<VisualMilestone, N>& looks) {
 }
 
 }  // namespace
+
+SceneLook SceneLook::New() {
+    SceneLook look;
+    look.conveyors[0] = look.loaders[0] = look.trucks[0] = VisualMilestone::Milestone0;
+    return look;
+}
+
+SceneLook SceneLook::FullyBuilt() {
+    SceneLook look;
+    look.conveyors.fill(VisualMilestone::Milestone3);
+    look.loaders.fill(VisualMilestone::Milestone3);
+    look.trucks.fill(VisualMilestone::Milestone3);
+    look.powerRoom = look.marketing = VisualMilestone::Milestone3;
+    look.managers = true;
+    return look;
+}
 
 FloorMarks::FloorMarks(const PlanLayout& layout, const glm::vec4& aisle, const glm::vec4& middle,
                        const glm::vec4& walkway)

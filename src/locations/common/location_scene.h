@@ -10,7 +10,21 @@
 #include "locations/common/plan_layout.h"
 
 class Node;
-struct SceneLook;
+/// How far each object of a location is built when its scene is dressed: a visual milestone per object
+/// (`Null` for not bought), and whether the managers are hired. The first object of a kind that is not
+/// bought is for sale and shows a sign; the others are empty marked bays.
+struct SceneLook {
+    std::array<VisualMilestone, 5> conveyors{};
+    std::array<VisualMilestone, 2> loaders{};
+    std::array<VisualMilestone, 3> trucks{};
+    VisualMilestone powerRoom = VisualMilestone::Null;
+    VisualMilestone marketing = VisualMilestone::Null;
+    bool managers = false;
+
+    /// A new game: one of each kind of object at its first look.
+    static SceneLook New();
+    static SceneLook FullyBuilt();
+};
 
 /// Putting a plan's things into a scene.
 namespace Scenery {
