@@ -38,7 +38,7 @@ void NewLevelScreenPresenter::OnShowScreen(const std::any& extraData) {
     std::vector<UnlockedItemViewInfo> records;
     const auto& sprites = _theme.Sprites();
     if (row->UnlocksLevel) {
-        records.push_back({&_theme.Icons().locations, _theme.Text("NewLocation"),
+        records.push_back({&_theme.LocationPicture(row->GameLevelToUnlock), _theme.Text("NewLocation"),
                            _theme.Text(fmt::format("{}Title", row->GameLevelToUnlock))});
     } else {
         for (auto entry : row->ObjectsToUnlock) {

@@ -98,19 +98,22 @@ void UpgradableRoomPopupView::ConfigureView(const UpgradableRoomPopupViewInfo& i
         _widgets.hardButton.DiscardHold();
         return;
     }
-    if (info.DollarsBalance)
-        _balances += info.DollarsBalance->Subscribe([this](const BigAmount& dollars) { OnDollars(dollars); });
-    if (info.EnergyBalance && info.EnergyPrice > BigAmount()) {
-        _balances += info.EnergyBalance->Subscribe([this](const EnergyData& energy) {
-            _widgets.softButton.ConfigureEnergy(_info.EnergyPrice, energy.Free() >= _info.EnergyPrice);
-        });
-    }
+    if (!info.DollarsBalance || !info.EnergyBalance) return;
+    _balances += info.DollarsBalance->Subscribe(
+        [this](const BigAmount& dollars) { OnBalances(dollars, _info.EnergyBalance->Value()); });
+    _balances += info.EnergyBalance->SubscribeChanges(
+        [this](const EnergyData& energy) { OnBalances(_info.DollarsBalance->Value(), energy); });
 }
 
-void UpgradableRoomPopupView::OnDollars(const BigAmount& dollars) {
+void UpgradableRoomPopupView::OnBalances(const BigAmount& dollars, const EnergyData& energy) {
     const bool enough = dollars >= _info.SoftPrice;
     const bool adOffer = _info.IsPurchased && !enough;
     auto& soft = _widgets.softButton;
+    // An ad's level uses no energy; a room without an energy price shows none.
+    if (adOffer || _info.EnergyPrice <= BigAmount())
+        soft.ConfigureEnergy(std::nullopt, true);
+    else
+        soft.ConfigureEnergy(_info.EnergyPrice, energy.Free() >= _info.EnergyPrice);
     if (adOffer)
         soft.ConfigureMainButton(ButtonState::Ads, TextMaterialType::Purple);
     else if (enough)

@@ -88,7 +88,7 @@ protected:
     const Theme& _theme;
 
 private:
-    void OnDollars(const BigAmount& dollars);
+    void OnBalances(const BigAmount& dollars, const EnergyData& energy);
     void SetSoftToRelay();
 
     Widgets _widgets;
