@@ -52,17 +52,26 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
       _playerLevelDataProxy(_gameBalances),
       _incomeDataProxy(_gameBalances),
       _marketingDataProxy(_gameBalances),
+      _instantCashManager(_gameBalances, _walletDataProxy, _effectsDataProxy, _newReputationDataProxy),
+      _pipelinesContentProvider({_truckParkingsDataProxy, _walletDataProxy, _loadersDataProxy, _conveyorsDataProxy,
+                                 _roomsDataProxy, _levelsDataProxy, _effectsDataProxy}),
       _dataController(DataProxies(), _gameBalances, app.Save(), app.DataFolder().string() + "/"),
       _interface(app.GetEngine().Root().AddChild("Interface")),
       _overlay(CanvasNode(_interface, "Overlay", OverlayOrder)),
       _worldToasts(CanvasNode(_interface, "WorldToasts", WorldToastsOrder)),
-      _screensInstaller(_interface, ScreenTemplates({
-                                        .theme = _theme,
-                                        .loadingBackground = _interfaceArt.LoadingBackground(),
-                                        .mainScreen = [this, &app]() -> MainScreenModel& { return MainScreen(app); },
-                                        .navigation = _screenNavigationSystem,
-                                        .coordinator = _screenCoordinator,
-                                    })),
+      _screensInstaller(
+          _interface,
+          ScreenTemplates({
+              .theme = _theme,
+              .loadingBackground = _interfaceArt.LoadingBackground(),
+              .mainScreen = [this, &app]() -> MainScreenModel& { return MainScreen(app); },
+              .navigation = _screenNavigationSystem,
+              .coordinator = _screenCoordinator,
+              .spending = {_gameBalances, _levelsDataProxy, _walletDataProxy, _energyDataProxy, _effectsDataProxy,
+                           _camerasDataProxy, _tutorialDataProxy, _playerLevelDataProxy, _gameActionsListenerDataProxy,
+                           _roomsDataProxy, _marketingDataProxy, _shopDataProxy, _pipelinesContentProvider,
+                           _instantCashManager, _adsManager, _flyingItemsController, _noEnergyToastsFactory},
+          })),
       _screenNavigationSystem(_screensInstaller),
       _flyingItemsFactory(_overlay),
       _flyingItemsSpawner(_flyingItemsFactory, _spritesAssets),
@@ -93,6 +102,7 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
       _context(app.GetEngine().Root().AddChild("ProjectContext")),
       _soundsManager(_context.Add<SoundsManager>()) {
     _soundsManager.Construct(_audioAssets, app.Preferences());
+    _pipelinesContentProvider.Initialize();
     // The data controller saves first, so everything after it on the same loss of focus sees a saved game.
     _focus = app.GetEngine().FocusChanged().Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
 }

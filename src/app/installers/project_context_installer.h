@@ -32,6 +32,8 @@
 #include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "data/state/data_controller.h"
+#include "economy/managers/balance_managers.h"
+#include "economy/upgrades/pipelines_content_provider.h"
 #include "locations/common/location_data.h"
 #include "services/ads/ads_manager.h"
 #include "services/notifications/game_notifications_manager.h"
@@ -118,6 +120,8 @@ private:
     CamerasDataProxy _camerasDataProxy;
     IncomeDataProxy _incomeDataProxy;
     MarketingDataProxy _marketingDataProxy;
+    InstantCashManager _instantCashManager;
+    PipelinesContentProvider _pipelinesContentProvider;
     DataController _dataController;
     // The interface: the screens under one node of the engine's tree, and an overlay canvas above them for
     // what flies or pops up over every screen.
