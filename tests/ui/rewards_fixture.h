@@ -41,6 +41,7 @@ struct FlyingRewards {
         for (auto [point, x] : {std::pair{CoordinatorPoint::Dollars, 400.0f}, {CoordinatorPoint::Gold, 800.0f}}) {
             auto& counter = hud.AddChild(std::string(ToString(point))).Add<ImageWidget>();
             counter.Anchor({0, 1}, {0.5f, 0.5f}, {x, -80});
+            counter.color.a = 0;  // only a place to fly to
             coordinator.AddPoint(point, counter);
         }
     }

@@ -9,19 +9,17 @@
 
 namespace {
 
-constexpr float PictureSize = 260;
+constexpr float PictureSize = 220;
 
-/// The card of an offer: its picture beside the line that says what it gives.
+/// The card of an offer: its picture over the line that says what it gives; the card's column takes the rest.
 Column& OfferCard(Node& body, const Theme& theme, const Sprite& picture, std::string_view textKey) {
     auto& card = theme.Card(body, "offer");
-    auto& top = theme.MakeRow(card.GetNode(), "top", 24);
-    top.fitHeight = true;
-    theme.Icon(top.GetNode(), "picture", picture, PictureSize);
-    auto& details = theme.MakeColumn(top.GetNode(), "details", 16);
-    details.flexible = 1;
-    details.fitHeight = true;
+    card.crossAlign = Align::Center;
+    theme.Icon(card.GetNode(), "picture", picture, PictureSize);
+    auto& details = theme.MakeColumn(card.GetNode(), "details", 16);
+    details.Fit(false, true);
+    details.size.x = 960;
     details.crossAlign = Align::Stretch;
-    details.mainAlign = Align::Center;
     theme.Paragraph(details.GetNode(), textKey);
     return details;
 }
