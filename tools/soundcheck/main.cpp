@@ -26,6 +26,18 @@ bool IsMusic(AudioKey key) {
     return key == AudioKey::MainMenuMusic1 || key == AudioKey::MainMenuMusic2 || key == AudioKey::GameSceneMusic;
 }
 
+bool IsFactory(AudioKey key) {
+    return key == AudioKey::ConveyorOut || key == AudioKey::BoxIn || key == AudioKey::BoxOut;
+}
+
+/// As `BackgroundMusicManager` plays it.
+constexpr double MusicVolume = 0.5;
+
+void SavePicture(const Image& image, const std::filesystem::path& path) {
+    std::string error;
+    if (!SavePng(image, path.string(), error)) std::fprintf(stderr, "%s\n", error.c_str());
+}
+
 std::map<AudioKey, Wave> MakeEveryClip() {
     std::map<AudioKey, Wave> waves;
     for (auto& entry : MakeAudioAssets().audioByKey) {
@@ -55,11 +67,27 @@ void PrintClips(const std::map<AudioKey, Wave>& waves, const std::filesystem::pa
                     std::string(ToString(key)).c_str(), f.seconds, f.peak, f.clipped, f.rms, f.loudness.integrated,
                     f.loudness.loudestBlock, f.dc, 100 * highs, step(!loops, f.start).c_str(),
                     step(!loops, f.end).c_str(), step(loops, f.seam).c_str());
-        std::string error;
-        auto path = folder / fmt::format("{}.png", key);
-        if (!SavePng(SpectrogramOf(wave, loops ? 1600 : 800), path.string(), error))
-            std::fprintf(stderr, "%s\n", error.c_str());
+        SavePicture(SpectrogramOf(wave, loops ? 1600 : 800), folder / fmt::format("{}.png", key));
+        if (loops) {
+            // The two seconds either side of the seam, as the loop plays them: a click or a gap shows as a line.
+            std::size_t side = SamplesIn(2);
+            Wave seamWave(wave.end() - static_cast<long>(side), wave.end());
+            seamWave.insert(seamWave.end(), wave.begin(), wave.begin() + static_cast<long>(side));
+            SavePicture(SpectrogramOf(seamWave, 800), folder / fmt::format("{}-seam.png", key));
+        }
     }
+    std::printf("\nmusic at the volume it plays (%.1f), under the typical sound's loudest 400 ms: ", MusicVolume);
+    std::vector<double> sounds;
+    for (const auto& [key, wave] : waves) {
+        if (!IsMusic(key) && !IsFactory(key)) sounds.push_back(LoudnessOf(wave).loudestBlock);
+    }
+    std::nth_element(sounds.begin(), sounds.begin() + sounds.size() / 2, sounds.end());
+    for (const auto& [key, wave] : waves) {
+        if (IsMusic(key))
+            std::printf("%s %.1f LU  ", std::string(ToString(key)).c_str(),
+                        sounds[sounds.size() / 2] - LoudnessOf(wave).integrated - DecibelsOf(MusicVolume));
+    }
+    std::printf("\n");
 }
 
 void PrintLikeness(const std::map<AudioKey, Wave>& waves) {

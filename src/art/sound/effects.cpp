@@ -212,6 +212,8 @@ Wave MakeStarFly() {
     Envelope rise{.attack = 0.15, .decay = 0.3, .sustain = 0.4, .release = 0.08};
     Wave rush = Breath(
         0.45, rise, [](double t) { return 900 + 5000 * t; }, 4, 71);
+    LowPass soft(3500);  // a rush, not a hiss
+    for (float& sample : rush) sample = soft.Process(sample);
     Wave shimmer = Glide(C5, C6, 0.4, rise, [](double x) { return x * x * (3 - 2 * x); });
     Wave sparkle = Notes({{Instrument::Bell, E6, 0.45, 0.05, 0.5f}});
     return Finish(Layer({{rush, 0}, {Scaled(shimmer, 0.12f), 0}, {Scaled(sparkle, 0.4f), 0}}), InterfacePeak);

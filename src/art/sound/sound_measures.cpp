@@ -304,6 +304,11 @@ Image SpectrogramOf(const Wave& wave, int width, int height) {
                 loudest = std::max(loudest, power[bin]);
             double decibels = 10 * std::log10(loudest / fullScale + 1e-20);
             auto rgb = colour((decibels + 96) / 96);
+            // Faint lines at 100 Hz, 1 kHz and 10 kHz to read the heights by.
+            for (double line : {100.0, 1000.0, 10000.0}) {
+                if (fromHz <= line && line < toHz)
+                    for (auto& channel : rgb) channel = std::max<std::uint8_t>(channel, 70);
+            }
             std::size_t at = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
             image.pixels[at] = rgb[0];
             image.pixels[at + 1] = rgb[1];

@@ -72,5 +72,6 @@ Likeness LikenessOf(const Spectrum& a, const std::vector<double>& envelopeA, con
                     const std::vector<double>& envelopeB);
 
 /// A picture of the sound: time to the right, frequency upwards on a scale of octaves from 40 Hz to 20 kHz,
-/// level as colour from -96 dBFS (dark) to 0 (white). About `width` pixels wide for any length.
+/// level as colour from -96 dBFS (dark) to 0 (white), with faint lines at 100 Hz, 1 kHz and 10 kHz. `width`
+/// pixels wide for any length.
 Image SpectrogramOf(const Wave& wave, int width = 800, int height = 300);
