@@ -125,6 +125,7 @@ struct Play {
     AudioKey key;
     double period;
     double first;
+    float volume = 1;
 };
 
 /// The shortest that any work takes, whatever effects speed it up: the designer data keeps to it.
@@ -187,7 +188,7 @@ Wave MixOf(const std::vector<Play>& plays, double seconds) {
         std::vector<Subscription> timers;
         for (const auto& play : plays)
             timers.push_back(Time::EveryUnscaled(
-                play.period, [key = play.key] { PlayGameSound(key); }, play.first));
+                play.period, [play] { PlayGameSound(play.key, play.volume); }, play.first));
         while (Time::Unscaled() - start < seconds) engine.Step();
         Wave heard = recorder.Heard();
         std::printf("  most voices at once: %d\n", recorder.MostVoices());
@@ -211,6 +212,16 @@ void PrintMix(const GameBalances& balances) {
     };
     compare(report("maxed factory", MixOf(FactoryPlays(balances, FormulaEvaluator::MaxLevel, 5, 2, false), 60)));
     compare(report("fastest works", MixOf(FactoryPlays(balances, FormulaEvaluator::MaxLevel, 5, 2, true), 60)));
+
+    // The busiest moment of the interface, over the maxed factory: a reward claimed, ten coins and five stars
+    // landing in quick runs, as the flying items play them.
+    auto burst = FactoryPlays(balances, FormulaEvaluator::MaxLevel, 5, 2, true);
+    constexpr double Once = 1000;  // a period that never comes round in the mix
+    burst.push_back({AudioKey::TaskCompletedClaimReward, Once, 1});
+    burst.push_back({AudioKey::StarFly, Once, 1.1});
+    for (int coin = 0; coin < 10; ++coin) burst.push_back({AudioKey::Cash, Once, 1.5 + 0.06 * coin, 0.7f});
+    for (int star = 0; star < 5; ++star) burst.push_back({AudioKey::Milestone, Once, 1.6 + 0.1 * star, 0.7f});
+    report("reward burst", MixOf(burst, 6));
 }
 
 }  // namespace
