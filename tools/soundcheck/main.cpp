@@ -166,35 +166,33 @@ public:
     void Save() override {}
 };
 
-/// A minute of the game's mix: the background music at full volume settings, and the factory's sounds
-/// played through the sounds manager as the factory plays them.
+/// `seconds` of the game's mix: the background music as the game starts it, at full volume settings, and the
+/// plays through the sounds manager as the factory makes them.
 Wave MixOf(const std::vector<Play>& plays, double seconds) {
-    MixRecorder recorder;
+    MixRecorder recorder;  // outlives the engine, as a device must
     MemoryStore store;
-    {
-        Engine engine({.seed = 7, .virtualClockStart = 1'700'000'000, .log = Log::Printer(false), .audio = &recorder});
-        auto& manager = engine.Root().AddChild("Sounds").Add<SoundsManager>();
-        manager.Construct(MakeAudioAssets(), store);
-        engine.Step();
-        BackgroundMusicManager().Activate();
-        // Every clip is made before the minute starts, so that the music is there from the first second.
-        for (AudioKey key : EnumValues<AudioKey>()) (void)SoundsManager::GetClip(key);
-        engine.Step();
-        for (AudioKey key : EnumValues<AudioKey>()) {
-            if (manager.MusicSource() && manager.MusicSource()->Clip() == SoundsManager::GetClip(key))
-                std::printf("  music: %s\n", std::string(ToString(key)).c_str());
-        }
-        double start = Time::Unscaled();
-        std::vector<Subscription> timers;
-        for (const auto& play : plays)
-            timers.push_back(Time::EveryUnscaled(
-                play.period, [play] { PlayGameSound(play.key, play.volume); }, play.first));
-        while (Time::Unscaled() - start < seconds) engine.Step();
-        Wave heard = recorder.Heard();
-        std::printf("  most voices at once: %d\n", recorder.MostVoices());
-        heard.erase(heard.begin(), heard.begin() + SamplesIn(start));
-        return heard;
+    Engine engine({.seed = 7, .virtualClockStart = 1'700'000'000, .log = Log::Printer(false), .audio = &recorder});
+    auto& manager = engine.Root().AddChild("Sounds").Add<SoundsManager>();
+    manager.Construct(MakeAudioAssets(), store);
+    engine.Step();
+    BackgroundMusicManager().Activate();
+    // Every clip is made before the mix starts, so that the music is there from its first second.
+    for (AudioKey key : EnumValues<AudioKey>()) (void)SoundsManager::GetClip(key);
+    engine.Step();
+    for (AudioKey key : EnumValues<AudioKey>()) {
+        if (manager.MusicSource() && manager.MusicSource()->Clip() == SoundsManager::GetClip(key))
+            std::printf("  music: %s\n", std::string(ToString(key)).c_str());
     }
+    double start = Time::Unscaled();
+    std::vector<Subscription> timers;
+    for (const auto& play : plays)
+        timers.push_back(Time::EveryUnscaled(
+            play.period, [play] { PlayGameSound(play.key, play.volume); }, play.first));
+    while (Time::Unscaled() - start < seconds) engine.Step();
+    Wave heard = recorder.Heard();
+    std::printf("  most voices at once: %d\n", recorder.MostVoices());
+    heard.erase(heard.begin(), heard.begin() + SamplesIn(start));
+    return heard;
 }
 
 void PrintMix(const GameBalances& balances) {
