@@ -182,11 +182,11 @@ Wave MakePopup() {
 }
 
 Wave MakeShopOpen() {
-    // A shop's door bell, "ding-dong", then a quick run of the piano up the pentatonic scale into the shelves.
+    // A shop's door bell, "ding-dong", then a quick woody run up the pentatonic scale into the shelves.
     Wave wave = Notes({{Instrument::Bell, E5, 0, 0.15, 0.8f}, {Instrument::Bell, C5, 0.2, 0.3, 0.75f}});
     const int run[] = {C5, D5, E5, G5, A5, C6};
     for (int i = 0; i < 6; ++i)
-        MixInto(wave, PlayNote(Instrument::Keys, run[i], 0.04, 0.45f + 0.06f * i), SamplesIn(0.45 + 0.05 * i));
+        MixInto(wave, PlayNote(Instrument::Marimba, run[i], 0.04, 0.45f + 0.06f * i), SamplesIn(0.45 + 0.05 * i));
     MixInto(wave, Scaled(Notes({{Instrument::Bass, C3, 0, 0.25, 0.8f}, {Instrument::Bass, G3, 0.25, 0.3, 0.7f}}), 0.5f),
             SamplesIn(0.45));
     return Finish(std::move(wave), InterfacePeak);
