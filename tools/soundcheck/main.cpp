@@ -49,8 +49,8 @@ std::map<AudioKey, Wave> MakeEveryClip() {
 }
 
 void PrintClips(const std::map<AudioKey, Wave>& waves, const std::filesystem::path& folder) {
-    std::printf("%-26s %6s %7s %4s %7s %7s %7s %8s %5s %11s %11s %11s\n", "clip", "length", "peak", "clip", "rms",
-                "LUFS-I", "LUFS-M", "dc", "5k+%", "start j/hf", "end j/hf", "seam j/hf");
+    std::printf("%-26s %6s %6s %6s %4s %6s %6s %6s %8s %5s %11s %11s %11s\n", "clip", "length", "peak", "TP", "clip",
+                "rms", "LUFS-I", "LUFS-M", "dc", "5k+%", "start j/hf", "end j/hf", "seam j/hf");
     for (const auto& [key, wave] : waves) {
         bool loops = IsMusic(key);
         ClipFigures f = FiguresOf(wave, loops);
@@ -63,9 +63,9 @@ void PrintClips(const std::map<AudioKey, Wave>& waves, const std::filesystem::pa
         for (int band = 0; band < SpectrumBands; ++band) {
             if (BandCentreHz(band) >= 5000) highs += spectrum[band];
         }
-        std::printf("%-26s %5.2fs %7.1f %4d %7.1f %7.1f %7.1f %8.5f %5.1f %11s %11s %11s\n",
-                    std::string(ToString(key)).c_str(), f.seconds, f.peak, f.clipped, f.rms, f.loudness.integrated,
-                    f.loudness.loudestBlock, f.dc, 100 * highs, step(!loops, f.start).c_str(),
+        std::printf("%-26s %5.2fs %6.1f %6.1f %4d %6.1f %6.1f %6.1f %8.5f %5.1f %11s %11s %11s\n",
+                    std::string(ToString(key)).c_str(), f.seconds, f.peak, f.truePeak, f.clipped, f.rms,
+                    f.loudness.integrated, f.loudness.loudestBlock, f.dc, 100 * highs, step(!loops, f.start).c_str(),
                     step(!loops, f.end).c_str(), step(loops, f.seam).c_str());
         SavePicture(SpectrogramOf(wave, loops ? 1600 : 800), folder / fmt::format("{}.png", key));
         if (loops) {
@@ -199,8 +199,10 @@ void PrintMix(const GameBalances& balances) {
     std::printf("\nthe mix over a minute: music as the game starts it, factory sounds through the sounds manager\n");
     auto report = [](const char* name, const Wave& mix) {
         ClipFigures f = FiguresOf(mix, false);
-        std::printf("  %-14s peak %6.1f dBFS, %d clipped, rms %6.1f dBFS, %6.1f LUFS, loudest 400 ms %6.1f LUFS\n",
-                    name, f.peak, f.clipped, f.rms, f.loudness.integrated, f.loudness.loudestBlock);
+        std::printf(
+            "  %-14s peak %5.1f dBFS, %5.1f dBTP, %d clipped, rms %5.1f dBFS, %5.1f LUFS, loudest 400 ms %5.1f "
+            "LUFS\n",
+            name, f.peak, f.truePeak, f.clipped, f.rms, f.loudness.integrated, f.loudness.loudestBlock);
         return f.loudness.integrated;
     };
     double newFactory = report("new factory", MixOf(FactoryPlays(balances, 1, 1, 1, false), 60));

@@ -125,6 +125,41 @@ EdgeStep StepAt(const Wave& wave, long edge, bool loops) {
     return {typical.step > 0 ? jump / typical.step : 0, typical.highs > 0 ? highs / typical.highs : 0};
 }
 
+// The rebuilt wave at three points between each pair of samples, by a Hann-windowed sinc eight samples to
+// either side: the broadcast rule's four-times oversampling. Gives the largest magnitude, and counts the points
+// (samples included) at full scale or beyond.
+double TruePeakOf(const Wave& wave, int& overs) {
+    constexpr int Phases = 4;
+    constexpr int Reach = 8;
+    std::array<std::array<double, 2 * Reach>, Phases> taps{};
+    for (int phase = 1; phase < Phases; ++phase) {
+        for (int k = 0; k < 2 * Reach; ++k) {
+            double x = (k - Reach + 1) - static_cast<double>(phase) / Phases;  // sample offset from the point
+            double window = 0.5 + 0.5 * std::cos(Pi * x / Reach);
+            taps[phase][k] = std::sin(Pi * x) / (Pi * x) * window;
+        }
+    }
+    constexpr float FullScale = 32767.0f / 32768.0f;
+    double peak = 0;
+    overs = 0;
+    const long n = static_cast<long>(wave.size());
+    for (long i = 0; i < n; ++i) {
+        double sample = std::fabs(wave[i]);
+        peak = std::max(peak, sample);
+        if (sample >= FullScale) ++overs;
+        for (int phase = 1; phase < Phases; ++phase) {
+            double sum = 0;
+            for (int k = 0; k < 2 * Reach; ++k) {
+                long at = i + k - Reach + 1;
+                if (at >= 0 && at < n) sum += taps[phase][k] * wave[at];
+            }
+            peak = std::max(peak, std::fabs(sum));
+            if (std::fabs(sum) >= FullScale) ++overs;
+        }
+    }
+    return peak;
+}
+
 }  // namespace
 
 Wave WaveOf(const AudioClip& clip) {
@@ -198,14 +233,13 @@ ClipFigures FiguresOf(const Wave& wave, bool loops) {
     double sum = 0, squares = 0;
     float peak = 0;
     for (float sample : wave) {
-        float magnitude = std::fabs(sample);
-        peak = std::max(peak, magnitude);
-        if (magnitude >= 32767.0f / 32768.0f) ++figures.clipped;
+        peak = std::max(peak, std::fabs(sample));
         sum += sample;
         squares += static_cast<double>(sample) * sample;
     }
     double count = std::max<double>(1, static_cast<double>(wave.size()));
     figures.peak = DecibelsOf(peak);
+    figures.truePeak = DecibelsOf(TruePeakOf(wave, figures.clipped));
     figures.rms = DecibelsOf(std::sqrt(squares / count));
     figures.dc = sum / count;
     figures.loudness = LoudnessOf(wave);

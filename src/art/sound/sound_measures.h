@@ -41,9 +41,11 @@ EdgeStep SeamStep(const Wave& wave);
 struct ClipFigures {
     double seconds = 0;
     double peak = -200;  // dBFS
-    int clipped = 0;     // samples at full scale or beyond
-    double rms = -200;   // dBFS
-    double dc = 0;       // the mean level, of full scale
+    /// The peak of the wave that a converter rebuilds between the samples, dBTP: it can lie above every sample.
+    double truePeak = -200;
+    int clipped = 0;    // samples, or points of the rebuilt wave between them, at full scale or beyond
+    double rms = -200;  // dBFS
+    double dc = 0;      // the mean level, of full scale
     Loudness loudness;
     EdgeStep start;
     EdgeStep end;

@@ -104,7 +104,7 @@ TEST(SoundClips, NothingClipsOrSitsOffCentreAndEverySoundStartsAndEndsInSilence)
         EXPECT_EQ(clip->sampleRate, 44100);
         ClipFigures figures = FiguresOf(WaveOf(*clip), IsMusic(key));
         EXPECT_EQ(figures.clipped, 0);
-        EXPECT_LT(figures.peak, -1);
+        EXPECT_LT(figures.truePeak, -1);
         EXPECT_GT(figures.peak, -26) << "audible";
         EXPECT_LT(std::fabs(figures.dc), 0.001);  // -60 dBFS
         if (IsMusic(key)) continue;

@@ -58,6 +58,16 @@ TEST(SoundMeasures, FiguresCountClippingAndOffset) {
     EXPECT_NEAR(figures.peak, DecibelsOf(1.25), 0.01);
     EXPECT_NEAR(figures.dc, 0.05, 0.001);
     EXPECT_EQ(FiguresOf(SineWave(441, 0.5, 0.9f), false).clipped, 0);
+
+    // A quarter of the sample rate, sampled half-way up its slopes: every sample is at 0.85, but the wave that
+    // the converter rebuilds swings to 1.2, and clips.
+    Wave between(4410);
+    for (std::size_t i = 0; i < between.size(); ++i)
+        between[i] = 1.2f * static_cast<float>(std::sin(Pi / 2 * static_cast<double>(i) + Pi / 4));
+    ClipFigures overs = FiguresOf(between, false);
+    EXPECT_NEAR(overs.peak, DecibelsOf(0.8485), 0.01);
+    EXPECT_NEAR(overs.truePeak, DecibelsOf(1.2), 0.2);
+    EXPECT_GT(overs.clipped, 1000);
 }
 
 TEST(SoundMeasures, LikenessTellsASoundFromAnother) {
