@@ -56,14 +56,7 @@ struct ConveyorPopup : ScreenFixture {
     }
     /// Clicks come through a 200 ms throttle.
     void Later() { Wait(0.25); }
-    /// A finger held down on the button for a while, then lifted.
-    void Hold(HoldToUpgradeButton& button, double seconds) {
-        const glm::vec2 at = button.GetButton().ScreenRect().Center();
-        engine.Ui().Press(0, at);
-        Wait(seconds);
-        engine.Ui().Release(0, at);
-        engine.Step();
-    }
+    void Hold(HoldToUpgradeButton& button, double seconds) { ScreenFixture::Hold(button.GetButton(), seconds); }
 };
 
 }  // namespace

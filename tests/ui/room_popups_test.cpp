@@ -73,14 +73,7 @@ struct RoomPopup : ScreenFixture {
         Tap(button.GetButton().ScreenRect().Center());
         engine.Step();
     }
-    /// A finger held down on the button for a while, then lifted.
-    void Hold(HoldToUpgradeButton& button, double seconds) {
-        const glm::vec2 at = button.GetButton().ScreenRect().Center();
-        engine.Ui().Press(0, at);
-        Wait(seconds);
-        engine.Ui().Release(0, at);
-        engine.Step();
-    }
+    void Hold(HoldToUpgradeButton& button, double seconds) { ScreenFixture::Hold(button.GetButton(), seconds); }
     void Buy() {
         data.rooms.Purchase(L1, room);
         Show();

@@ -15,6 +15,7 @@
 #include "engine/ports/localization.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "platform/assets/image_files.h"
 #include "ui/framework/theme/theme.h"
 
@@ -123,5 +124,13 @@ struct ScreenFixture {
     void Tap(glm::vec2 pixel) {
         engine.Ui().Press(0, pixel);
         engine.Ui().Release(0, pixel);
+    }
+    /// A finger held down on a widget for a while, then lifted.
+    void Hold(const Widget& widget, double seconds) {
+        const glm::vec2 at = widget.ScreenRect().Center();
+        engine.Ui().Press(0, at);
+        Wait(seconds);
+        engine.Ui().Release(0, at);
+        engine.Step();
     }
 };

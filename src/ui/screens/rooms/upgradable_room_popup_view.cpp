@@ -13,6 +13,7 @@
 #include "engine/ui/text_widget.h"
 #include "ui/framework/buttons/hold_to_upgrade_button.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/screens/common/upgrade_buttons.h"
 
 namespace {
 
@@ -106,33 +107,13 @@ void UpgradableRoomPopupView::ConfigureView(const UpgradableRoomPopupViewInfo& i
 }
 
 void UpgradableRoomPopupView::OnBalances(const BigAmount& dollars, const EnergyData& energy) {
-    const bool enough = dollars >= _info.SoftPrice;
-    const bool adOffer = _info.IsPurchased && !enough;
-    auto& soft = _widgets.softButton;
-    // An ad's level uses no energy; a room without an energy price shows none.
-    if (adOffer || _info.EnergyPrice <= BigAmount())
-        soft.ConfigureEnergy(std::nullopt, true);
-    else
-        soft.ConfigureEnergy(_info.EnergyPrice, energy.Free() >= _info.EnergyPrice);
-    if (adOffer)
-        soft.ConfigureMainButton(ButtonState::Ads, TextMaterialType::Purple);
-    else if (enough)
-        soft.ConfigureMainButton(ButtonState::Active, TextMaterialType::Green);
-    else
-        soft.ConfigureMainButton(ButtonState::Inactive, TextMaterialType::Red);
-    soft.SetText(adOffer ? _theme.Text("Upgrade") : Price(_info.SoftPrice, 0));
+    ConfigureSoftButton(_widgets.softButton, _theme, {_info.IsPurchased, _info.SoftPrice, _info.EnergyPrice}, dollars,
+                        energy.Free());
 }
 
 void UpgradableRoomPopupView::ShowEnergyProceedAction(std::function<void()> openEnergyPopup) {
     _balances.Clear();
-    auto& soft = _widgets.softButton;
-    soft.ConfigureView({
-        .buttonState = ButtonState::Active,
-        .mainTextMaterial = TextMaterialType::Green,
-        .mainText = _theme.Text("Proceed"),
-    });
-    soft.DiscardHold();
-    soft.SetClickAction(std::move(openEnergyPopup));
+    ShowEnergyProceed(_widgets.softButton, _theme, std::move(openEnergyPopup));
 }
 
 void PowerRoomPopupView::ConfigureView(const UpgradableRoomPopupViewInfo& info) {
