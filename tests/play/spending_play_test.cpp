@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "data/proxies/shop_data_proxy.h"
-#include "engine/render/camera.h"
 #include "locations/common/location_data.h"
 #include "support/game.h"
 
@@ -10,28 +9,22 @@ namespace {
 using Screens = std::vector<ScreenName>;
 constexpr auto L1 = GameLevelId::Level1;
 
-/// A new game at the Engine Shop, played by touch from the main screen.
+/// A game at the Engine Shop after its tutorials, played by touch from the main screen.
 struct SpendingPlay : testing::Test {
     SpendingPlay() {
+        game.PassTutorials();
         game.WaitUntil([&] { return game.Project().Scenes().ActiveScene() == SceneNames::Level1Scene; });
         game.Wait(1);
     }
     LocationData& Data() { return game.Project().Location(); }
-    BigAmount Dollars() { return Data().wallet.DollarsBalance().Value(); }
+    BigAmount Dollars() { return game.Dollars(); }
     BigAmount Gold() { return Data().wallet.GoldBalance().Value(); }
     int RoomLevel(RoomId room) { return Data().rooms.GetRoomLevel(L1, room); }
     void Give(CurrencyType currency, const BigAmount& amount) {
         Data().wallet.Add(currency, amount, EarnSource::Ignore, WalletIncomeProcessType::Instant);
     }
-    /// Touches the picture where a node of the scene shows, a metre above its foot.
     void TouchAt(std::string_view path) {
-        Node& scene = *game.Project().Scenes().SceneRoot()->Find("Level1");
-        Node* node = scene.Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        const ScreenPoint shown =
-            scene.GetInChildren<Camera>()->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
-        ASSERT_TRUE(shown.visible) << path;
-        game.Touch({shown.position.x, static_cast<float>(game.PictureSize().y) - shown.position.y});
+        game.TouchWorld(path);
         game.Wait(1);
     }
     /// Watches the house ad to its end and closes it.
@@ -45,8 +38,6 @@ struct SpendingPlay : testing::Test {
 };
 
 TEST_F(SpendingPlay, RunsOutOfEnergyGoesToThePowerRoomAndComesBack) {
-    // A player who has been through the no-energy tutorial: this test is of the way back and forth.
-    Data().tutorial.FinishTutorial(TutorialScenarioId::NoEnergyTutorial);
     Give(CurrencyType::Dollars, BigAmount(1, 4));
     Give(CurrencyType::Gold, BigAmount(500));
     // The energy button leads to the power room, which is bought with gold bars.
@@ -66,6 +57,15 @@ TEST_F(SpendingPlay, RunsOutOfEnergyGoesToThePowerRoomAndComesBack) {
     game.Tap("MarketingRoomPopup/hardButton");  // bought with gold, which needs no energy
     game.Wait(1);
     ASSERT_EQ(RoomLevel(RoomId::Marketing), 1);
+    // The two purchases' experience reaches the next player level, whose reward is claimed first.
+    const auto onTop = [&](ScreenName screen) { return game.Screens().back() == screen; };
+    game.WaitUntil([&] { return onTop(ScreenName::NewLevelScreen); }, 5);
+    game.Wait(1);  // it grows into place
+    const BigAmount goldBefore = Gold();
+    game.Tap("NewLevelScreen/simpleClaimButton");
+    game.WaitUntil([&] { return onTop(ScreenName::MarketingRoomPopup); }, 5);
+    game.Wait(0.5);
+    EXPECT_GT(Gold(), goldBefore);
     const BigAmount dollars = Dollars();
     game.Tap("MarketingRoomPopup/softButton");
     game.Wait(0.5);
