@@ -124,6 +124,10 @@ TEST(ShopPopup, DrawsAtEveryScreenSize) {
         Shop shop(screen, BigAmount(999, 33));
         Shots::Save(shop.engine, "shop_popup");
         ExpectTextsFit(shop.Screen(ScreenName::ShopPopup));
+        auto& list = shop.Find<ScrollView>(ScreenName::ShopPopup, "list");
+        list.SetOffset(list.MaxOffset());
+        shop.Wait(0.1);
+        Shots::Save(shop.engine, "shop_popup_end");
     }
     EXPECT_TRUE(ScreenFixture::Assets().texts.missing.empty());
 }

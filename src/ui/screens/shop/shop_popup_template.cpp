@@ -77,12 +77,12 @@ CardParts MakeCard(Node& place, const Theme& theme, std::string name, const Spri
 
 std::vector<ShowPurchasePanelView*> OfferCards(Node& list, const Theme& theme, std::string name,
                                                std::string_view titleKey, std::size_t count, const Sprite& icon,
-                                               std::string_view buttonKey) {
+                                               std::string_view buttonKey, ButtonState state = ButtonState::Active) {
     Section section = MakeSection(list, theme, name, titleKey);
     std::vector<ShowPurchasePanelView*> cards;
     for (std::size_t i = 0; i < count; ++i) {
         Node& place = NextCardPlace(section, theme, i);
-        auto parts = MakeCard(place, theme, fmt::format("{}{}", name, i + 1), icon, ButtonState::Active, buttonKey);
+        auto parts = MakeCard(place, theme, fmt::format("{}{}", name, i + 1), icon, state, buttonKey);
         cards.push_back(&parts.card.GetNode().Add<ShowPurchasePanelView>(ShowPurchasePanelView::Widgets{
             .buttonPrice = parts.button.MainText(),
             .primaryValue = parts.primary,
@@ -135,7 +135,7 @@ void BuildShopPopup(Node& root, const Theme& theme, ShopPopupServices services) 
     auto cash =
         OfferCards(list.GetNode(), theme, "cashPacks", "ShopCashPacks", shop.CashPacks.size(), icons.cash, "ShopGet");
     auto exchange = OfferCards(list.GetNode(), theme, "exchange", "ShopExchange", shop.BarsToCashData.size(),
-                               icons.dollar, "ShopGet");
+                               icons.dollar, "ShopGet", ButtonState::Gold);  // paid in gold bars
 
     root.Add<ShopPopupView>(ShopPopupView::Widgets{
         .closeButton = dialog.closeButton,
