@@ -88,6 +88,14 @@ TEST_F(SpendingPlay, RunsOutOfEnergyGoesToThePowerRoomAndComesBack) {
     game.Wait(0.5);
     EXPECT_EQ(RoomLevel(RoomId::Marketing), 2);
     EXPECT_LT(Dollars(), dollars);
+
+    // Out of dollars, the same button offers a level for an ad.
+    Data().wallet.TryConsume(CurrencyType::Dollars, Dollars());
+    game.Wait(0.3);
+    game.Tap("MarketingRoomPopup/softButton");
+    WatchAd();
+    EXPECT_EQ(RoomLevel(RoomId::Marketing), 3);
+    EXPECT_EQ(Dollars(), BigAmount());
     EXPECT_TRUE(game.UnexpectedErrors().empty());
 }
 
