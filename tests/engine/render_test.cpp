@@ -238,10 +238,14 @@ TEST(FrameBuilder, CullsMergesStaticRenderersAndFollowsTheirChanges) {
     frames.Build(rig.engine.Root(), rig.camera, list);
     EXPECT_EQ(frames.LastStats().rebuilds, 1);
     EXPECT_EQ(list.meshes[1].materials[0].color, Rgb(0xFFC931));
+    // The base colours are baked into the batch's vertices, so a recoloured crate still leaves one submesh.
     EXPECT_TRUE(hall.Children()[0]->Get<MeshRenderer>()->SetColor("paint", Rgb(0xF0604F)));
     frames.Build(rig.engine.Root(), rig.camera, list);
     EXPECT_EQ(frames.LastStats().rebuilds, 2);
-    EXPECT_EQ(list.meshes[0].mesh->submeshes.size(), 2u);
+    EXPECT_EQ(list.meshes[0].mesh->submeshes.size(), 1u);
+    const auto& baked = list.meshes[0].mesh->vertices;
+    EXPECT_EQ(baked.front().color, glm::u8vec4(0xF0, 0x60, 0x4F, 255));
+    EXPECT_EQ(baked.back().color, glm::u8vec4(0x5F, 0xD0, 0x46, 255));
     hall.Children()[1]->SetActive(false);
     frames.Build(rig.engine.Root(), rig.camera, list);
     EXPECT_EQ(frames.LastStats().rebuilds, 3);

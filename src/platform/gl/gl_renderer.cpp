@@ -12,6 +12,14 @@
 namespace {
 
 constexpr std::uint64_t EvictAfterFrames = 600;
+constexpr GLuint EmissionAttribute = 3;  // per vertex in the moving stream, per submesh elsewhere
+constexpr std::uint32_t None = ~0u;
+
+/// A vertex colour times a material's base colour, as the lit program would multiply them.
+glm::u8vec4 Tinted(glm::u8vec4 color, const glm::vec4& base) {
+    const glm::vec3 tinted = glm::clamp(glm::vec3(color) * glm::vec3(base), 0.0f, 255.0f);
+    return {glm::u8vec3(glm::round(tinted)), color.a};
+}
 
 unsigned Compile(GLenum stage, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
@@ -89,7 +97,7 @@ const void* IndexOffset(std::uint32_t first) {
 struct GlRenderer::Programs {
     struct Lit {
         GLuint id = 0;
-        GLint world, normalMatrix, viewProjection, shadowViewProjection, baseColor, emission, toSun, sunColor, skyColor,
+        GLint world, normalMatrix, viewProjection, shadowViewProjection, baseColor, toSun, sunColor, skyColor,
             groundColor, toCamera, shadows, shadowTexel, shadowNormalOffset, shadowMap;
     } lit;
     struct Depth {
@@ -141,7 +149,6 @@ bool GlRenderer::Build(std::string& error) {
     p.lit.viewProjection = at(p.lit.id, "uViewProjection");
     p.lit.shadowViewProjection = at(p.lit.id, "uShadowViewProjection");
     p.lit.baseColor = at(p.lit.id, "uBaseColor");
-    p.lit.emission = at(p.lit.id, "uEmission");
     p.lit.toSun = at(p.lit.id, "uToSun");
     p.lit.sunColor = at(p.lit.id, "uSunColor");
     p.lit.skyColor = at(p.lit.id, "uSkyColor");
@@ -193,6 +200,23 @@ bool GlRenderer::Build(std::string& error) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
+    for (Stream* stream : {&_moving, &_movingCasters}) {
+        glGenVertexArrays(1, &stream->array);
+        glGenBuffers(1, &stream->vertexBuffer);
+        glGenBuffers(1, &stream->indexBuffer);
+    }
+    glBindVertexArray(_moving.array);
+    glBindBuffer(GL_ARRAY_BUFFER, _moving.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _moving.indexBuffer);
+    Attribute(0, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, position));
+    Attribute(1, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, normal));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MovingVertex), offsetof(MovingVertex, color));
+    Attribute(EmissionAttribute, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, emission));
+    glBindVertexArray(_movingCasters.array);
+    glBindBuffer(GL_ARRAY_BUFFER, _movingCasters.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _movingCasters.indexBuffer);
+    Attribute(0, 3, GL_FLOAT, sizeof(glm::vec3), 0);
+
     glGenVertexArrays(1, &_particleArray);
     glGenBuffers(1, &_particleBuffer);
     glBindVertexArray(_particleArray);
@@ -236,6 +260,11 @@ GlRenderer::~GlRenderer() {
     glDeleteFramebuffers(2, _shadowFramebuffers);
     glDeleteTextures(2, _shadowMaps);
     glDeleteTextures(1, &_white);
+    for (Stream* stream : {&_moving, &_movingCasters}) {
+        glDeleteVertexArrays(1, &stream->array);
+        glDeleteBuffers(1, &stream->vertexBuffer);
+        glDeleteBuffers(1, &stream->indexBuffer);
+    }
     glDeleteVertexArrays(1, &_particleArray);
     glDeleteBuffers(1, &_particleBuffer);
     glDeleteVertexArrays(1, &_flatArray);
@@ -350,16 +379,78 @@ void GlRenderer::PrepareScene(int width, int height) {
     _scene.height = height;
 }
 
+template <class Vertex>
+void GlRenderer::DrawStream(const Stream& stream, const std::vector<Vertex>& vertices,
+                            const std::vector<std::uint32_t>& indices) {
+    if (indices.empty()) return;
+    glBindVertexArray(stream.array);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<std::int64_t>(indices.size() / 3);
+}
+
 void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
     const auto& depth = _programs->depth;
+    if (!isStatic) {
+        // Whatever moves goes into one stream of world positions, drawn at once.
+        _casterPositions.clear();
+        _streamIndices.clear();
+        for (const MeshDraw& draw : frame.meshes) {
+            if (!draw.castsShadow || draw.isStatic || !draw.mesh) continue;
+            const auto base = static_cast<std::uint32_t>(_casterPositions.size());
+            for (const Vertex& vertex : draw.mesh->vertices)
+                _casterPositions.push_back(glm::vec3(draw.world * glm::vec4(vertex.position, 1)));
+            for (std::uint32_t index : draw.mesh->indices) _streamIndices.push_back(base + index);
+        }
+        glUniformMatrix4fv(depth.world, 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+        DrawStream(_movingCasters, _casterPositions, _streamIndices);
+        return;
+    }
     for (const MeshDraw& draw : frame.meshes) {
-        if (!draw.castsShadow || draw.isStatic != isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
+        if (!draw.castsShadow || !draw.isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
         const GpuMesh& gpu = Upload(*draw.mesh);
         glBindVertexArray(gpu.vertexArray);
         glUniformMatrix4fv(depth.world, 1, GL_FALSE, glm::value_ptr(draw.world));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;
         _stats.triangles += static_cast<std::int64_t>(draw.mesh->indices.size() / 3);
+    }
+}
+
+void GlRenderer::GatherMoving(const DrawList& frame) {
+    _movingVertices.clear();
+    _streamIndices.clear();
+    for (const MeshDraw& draw : frame.meshes) {
+        if (!draw.inView || draw.isStatic || !draw.mesh) continue;
+        const Mesh& mesh = *draw.mesh;
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(draw.world)));
+        const bool mirrored = glm::determinant(glm::mat3(draw.world)) < 0;
+        for (std::size_t s = 0; s < mesh.submeshes.size(); ++s) {
+            const Submesh& submesh = mesh.submeshes[s];
+            const Material& material = s < draw.materials.size() ? draw.materials[s] : submesh.material;
+            // A vertex that two submeshes share takes each one's colour, so each submesh copies its own.
+            _copies.assign(mesh.vertices.size(), None);
+            auto copy = [&](std::uint32_t index) {
+                if (_copies[index] == None) {
+                    const Vertex& vertex = mesh.vertices[index];
+                    _copies[index] = static_cast<std::uint32_t>(_movingVertices.size());
+                    _movingVertices.push_back({glm::vec3(draw.world * glm::vec4(vertex.position, 1)),
+                                               normals * vertex.normal, Tinted(vertex.color, material.color),
+                                               material.emission});
+                }
+                return _copies[index];
+            };
+            for (std::uint32_t i = 0; i + 2 < submesh.indexCount; i += 3) {
+                const std::uint32_t* t = &mesh.indices[submesh.firstIndex + i];
+                const std::uint32_t a = copy(t[0]), b = copy(t[1]), c = copy(t[2]);
+                _streamIndices.insert(_streamIndices.end(), {a, mirrored ? c : b, mirrored ? b : c});
+            }
+        }
     }
 }
 
@@ -440,12 +531,19 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     // Models wind their triangles so that the cross product of the edges points out of the surface, which
     // in this left-handed world shows as clockwise on screen.
     glFrontFace(GL_CW);
-    // Near things first, so that the depth test spares the shading of what they hide; a draw's far end
+    // Whatever moves, already in the world with its materials baked in, goes first and in one call: cars,
+    // people and products stand in front of the scenery more often than behind it.
+    GatherMoving(frame);
+    glUniformMatrix4fv(lit.world, 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+    glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+    glUniform3f(lit.baseColor, 1, 1, 1);
+    DrawStream(_moving, _movingVertices, _streamIndices);
+    // The scenery near first, so that the depth test spares the shading of what it hides; a draw's far end
     // decides, which puts a floor under everything last.
     _order.clear();
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshDraw& draw = frame.meshes[i];
-        if (!draw.inView || !draw.mesh || draw.mesh->indices.empty()) continue;
+        if (!draw.inView || !draw.isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
         const Bounds bounds = draw.mesh->bounds.Transformed(frame.view * draw.world);
         _order.push_back({bounds.max.z, static_cast<std::uint32_t>(i)});
     }
@@ -461,7 +559,7 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
         for (std::size_t i = 0; i < submeshes.size(); ++i) {
             const Material& material = i < draw.materials.size() ? draw.materials[i] : submeshes[i].material;
             glUniform3fv(lit.baseColor, 1, glm::value_ptr(glm::vec3(material.color)));
-            glUniform3fv(lit.emission, 1, glm::value_ptr(material.emission));
+            glVertexAttrib3fv(EmissionAttribute, glm::value_ptr(material.emission));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(submeshes[i].indexCount), GL_UNSIGNED_INT,
                            IndexOffset(submeshes[i].firstIndex));
             ++_stats.drawCalls;

@@ -79,6 +79,17 @@ private:
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
     };
+    /// Geometry made again every frame, drawn with one call.
+    struct Stream {
+        unsigned array = 0, vertexBuffer = 0, indexBuffer = 0;
+    };
+    /// A corner of the moving meshes, in the world, with its material's colour and emission baked in.
+    struct MovingVertex {
+        glm::vec3 position;
+        glm::vec3 normal;
+        glm::u8vec4 color;
+        glm::vec3 emission;
+    };
     struct Buffer {
         unsigned framebuffer = 0, color = 0, depth = 0;
         unsigned texture = 0;  // the colour as a texture, where a filter reads it
@@ -93,7 +104,13 @@ private:
     void Evict();
     void PrepareScene(int width, int height);
     void UpdateShadows(const DrawList& frame);
+    /// Draws the stream's triangles in one call, after uploading them.
+    template <class Vertex>
+    void DrawStream(const Stream& stream, const std::vector<Vertex>& vertices,
+                    const std::vector<std::uint32_t>& indices);
     void DrawShadowCasters(const DrawList& frame, bool isStatic);
+    /// Fills `_movingVertices` and `_streamIndices` with the meshes in view that are not static.
+    void GatherMoving(const DrawList& frame);
     void DrawWorld(const DrawList& frame);
     void DrawParticles(const DrawList& frame);
     void DrawFlat(const DrawList& frame, const RenderTarget& target);
@@ -115,8 +132,15 @@ private:
     unsigned _flatArray = 0, _flatVertices = 0, _flatIndices = 0;
     unsigned _screenArray = 0;
     int _samples = 1;
-    std::vector<std::pair<float, std::uint32_t>> _order;  // the world's draws by depth
-    std::vector<std::uint8_t> _scratch;                   // an image premultiplied for upload, or a picture read back
+    std::vector<std::pair<float, std::uint32_t>> _order;  // the scenery's draws by depth
+    // What moves is not drawn mesh by mesh but gathered each frame into two streams: the meshes in view, and
+    // the positions of every moving caster for the shadow map.
+    Stream _moving, _movingCasters;
+    std::vector<MovingVertex> _movingVertices;
+    std::vector<glm::vec3> _casterPositions;
+    std::vector<std::uint32_t> _streamIndices;
+    std::vector<std::uint32_t> _copies;  // per vertex of the mesh at hand, its copy in the stream
+    std::vector<std::uint8_t> _scratch;  // an image premultiplied for upload, or a picture read back
     std::uint64_t _frame = 0;
     FrameStats _stats;
 };

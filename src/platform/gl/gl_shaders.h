@@ -7,6 +7,7 @@ inline constexpr const char* LitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aEmission;  // a submesh's own, or baked into the moving meshes' vertices
 uniform mat4 uWorld;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -14,11 +15,13 @@ uniform mat4 uShadowViewProjection;
 uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec3 vColor;
+out vec3 vEmission;
 out vec4 vShadow;
 void main() {
     vec4 world = uWorld * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor.rgb;
+    vEmission = aEmission;
     // Looking the shadow up a little off the surface keeps faces that graze the sun from shadowing themselves.
     vec4 shadow = uShadowViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     vShadow = vec4(shadow.xyz / shadow.w * 0.5 + 0.5, 1.0);
@@ -31,9 +34,9 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec3 vColor;
+in vec3 vEmission;
 in vec4 vShadow;
 uniform vec3 uBaseColor;
-uniform vec3 uEmission;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
@@ -66,7 +69,7 @@ void main() {
     float sun = clamp((facing + 0.2) / 1.2, 0.0, 1.0) * Sunlit();
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     float rim = pow(1.0 - clamp(dot(n, uToCamera), 0.0, 1.0), 3.0) * 0.25;
-    vec3 color = base * (ambient + uSunColor * sun) + uSkyColor * rim * 0.5 + uEmission;
+    vec3 color = base * (ambient + uSunColor * sun) + uSkyColor * rim * 0.5 + vEmission;
     fragColor = vec4(color, 1.0);
 }
 )";
