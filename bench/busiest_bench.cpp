@@ -25,15 +25,10 @@ double ResidentMegabytes() {
     return 0;
 }
 
-BusiestScene& Busiest() {
-    static BusiestScene scene;
-    return scene;
-}
-
 /// One fixed step of the whole game. Counts the heap allocations of every step, and the steps that made any:
 /// those in which something started or ended (a car spawned, a product made) may allocate, the rest must not.
 void BusiestStep(benchmark::State& state) {
-    BusiestScene& scene = Busiest();
+    BusiestScene scene;  // each benchmark its own: one engine runs at a time
     std::size_t allocations = 0, allocatingSteps = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCount();
@@ -52,7 +47,7 @@ BENCHMARK(BusiestStep)->Unit(benchmark::kMillisecond);
 
 /// Filling the frame's draw list: the world's meshes and the interface.
 void BusiestDrawList(benchmark::State& state) {
-    BusiestScene& scene = Busiest();
+    BusiestScene scene;  // each benchmark its own: one engine runs at a time
     DrawList frame;
     scene.BuildFrame(frame);  // merges the static scenery once
     for (auto _ : state) {
@@ -73,7 +68,7 @@ void BusiestDrawFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    BusiestScene& scene = Busiest();
+    BusiestScene scene;  // each benchmark its own: one engine runs at a time
     DrawList frame;
     Image picture;
     // The first frame as a picture, to compare the look before and after a change to the renderer.
@@ -95,7 +90,8 @@ BENCHMARK(BusiestDrawFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Writing the save of this late game, as every save does.
 void EncodeLateSave(benchmark::State& state) {
-    auto& data = Busiest().GetApp().Project().Data();
+    BusiestScene scene;
+    auto& data = scene.GetApp().Project().Data();
     std::size_t bytes = 0;
     for (auto _ : state) bytes = GameStateJson::Write(data.State(), "bench/bvx_data").size();
     state.counters["bytes"] = static_cast<double>(bytes);

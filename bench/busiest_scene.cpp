@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <array>
 #include <string>
 
 #include "art/models/model_kit.h"
@@ -17,9 +16,7 @@
 #include "factory/movement/waypoint.h"
 #include "factory/movement/wheels_vehicle_view.h"
 #include "locations/level1/level1_plan.h"
-#include "platform/assets/image_files.h"
 #include "ui/framework/screens/screen_presenter.h"
-#include "ui/framework/theme/theme.h"
 #include "ui/screens/rating_info/rating_info_popup_template.h"
 
 namespace {
@@ -45,46 +42,10 @@ void Raise(GameFlowObjectDataProxy& object) {
 
 }  // namespace
 
-/// The theme's icons, drawn from the shipped pictures.
-struct ThemePictures {
-    struct Picture {
-        Image image;
-        Sprite sprite;
-    };
-    std::array<Picture, 20> pictures;
-    ThemeIcons icons;
-
-    explicit ThemePictures(const std::filesystem::path& assets)
-        : icons{Load(assets, 0, "dollar"),    Load(assets, 1, "gold"),       Load(assets, 2, "video"),
-                Load(assets, 3, "clock"),     Load(assets, 4, "energy"),     Load(assets, 5, "star"),
-                Load(assets, 6, "star_gold"), Load(assets, 7, "star_empty"), Load(assets, 8, "settings"),
-                Load(assets, 9, "tasks"),     Load(assets, 10, "contracts"), Load(assets, 11, "locations"),
-                Load(assets, 12, "shop"),     Load(assets, 13, "close"),     Load(assets, 14, "arrow_up"),
-                Load(assets, 15, "cash"),     Load(assets, 16, "plus"),      Load(assets, 17, "lock"),
-                Load(assets, 18, "manager"),  Load(assets, 19, "check")} {}
-
-    const Sprite& Load(const std::filesystem::path& assets, std::size_t slot, const std::string& name) {
-        constexpr int Pixels = 256;
-        Picture& picture = pictures[slot];
-        std::string problem;
-        auto drawn = LoadSvg(assets / "sprites" / "icons" / (name + ".svg"), Pixels, Pixels, problem);
-        if (!drawn) throw std::runtime_error(name + ": " + problem);
-        picture.image = std::move(*drawn);
-        picture.sprite.image = &picture.image;
-        picture.sprite.size = {Pixels / 2.0f, Pixels / 2.0f};
-        return picture.sprite;
-    }
-};
-
-namespace {
-
-/// The game looks for its assets beside its binary, and the benchmarks are built a folder further down.
-ProgramOptions Options() {
+ProgramOptions BusiestScene::Options() {
     ::setenv("RIVETWING_ASSETS", RIVETWING_BUILD_ASSETS, 0);
-    return {.width = BusiestScene::Picture.x, .height = BusiestScene::Picture.y, .now = 1'700'000'000};
+    return {.width = Picture.x, .height = Picture.y, .now = 1'700'000'000};
 }
-
-}  // namespace
 
 BusiestScene::BusiestScene() : _game(Options()) {
     BuyEverything();
@@ -209,10 +170,8 @@ void BusiestScene::FillTheCity() {
 
 void BusiestScene::OpenPopup() {
     App& app = GetApp();
-    _pictures = std::make_unique<ThemePictures>(app.AssetsFolder());
-    _theme = std::make_unique<Theme>(app.GetFont(), app.Texts(), _pictures->icons);
     Node& popup = app.GetEngine().Root().AddChild("Screens").AddChild("RatingInfoPopup");
-    BuildRatingInfoPopup(popup, *_theme, app.Project().Location().reputation);
+    BuildRatingInfoPopup(popup, app.Project().GetTheme(), app.Project().Location().reputation);
     app.Step();
     popup.Get<ScreenPresenter>()->InvokeShowWith({});
 }

@@ -6,16 +6,13 @@
 #include "engine/render/draw_list.h"
 #include "factory/city/city_live_simulation_controller.h"
 
-class Theme;
-struct ThemePictures;
-
 /// The busiest picture the game shows, for the benchmarks: the real game booted headless on the Engine Shop
 /// with every line, loader, truck and room bought and raised to level 500, every manager hired, the town's
 /// 50 cars and 50 citizens about, and the reputation popup open over it all.
 ///
-/// The running game does not bring the town's life or its popups yet, so the fixture adds both the way
+/// The running game does not bring the town's life or this popup yet, so the fixture adds both the way
 /// their own tests build them: the city's live simulation over the scene's lanes and pavements, with the
-/// kit's cars and people, and the popup's template under the engine's root.
+/// kit's cars and people, and the popup's template under the engine's root, in the game's theme.
 class BusiestScene {
 public:
     BusiestScene();
@@ -36,6 +33,9 @@ public:
     std::size_t Citizens() const { return _city->CitizenCount(); }
 
     static constexpr glm::ivec2 Picture{540, 1170};
+    /// The benchmarks' game: a new one in a temporary folder at the game's picture size, on the assets of the
+    /// build, which the game would look for beside its binary.
+    static ProgramOptions Options();
 
 private:
     void BuyEverything();
@@ -43,8 +43,6 @@ private:
     void OpenPopup();
 
     GameDriver _game;
-    std::unique_ptr<ThemePictures> _pictures;
-    std::unique_ptr<Theme> _theme;
     std::unique_ptr<LightCarsFactory> _cars;
     std::unique_ptr<CitizensFactory> _citizens;
     std::unique_ptr<CityLiveSimulationController> _city;
