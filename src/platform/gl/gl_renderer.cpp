@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::uint64_t EvictAfterFrames = 600;
 constexpr GLuint EmissionAttribute = 3;  // per vertex in the moving stream, per submesh elsewhere
-constexpr std::uint32_t None = ~0u;
 
 /// A vertex colour times a material's base colour, as the lit program would multiply them.
 glm::u8vec4 Tinted(glm::u8vec4 color, const glm::vec4& base) {
@@ -428,26 +427,28 @@ void GlRenderer::GatherMoving(const DrawList& frame) {
     for (const MeshDraw& draw : frame.meshes) {
         if (!draw.inView || draw.isStatic || !draw.mesh) continue;
         const Mesh& mesh = *draw.mesh;
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(draw.world)));
-        const bool mirrored = glm::determinant(glm::mat3(draw.world)) < 0;
+        const glm::mat3 linear(draw.world);
+        const glm::vec3 offset(draw.world[3]);
+        const glm::mat3 normals = glm::transpose(glm::inverse(linear));
+        const bool mirrored = glm::determinant(linear) < 0;
         for (std::size_t s = 0; s < mesh.submeshes.size(); ++s) {
             const Submesh& submesh = mesh.submeshes[s];
+            if (submesh.indexCount < 3) continue;
             const Material& material = s < draw.materials.size() ? draw.materials[s] : submesh.material;
-            // A vertex that two submeshes share takes each one's colour, so each submesh copies its own.
-            _copies.assign(mesh.vertices.size(), None);
-            auto copy = [&](std::uint32_t index) {
-                if (_copies[index] == None) {
-                    const Vertex& vertex = mesh.vertices[index];
-                    _copies[index] = static_cast<std::uint32_t>(_movingVertices.size());
-                    _movingVertices.push_back({glm::vec3(draw.world * glm::vec4(vertex.position, 1)),
-                                               normals * vertex.normal, Tinted(vertex.color, material.color),
-                                               material.emission});
-                }
-                return _copies[index];
-            };
+            // Each submesh copies the run of vertices its triangles use, in its own colours: models keep a
+            // submesh's vertices together, and a vertex two submeshes share is simply copied twice.
+            const std::uint32_t* first = &mesh.indices[submesh.firstIndex];
+            const auto [low, high] = std::minmax_element(first, first + submesh.indexCount);
+            const auto base = static_cast<std::uint32_t>(_movingVertices.size()) - *low;
+            glm::u8vec4 plain{255}, tinted = Tinted(plain, material.color);
+            for (std::uint32_t v = *low; v <= *high; ++v) {
+                const Vertex& vertex = mesh.vertices[v];
+                if (vertex.color != plain) plain = vertex.color, tinted = Tinted(plain, material.color);
+                _movingVertices.push_back(
+                    {linear * vertex.position + offset, normals * vertex.normal, tinted, material.emission});
+            }
             for (std::uint32_t i = 0; i + 2 < submesh.indexCount; i += 3) {
-                const std::uint32_t* t = &mesh.indices[submesh.firstIndex + i];
-                const std::uint32_t a = copy(t[0]), b = copy(t[1]), c = copy(t[2]);
+                const std::uint32_t a = base + first[i], b = base + first[i + 1], c = base + first[i + 2];
                 _streamIndices.insert(_streamIndices.end(), {a, mirrored ? c : b, mirrored ? b : c});
             }
         }

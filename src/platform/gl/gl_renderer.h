@@ -139,7 +139,6 @@ private:
     std::vector<MovingVertex> _movingVertices;
     std::vector<glm::vec3> _casterPositions;
     std::vector<std::uint32_t> _streamIndices;
-    std::vector<std::uint32_t> _copies;  // per vertex of the mesh at hand, its copy in the stream
     std::vector<std::uint8_t> _scratch;  // an image premultiplied for upload, or a picture read back
     std::uint64_t _frame = 0;
     FrameStats _stats;
