@@ -97,7 +97,7 @@ struct GlRenderer::Programs {
     struct Lit {
         GLuint id = 0;
         GLint world, normalMatrix, viewProjection, shadowViewProjection, baseColor, toSun, sunColor, skyColor,
-            groundColor, toCamera, shadows, shadowTexel, shadowNormalOffset, shadowMap;
+            groundColor, toCamera, shadows, shadowTexel, shadowNormalOffset, shadowMap, movingShadowMap, movingShadows;
     } lit;
     struct Depth {
         GLuint id = 0;
@@ -156,6 +156,8 @@ bool GlRenderer::Build(std::string& error) {
     p.lit.shadows = at(p.lit.id, "uShadows");
     p.lit.shadowTexel = at(p.lit.id, "uShadowTexel");
     p.lit.shadowMap = at(p.lit.id, "uShadowMap");
+    p.lit.movingShadowMap = at(p.lit.id, "uMovingShadowMap");
+    p.lit.movingShadows = at(p.lit.id, "uMovingShadows");
     p.lit.shadowNormalOffset = at(p.lit.id, "uShadowNormalOffset");
     p.depth.world = at(p.depth.id, "uWorld");
     p.depth.viewProjection = at(p.depth.id, "uViewProjection");
@@ -468,7 +470,7 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
         moving = moving || !draw.isStatic;
     }
     const bool staticChanged = staticKey != _staticShadowKey;
-    const bool movingChanged = moving && (staticChanged || movingKey != _movingShadowKey || !_hasMovingCasters);
+    const bool movingChanged = moving && (movingKey != _movingShadowKey || !_hasMovingCasters);
     if (!staticChanged && !movingChanged) {
         _hasMovingCasters = moving;
         return;
@@ -490,11 +492,10 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
         _stats.shadowRedrawn = true;
     }
     if (movingChanged) {
-        // Moving casters go over a copy of the static map, which is far cheaper than drawing the hall again.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _shadowFramebuffers[0]);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowFramebuffers[1]);
-        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // Moving casters have a map of their own, which the lit program reads beside the static one: clearing
+        // it is far cheaper than copying the static map under them, let alone drawing the hall again.
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffers[1]);
+        glClear(GL_DEPTH_BUFFER_BIT);
         DrawShadowCasters(frame, false);
         _movingShadowKey = movingKey;
     }
@@ -520,9 +521,13 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     const glm::mat4& shadow = frame.shadowViewProjection;
     const float mapWidth = 2.0f / glm::length(glm::vec3(shadow[0][0], shadow[1][0], shadow[2][0]));
     glUniform1f(lit.shadowNormalOffset, 1.5f * mapWidth / static_cast<float>(_options.shadowMapSize));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMaps[1]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowMaps[_hasMovingCasters ? 1 : 0]);
+    glBindTexture(GL_TEXTURE_2D, _shadowMaps[0]);
     glUniform1i(lit.shadowMap, 0);
+    glUniform1i(lit.movingShadowMap, 1);
+    glUniform1i(lit.movingShadows, _hasMovingCasters ? 1 : 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

@@ -38,9 +38,10 @@ enum class EdgeSmoothing {
 
 /// Draws draw lists with OpenGL ES 3.0 into whatever context is current: lit meshes with a soft sun shadow,
 /// particles, then the flat layer. The world is drawn into a buffer of its own, smoothed into the target,
-/// and the flat layer goes straight onto the target. Meshes and images are uploaded when first drawn
-/// and again when their version changes; the shadow of the static casters is kept until they or the sun's view
-/// change, and one of moving casters is laid over it only while they move.
+/// and the flat layer goes straight onto the target. Static meshes and images are uploaded when first drawn
+/// and again when their version changes; what is not static is gathered anew into one stream every frame.
+/// The shadow map of the static casters is kept until they or the sun's view change, and the moving casters
+/// have a second map, drawn again only while they move.
 ///
 /// In a window: create the renderer once its context is current, then each frame
 /// `Draw(frame, {0, drawableWidth, drawableHeight})` and swap. Off screen: `HeadlessGlContext` and `DrawToImage`.
@@ -123,7 +124,7 @@ private:
     unsigned _white = 0;
     Buffer _scene;                             // multisampled colour and depth of the world
     Buffer _picture;                           // single-sampled target for `DrawToImage`
-    unsigned _shadowFramebuffers[2] = {0, 0};  // static casters, then static and moving casters
+    unsigned _shadowFramebuffers[2] = {0, 0};  // static casters, then moving ones
     unsigned _shadowMaps[2] = {0, 0};
     std::uint64_t _staticShadowKey = 0;
     std::uint64_t _movingShadowKey = 0;

@@ -44,8 +44,16 @@ uniform vec3 uGroundColor;
 uniform vec3 uToCamera;
 uniform bool uShadows;
 uniform float uShadowTexel;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2DShadow uShadowMap;        // the static casters, kept from frame to frame
+uniform sampler2DShadow uMovingShadowMap;  // what moves, drawn again whenever it does
+uniform bool uMovingShadows;
 out vec4 fragColor;
+
+// Lit by the sun at one place of the maps: in the open on both, each a bilinear comparison.
+float LitAt(vec2 at, float depth) {
+    float lit = texture(uShadowMap, vec3(at, depth));
+    return uMovingShadows ? lit * texture(uMovingShadowMap, vec3(at, depth)) : lit;
+}
 
 float Sunlit() {
     if (!uShadows) return 1.0;
@@ -54,10 +62,9 @@ float Sunlit() {
     // Four bilinear comparisons around the point: sixteen texels, a soft edge a few texels wide.
     float d = 0.75 * uShadowTexel;
     float bias = 0.0015;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z - bias));
+    float depth = p.z - bias;
+    float lit = LitAt(p.xy + vec2(-d, -d), depth) + LitAt(p.xy + vec2(d, -d), depth);
+    lit += LitAt(p.xy + vec2(-d, d), depth) + LitAt(p.xy + vec2(d, d), depth);
     return lit * 0.25;
 }
 
