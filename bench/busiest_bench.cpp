@@ -10,6 +10,7 @@
 #include "allocation_counter.h"
 #include "busiest_scene.h"
 #include "data/state/game_state_json.h"
+#include "engine/render/mesh.h"
 #include "platform/gl/gl_context.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/png/png_file.h"
@@ -84,6 +85,15 @@ void BusiestDrawFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = renderer->LastStats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
+    // Of which: the world in view, and what moves drawn again into its shadow map.
+    double world = 0, movingShadows = 0;
+    for (const MeshDraw& draw : frame.meshes) {
+        const auto triangles = static_cast<double>(draw.mesh->TriangleCount());
+        if (draw.inView) world += triangles;
+        if (draw.castsShadow && !draw.isStatic) movingShadows += triangles;
+    }
+    state.counters["worldTriangles"] = world;
+    state.counters["movingShadowTriangles"] = movingShadows;
     state.counters["residentMB"] = ResidentMegabytes();
 }
 BENCHMARK(BusiestDrawFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
