@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures the real game in a window under Xvfb with the software renderer: the time from the start to the
-loading screen and to the main screen, its resident memory, and the processor time it uses over ten seconds
+loading screen (its window open, with the screen up) and to the main screen (put on the screens' stack), its resident memory, and the processor time it uses over ten seconds
 without focus. Each run starts on a new data folder. Usage: bench/measure_program.py BUILD_FOLDER [RUNS]"""
 
 import os
@@ -65,8 +65,9 @@ def run_once(binary, display):
 
     threading.Thread(target=read, daemon=True).start()
     try:
-        loading = wait_for(lines, "Screen LoadingScreen shown", 30)
-        main = wait_for(lines, "Screen MainScreen shown", 30)
+        # The boot puts the loading screen up before the window opens; the first frame shows it right after.
+        loading = max(wait_for(lines, "ScreenActivate: LoadingScreen", 30), wait_for(lines, "Window ", 30))
+        main = wait_for(lines, "Screen ADDED to stack MainScreen", 30)
         time.sleep(5)  # the factory at work
         resident = resident_megabytes(game.pid)
 

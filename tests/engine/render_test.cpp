@@ -252,7 +252,7 @@ TEST(FrameBuilder, CullsMergesStaticRenderersAndFollowsTheirChanges) {
     EXPECT_EQ(list.meshes[0].mesh->TriangleCount(), 3 * box.TriangleCount());
 }
 
-TEST(FrameBuilder, KeepsACasterOutsideTheViewWhoseShadowFallsIntoIt) {
+TEST(FrameBuilder, KeepsACasterOutsideTheViewOnlyWhereItsShadowCanFallIntoIt) {
     CameraRig rig;
     MeshBuilder builder;
     builder.Box({1, 8, 1});
@@ -270,6 +270,19 @@ TEST(FrameBuilder, KeepsACasterOutsideTheViewWhoseShadowFallsIntoIt) {
     frames.Build(rig.engine.Root(), rig.camera, list);
     ASSERT_EQ(list.meshes.size(), 1u);
     EXPECT_FALSE(list.meshes[0].inView);
+    EXPECT_TRUE(list.meshes[0].castsShadow);
+
+    // On the view's other side the same tower throws its shadow away from it: a moving caster is then left
+    // out, for its shadow is drawn every frame; a static one stays, for its shadow is kept while the view pans.
+    const auto right = rig.camera.ScreenToRay({540, 585});
+    const glm::vec3 across = right.origin + right.direction * (-right.origin.y / right.direction.y);
+    node.SetLocalPosition(across + rig.camera.Pose().rotation * glm::vec3(1, 0, 0) * 1.5f);
+    rig.engine.Step();
+    frames.Build(rig.engine.Root(), rig.camera, list);
+    EXPECT_TRUE(list.meshes.empty());
+    node.Get<MeshRenderer>()->SetStatic(true);
+    frames.Build(rig.engine.Root(), rig.camera, list);
+    ASSERT_EQ(list.meshes.size(), 1u);
     EXPECT_TRUE(list.meshes[0].castsShadow);
 }
 
