@@ -16,8 +16,6 @@
 #include "factory/movement/waypoint.h"
 #include "factory/movement/wheels_vehicle_view.h"
 #include "locations/level1/level1_plan.h"
-#include "ui/framework/screens/screen_presenter.h"
-#include "ui/screens/rating_info/rating_info_popup_template.h"
 
 namespace {
 
@@ -169,9 +167,6 @@ void BusiestScene::FillTheCity() {
 }
 
 void BusiestScene::OpenPopup() {
-    App& app = GetApp();
-    Node& popup = app.GetEngine().Root().AddChild("Screens").AddChild("RatingInfoPopup");
-    BuildRatingInfoPopup(popup, app.Project().GetTheme(), app.Project().Location().reputation);
-    app.Step();
-    popup.Get<ScreenPresenter>()->InvokeShowWith({});
+    GetApp().Project().Screens().ExecuteNavigationCommand(
+        NavigationCommand().ShowNextScreen(ScreenName::ConveyorPopup));
 }

@@ -8,11 +8,10 @@
 
 /// The busiest picture the game shows, for the benchmarks: the real game booted headless on the Engine Shop
 /// with every line, loader, truck and room bought and raised to level 500, every manager hired, the town's
-/// 50 cars and 50 citizens about, and the reputation popup open over it all.
+/// 50 cars and 50 citizens about, and the conveyors popup open over the main screen.
 ///
-/// The running game does not bring the town's life or this popup yet, so the fixture adds both the way
-/// their own tests build them: the city's live simulation over the scene's lanes and pavements, with the
-/// kit's cars and people, and the popup's template under the engine's root, in the game's theme.
+/// The running game does not bring the town's life yet, so the fixture adds it the way its own tests build
+/// it: the city's live simulation over the scene's lanes and pavements, with the kit's cars and people.
 class BusiestScene {
 public:
     BusiestScene();

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -319,4 +320,46 @@ TEST_F(GlRendererTest, EverythingThatMovesIsOneCallAndKeepsItsOwnColours) {
     EXPECT_GT(red.r, 1.5f * red.g);
     EXPECT_GT(gold.g, 1.5f * red.g);
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(mirrored[c], red[c], 12) << c;
+}
+
+TEST_F(GlRendererTest, FlatBatchesOfOnePictureJoinUnlessSomethingBetweenOverlapsThem) {
+    Image red, blue;
+    for (Image* picture : {&red, &blue}) picture->Resize(1, 1);
+    red.pixels = {255, 0, 0, 255};
+    blue.pixels = {0, 0, 255, 255};
+    auto square = [](float x, float y) {
+        const glm::u8vec4 white{255};
+        return std::array<FlatVertex, 4>{FlatVertex{{x, y}, {0, 1}, white}, FlatVertex{{x + 10, y}, {1, 1}, white},
+                                         FlatVertex{{x + 10, y + 10}, {1, 0}, white},
+                                         FlatVertex{{x, y + 10}, {0, 0}, white}};
+    };
+    auto add = [&](DrawList& list, const Image& picture, float x, float y) {
+        const auto corners = square(x, y);
+        const FlatVertex quad[4] = {corners[0], corners[1], corners[2], corners[3]};
+        list.AddQuad(&picture, {}, quad);
+    };
+    DrawList empty;
+    Image out;
+    renderer->DrawToImage(empty, {64, 64}, out);
+    const int fixed = renderer->LastStats().drawCalls;
+
+    // Two cards apart, each a red panel under a blue label: two calls, not four.
+    DrawList cards;
+    add(cards, red, 0, 0);
+    add(cards, blue, 2, 2);
+    add(cards, red, 30, 30);
+    add(cards, blue, 32, 32);
+    renderer->DrawToImage(cards, {64, 64}, out);
+    EXPECT_EQ(renderer->LastStats().drawCalls - fixed, 2);
+    EXPECT_EQ(Luma(out, {5, 5}), glm::vec3(0, 0, 255));
+    EXPECT_EQ(Luma(out, {35, 35}), glm::vec3(0, 0, 255));
+
+    // A red square over the blue one that covers the first stays on top.
+    DrawList stacked;
+    add(stacked, red, 0, 0);
+    add(stacked, blue, 2, 2);
+    add(stacked, red, 4, 4);
+    renderer->DrawToImage(stacked, {64, 64}, out);
+    EXPECT_EQ(renderer->LastStats().drawCalls - fixed, 3);
+    EXPECT_EQ(Luma(out, {6, 6}), glm::vec3(255, 0, 0));
 }

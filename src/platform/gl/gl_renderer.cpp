@@ -201,21 +201,12 @@ bool GlRenderer::Build(std::string& error) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    for (Stream* stream : {&_moving, &_movingCasters}) {
-        glGenVertexArrays(1, &stream->array);
-        glGenBuffers(1, &stream->vertexBuffer);
-        glGenBuffers(1, &stream->indexBuffer);
-    }
-    glBindVertexArray(_moving.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _moving.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _moving.indexBuffer);
+    Create(_moving);
     Attribute(0, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, position));
     Attribute(1, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, normal));
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MovingVertex), offsetof(MovingVertex, color));
     Attribute(EmissionAttribute, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, emission));
-    glBindVertexArray(_movingCasters.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _movingCasters.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _movingCasters.indexBuffer);
+    Create(_movingCasters);
     Attribute(0, 3, GL_FLOAT, sizeof(glm::vec3), 0);
 
     glGenVertexArrays(1, &_particleArray);
@@ -246,9 +237,7 @@ bool GlRenderer::Build(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     for (auto& [mesh, gpu] : _meshes) {
-        glDeleteVertexArrays(1, &gpu.vertexArray);
-        glDeleteBuffers(1, &gpu.vertexBuffer);
-        glDeleteBuffers(1, &gpu.indexBuffer);
+        Delete(gpu.geometry);
     }
     for (auto& [image, gpu] : _images) glDeleteTextures(1, &gpu.texture);
     for (Buffer* buffer : {&_scene, &_picture}) {
@@ -261,11 +250,8 @@ GlRenderer::~GlRenderer() {
     glDeleteFramebuffers(2, _shadowFramebuffers);
     glDeleteTextures(2, _shadowMaps);
     glDeleteTextures(1, &_white);
-    for (Stream* stream : {&_moving, &_movingCasters}) {
-        glDeleteVertexArrays(1, &stream->array);
-        glDeleteBuffers(1, &stream->vertexBuffer);
-        glDeleteBuffers(1, &stream->indexBuffer);
-    }
+    Delete(_moving);
+    Delete(_movingCasters);
     glDeleteVertexArrays(1, &_particleArray);
     glDeleteBuffers(1, &_particleBuffer);
     glDeleteVertexArrays(1, &_flatArray);
@@ -273,28 +259,38 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &_flatIndices);
 }
 
+void GlRenderer::Create(Geometry& geometry) {
+    glGenVertexArrays(1, &geometry.array);
+    glGenBuffers(1, &geometry.vertexBuffer);
+    glGenBuffers(1, &geometry.indexBuffer);
+    glBindVertexArray(geometry.array);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer);
+}
+
+void GlRenderer::Delete(const Geometry& geometry) {
+    glDeleteVertexArrays(1, &geometry.array);
+    glDeleteBuffers(1, &geometry.vertexBuffer);
+    glDeleteBuffers(1, &geometry.indexBuffer);
+}
+
 const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     GpuMesh& gpu = _meshes[&mesh];
     gpu.lastFrame = _frame;
     // The sizes guard against a new mesh that took a freed one's address and happens to share its version.
-    if (gpu.vertexArray && gpu.version == mesh.version && gpu.vertexCount == mesh.vertices.size() &&
+    if (gpu.geometry.array && gpu.version == mesh.version && gpu.vertexCount == mesh.vertices.size() &&
         gpu.indexCount == mesh.indices.size()) {
         return gpu;
     }
-    if (!gpu.vertexArray) {
-        glGenVertexArrays(1, &gpu.vertexArray);
-        glGenBuffers(1, &gpu.vertexBuffer);
-        glGenBuffers(1, &gpu.indexBuffer);
-        glBindVertexArray(gpu.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    if (!gpu.geometry.array) {
+        Create(gpu.geometry);
         Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
         Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
         Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     } else {
-        glBindVertexArray(gpu.vertexArray);
+        glBindVertexArray(gpu.geometry.array);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.geometry.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
@@ -340,9 +336,7 @@ void GlRenderer::Evict() {
     if (_frame % 60 != 0) return;
     std::erase_if(_meshes, [this](auto& entry) {
         if (entry.second.lastFrame + EvictAfterFrames > _frame) return false;
-        glDeleteVertexArrays(1, &entry.second.vertexArray);
-        glDeleteBuffers(1, &entry.second.vertexBuffer);
-        glDeleteBuffers(1, &entry.second.indexBuffer);
+        Delete(entry.second.geometry);
         return true;
     });
     std::erase_if(_images, [this](auto& entry) {
@@ -381,7 +375,7 @@ void GlRenderer::PrepareScene(int width, int height) {
 }
 
 template <class Vertex>
-void GlRenderer::DrawStream(const Stream& stream, const std::vector<Vertex>& vertices,
+void GlRenderer::DrawStream(const Geometry& stream, const std::vector<Vertex>& vertices,
                             const std::vector<std::uint32_t>& indices) {
     if (indices.empty()) return;
     glBindVertexArray(stream.array);
@@ -415,7 +409,7 @@ void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
     for (const MeshDraw& draw : frame.meshes) {
         if (!draw.castsShadow || !draw.isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
         const GpuMesh& gpu = Upload(*draw.mesh);
-        glBindVertexArray(gpu.vertexArray);
+        glBindVertexArray(gpu.geometry.array);
         glUniformMatrix4fv(depth.world, 1, GL_FALSE, glm::value_ptr(draw.world));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;
@@ -557,7 +551,7 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     for (const auto& [depth, index] : _order) {
         const MeshDraw& draw = frame.meshes[index];
         const GpuMesh& gpu = Upload(*draw.mesh);
-        glBindVertexArray(gpu.vertexArray);
+        glBindVertexArray(gpu.geometry.array);
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.world)));
         glUniformMatrix4fv(lit.world, 1, GL_FALSE, glm::value_ptr(draw.world));
         glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -593,6 +587,50 @@ void GlRenderer::DrawParticles(const DrawList& frame) {
     _stats.triangles += static_cast<std::int64_t>(frame.particleVertices.size() / 3);
 }
 
+void GlRenderer::GroupFlat(const DrawList& frame) {
+    // A batch joins the latest group of its picture and clip unless something drawn since overlaps it, so
+    // that the cards of a list, each a panel, an icon and a text, cost three calls and not three a card.
+    _flatGroups.clear();
+    _flatGroupAreas.clear();
+    _flatGroupOf.clear();
+    for (const FlatBatch& batch : frame.flatBatches) {
+        glm::vec4 area{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const glm::vec2 at = frame.flatVertices[frame.flatIndices[i]].position;
+            area = {std::min(area.x, at.x), std::min(area.y, at.y), std::max(area.z, at.x), std::max(area.w, at.y)};
+        }
+        auto group = static_cast<std::ptrdiff_t>(_flatGroups.size()) - 1;
+        for (; group >= 0; --group) {
+            const FlatBatch& other = _flatGroups[static_cast<std::size_t>(group)];
+            if (other.image == batch.image && other.clip == batch.clip) break;
+            const glm::vec4& drawn = _flatGroupAreas[static_cast<std::size_t>(group)];
+            if (area.x < drawn.z && drawn.x < area.z && area.y < drawn.w && drawn.y < area.w) group = -1;
+        }
+        if (group < 0) {
+            group = static_cast<std::ptrdiff_t>(_flatGroups.size());
+            _flatGroups.push_back({batch.image, batch.clip, 0, 0});
+            _flatGroupAreas.push_back(area);
+        } else {
+            glm::vec4& grown = _flatGroupAreas[static_cast<std::size_t>(group)];
+            grown = {std::min(grown.x, area.x), std::min(grown.y, area.y), std::max(grown.z, area.z),
+                     std::max(grown.w, area.w)};
+        }
+        _flatGroupOf.push_back(static_cast<std::uint32_t>(group));
+    }
+    _flatOrder.clear();
+    for (std::size_t group = 0; group < _flatGroups.size(); ++group) {
+        _flatGroups[group].firstIndex = static_cast<std::uint32_t>(_flatOrder.size());
+        for (std::size_t b = 0; b < frame.flatBatches.size(); ++b) {
+            if (_flatGroupOf[b] != group) continue;
+            const FlatBatch& batch = frame.flatBatches[b];
+            _flatOrder.insert(_flatOrder.end(), frame.flatIndices.begin() + batch.firstIndex,
+                              frame.flatIndices.begin() + batch.firstIndex + batch.indexCount);
+        }
+        _flatGroups[group].indexCount = static_cast<std::uint32_t>(_flatOrder.size()) - _flatGroups[group].firstIndex;
+    }
+}
+
 void GlRenderer::DrawFlat(const DrawList& frame, const RenderTarget& target) {
     if (frame.flatBatches.empty()) return;
     glDisable(GL_DEPTH_TEST);
@@ -606,10 +644,11 @@ void GlRenderer::DrawFlat(const DrawList& frame, const RenderTarget& target) {
     glBindBuffer(GL_ARRAY_BUFFER, _flatVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.flatVertices.size() * sizeof(FlatVertex)),
                  frame.flatVertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.flatIndices.size() * sizeof(std::uint32_t)),
-                 frame.flatIndices.data(), GL_STREAM_DRAW);
+    GroupFlat(frame);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_flatOrder.size() * sizeof(std::uint32_t)),
+                 _flatOrder.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
-    for (const FlatBatch& batch : frame.flatBatches) {
+    for (const FlatBatch& batch : _flatGroups) {
         if (batch.indexCount == 0) continue;
         if (batch.clip.width > 0 && batch.clip.height > 0) {
             const auto x = static_cast<GLint>(std::floor(batch.clip.x));

@@ -68,8 +68,12 @@ public:
 
 private:
     struct Programs;
+    /// A vertex array and the two buffers it reads.
+    struct Geometry {
+        unsigned array = 0, vertexBuffer = 0, indexBuffer = 0;
+    };
     struct GpuMesh {
-        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        Geometry geometry;
         std::uint32_t version = 0;
         std::size_t vertexCount = 0, indexCount = 0;
         std::uint64_t lastFrame = 0;
@@ -79,10 +83,6 @@ private:
         std::uint32_t version = 0;
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
-    };
-    /// Geometry made again every frame, drawn with one call.
-    struct Stream {
-        unsigned array = 0, vertexBuffer = 0, indexBuffer = 0;
     };
     /// A corner of the moving meshes, in the world, with its material's colour and emission baked in.
     struct MovingVertex {
@@ -98,6 +98,9 @@ private:
     };
 
     explicit GlRenderer(const Options& options);
+    /// Makes a vertex array and its buffers, and leaves them bound.
+    static void Create(Geometry& geometry);
+    static void Delete(const Geometry& geometry);
     bool Build(std::string& error);
 
     const GpuMesh& Upload(const Mesh& mesh);
@@ -107,13 +110,15 @@ private:
     void UpdateShadows(const DrawList& frame);
     /// Draws the stream's triangles in one call, after uploading them.
     template <class Vertex>
-    void DrawStream(const Stream& stream, const std::vector<Vertex>& vertices,
+    void DrawStream(const Geometry& stream, const std::vector<Vertex>& vertices,
                     const std::vector<std::uint32_t>& indices);
     void DrawShadowCasters(const DrawList& frame, bool isStatic);
     /// Fills `_movingVertices` and `_streamIndices` with the meshes in view that are not static.
     void GatherMoving(const DrawList& frame);
     void DrawWorld(const DrawList& frame);
     void DrawParticles(const DrawList& frame);
+    /// Fills `_flatGroups` and `_flatOrder`: the frame's flat batches joined where the drawing order allows.
+    void GroupFlat(const DrawList& frame);
     void DrawFlat(const DrawList& frame, const RenderTarget& target);
     void Smooth(const RenderTarget& target);
 
@@ -136,11 +141,15 @@ private:
     std::vector<std::pair<float, std::uint32_t>> _order;  // the scenery's draws by depth
     // What moves is not drawn mesh by mesh but gathered each frame into two streams: the meshes in view, and
     // the positions of every moving caster for the shadow map.
-    Stream _moving, _movingCasters;
+    Geometry _moving, _movingCasters;
     std::vector<MovingVertex> _movingVertices;
     std::vector<glm::vec3> _casterPositions;
     std::vector<std::uint32_t> _streamIndices;
-    std::vector<std::uint8_t> _scratch;  // an image premultiplied for upload, or a picture read back
+    std::vector<FlatBatch> _flatGroups;       // their first index and count are into `_flatOrder`
+    std::vector<glm::vec4> _flatGroupAreas;   // what each group covers: left, bottom, right, top in pixels
+    std::vector<std::uint32_t> _flatGroupOf;  // per batch of the frame, the group it joined
+    std::vector<std::uint32_t> _flatOrder;    // the flat layer's indices, group after group
+    std::vector<std::uint8_t> _scratch;       // an image premultiplied for upload, or a picture read back
     std::uint64_t _frame = 0;
     FrameStats _stats;
 };
