@@ -371,3 +371,21 @@ TEST(ParticleSystem, BurstsEmitsAtARateAndAgesOut) {
     EXPECT_TRUE(puffs.Particles().empty());
     EXPECT_FALSE(puffs.IsPlaying());
 }
+
+TEST(Camera, OnATieTheVirtualCameraFirstInTheTreeIsLiveWhicheverWokeFirst) {
+    CameraRig rig;
+    Node& group = rig.engine.Root().AddChild("group");
+    auto& inner = group.AddChild("inner").Add<VirtualCamera>();
+    auto& later = rig.engine.Root().AddChild("later").Add<VirtualCamera>();
+    for (VirtualCamera* camera : {&inner, &later}) camera->priority = 2;
+    group.SetActive(false);
+    rig.engine.Step();
+    EXPECT_EQ(rig.camera.Live(), &later);
+    group.SetActive(true);  // wakes after `later`, but comes before it in the tree
+    rig.engine.Step();
+    EXPECT_EQ(rig.camera.Live(), &inner);
+    inner.GetNode().Destroy();
+    rig.engine.Step();
+    rig.engine.Step();
+    EXPECT_EQ(rig.camera.Live(), &later);
+}
