@@ -52,6 +52,10 @@ BusiestScene::BusiestScene() : _game(Options()) {
         _game.Wait(1);
     }
     _game.Wait(1);
+    // A player this far on has seen every tutorial.
+    TutorialDataProxy& tutorials = GetApp().Project().Location().tutorial;
+    if (tutorials.HasActiveTutorial()) tutorials.FinishActiveTutorial(true);
+    for (auto id : EnumValues<TutorialScenarioId>()) tutorials.FinishTutorial(id);
     FillTheCity();
     OpenPopup();
     _game.Wait(20);  // the managers at work, the trucks on their rounds
