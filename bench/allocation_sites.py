@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Where the steps of the busiest scene allocate: runs the step benchmark under heaptrack twice, briefly and
-for long, and prints the call sites whose allocations grow with the number of steps, most first. Building the
-scene allocates the same in both runs and drops out. Usage: bench/allocation_sites.py BUILD_FOLDER [SITES]"""
+for long, and prints the call sites inside the timed steps whose allocations grow with their number, most first. Usage: bench/allocation_sites.py BUILD_FOLDER [SITES]"""
 
 import collections
 import os
@@ -26,8 +25,11 @@ def sites(build, seconds, folder):
         for line in lines:
             stack, _, count = line.rstrip("\n").rpartition(" ")
             frames = stack.split(";")
-            inside = [i for i, frame in enumerate(frames) if "BusiestStep" in frame]
-            if not inside:
+            # The steps the benchmark times, not those that build the scene.
+            if any("BusiestScene::BusiestScene" in frame for frame in frames):
+                continue
+            inside = [i for i, frame in enumerate(frames) if "App::Step" in frame]
+            if not any("BusiestStep" in frame for frame in frames) or not inside:
                 continue
             own = [frame for frame in frames[inside[0] + 1:] if not frame.startswith(SKIPPED)]
             counts[" <- ".join(reversed(own[-3:]))] += int(count)
