@@ -49,17 +49,16 @@ TEST_F(FirstSession, TheFirstTutorialIsPlayedByTouchAndItsDeliveryLandsExactly) 
     EXPECT_NE(state.find(R"("passed":true)", first), std::string::npos) << "the first tutorial is saved as passed";
 }
 
-TEST_F(FirstSession, TheConveyorPopupUpgradesByTouch) {
+TEST_F(FirstSession, TheConveyorsRoomOpensItsPopupWhichUpgradesByTouch) {
     game.PassTutorials();
     game.Wait(1);
     auto& line = game.Project().Location().conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1);
     game.Project().Wallet().Add(CurrencyType::Dollars, BigAmount(1000), EarnSource::income,
                                 WalletIncomeProcessType::Instant);
     const int level = line.Level().Value();
-    // The conveyors' room opens it in the factory; here it is opened as that tap does.
-    game.Project().Screens().ExecuteNavigationCommand(
-        NavigationCommand().ShowNextScreen(ScreenName::ConveyorPopup).WithExtraData(ObjectId(ConveyorId::Conveyor1)));
+    game.TouchWorld("Conveyor");  // the conveyors' room, at the back of the hall
     game.Wait(1);
+    ASSERT_EQ(game.Screens(), (std::vector<ScreenName>{ScreenName::MainScreen, ScreenName::ConveyorPopup}));
     const BigAmount before = game.Dollars();
     game.Tap("ConveyorPopup/Conveyor1/softButton");
     game.Wait(0.5);
