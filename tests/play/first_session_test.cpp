@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/proxies/tutorial_data_proxy.h"
+#include "engine/ui/image_widget.h"
 #include "support/game.h"
 
 namespace {
@@ -83,6 +84,29 @@ TEST(FlyingRewards, CoinsStillInTheAirWhenTheGameQuitsAreCreditedAtTheNextStart)
     game.Wait(1);
     EXPECT_EQ(game.Dollars(), before + reward);
     EXPECT_EQ(game.Project().Wallet().UncollectedBalance(CurrencyType::Dollars).Value(), BigAmount());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PassivePointers, AnArrowPointsAtTheRoomOfWhatThePlayerCanAfford) {
+    Game game;
+    game.PassTutorials();
+    game.Wait(1);
+    game.Project().Wallet().Add(CurrencyType::Dollars, BigAmount(1'000'000), EarnSource::income,
+                                WalletIncomeProcessType::Instant);
+    Node* arrow = game.GetEngine().Root().Find("Interface/WorldToasts/passiveArrow");
+    ASSERT_NE(arrow, nullptr);
+    game.WaitUntil([&] { return arrow->IsActive(); }, 10);
+    game.Wait(0.1);
+    // Over the factory, on screen.
+    const Rect shown = arrow->Get<ImageWidget>()->ScreenRect();
+    const glm::vec2 picture = game.PictureSize();
+    EXPECT_GT(shown.min.x, 0);
+    EXPECT_GT(shown.min.y, 0);
+    EXPECT_LT(shown.max.x, picture.x);
+    EXPECT_LT(shown.max.y, picture.y);
 }
 
 }  // namespace
