@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/proxies/contracts_data_proxy.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image_widget.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_widget.h"
+#include "flying_rewards.h"
 #include "panel_fixture.h"
 #include "popups_fixture.h"
 #include "screen_pictures.h"
-#include "ui/framework/flying/flying_item_view.h"
-#include "ui/framework/flying/flying_items_controller.h"
-#include "ui/framework/flying/proxy_rewards_receiver.h"
-#include "ui/framework/flying/screen_coordinator.h"
 #include "ui/screens/contracts/contract_card_view.h"
 #include "ui/screens/contracts/contracts_popup_presenter.h"
 #include "ui/screens/contracts/contracts_popup_template.h"
@@ -29,13 +24,7 @@ struct ContractsUi : PanelFixture {
     ContractsDataProxy contracts{data.balances};
     NewReputationDataProxy reputation{data.balances};
     MarketingDataProxy marketing{data.balances};
-    ProxyRewardsReceiver receiver{data.wallet, data.playerLevel, reputation};
-    Canvas& hud = screens.AddChild("MainScreen").Add<Canvas>();
-    Node& overlay = screens.AddChild("Overlay");
-    ScreenCoordinator coordinator;
-    FlyingItemsFactory factory{overlay};
-    FlyingItemsSpawner spawner{factory, theme.Sprites()};
-    FlyingItemsController flying{receiver, coordinator, spawner};
+    FlyingRewards rewards{screens, theme, data.wallet, data.playerLevel, reputation};
     std::vector<std::string> logosAsked;
     ContractsPopupServices services{
         .levels = data.levels,
@@ -46,7 +35,7 @@ struct ContractsUi : PanelFixture {
         .cameras = data.cameras,
         .wallet = data.wallet,
         .ads = data.ads,
-        .flyingItems = flying,
+        .flyingItems = rewards.flying,
         .truckParkings = data.trucks,
         .rooms = data.rooms,
         .balances = data.balances,
@@ -78,10 +67,6 @@ struct ContractsUi : PanelFixture {
         sprites.gradeAssets = grades;
         for (IDataProxy* proxy : std::initializer_list<IDataProxy*>{&contracts, &reputation})
             proxy->SetGameState(data.state);
-        hud.Fill();
-        auto& dollars = hud.GetNode().AddChild("dollars").Add<ImageWidget>();
-        dollars.Anchor({0, 1}, {0.5f, 0.5f}, {400, -80});
-        coordinator.AddPoint(CoordinatorPoint::Dollars, dollars);
         data.wallet.GoldBarPrice = BigAmount(100);
         data.trucks.Purchase(L1, TruckId::Truck1);
         templates[ScreenName::ContractsPopup] = [this](Node& root) { BuildContractsPopup(root, theme, services); };
@@ -89,7 +74,9 @@ struct ContractsUi : PanelFixture {
     }
     // The popups' markers know the tutorial proxy, which goes before the engine: they go first.
     ~ContractsUi() {
-        for (const auto& screen : screens.Children()) screen->Destroy();
+        for (const char* name : {"ContractsPopup", "NewContractsPopup"}) {
+            if (Node* screen = screens.Find(name)) screen->Destroy();
+        }
         engine.Step();
     }
     ContractId Sign(TruckId truck, int pick = 0) {
@@ -124,6 +111,7 @@ struct ContractsUi : PanelFixture {
     void TapOnCard(TruckId truck, std::string_view button) {
         Node* found = ShownNamed(Card(truck), button);
         ASSERT_TRUE(found) << "no " << button << " shown on " << ToString(truck);
+        Wait(0.05);  // laid out since the last change
         Tap(found->Get<Widget>()->ScreenRect().Center());
         Wait(0.25);
     }
