@@ -17,6 +17,22 @@ namespace {
 
 constexpr auto L1 = GameLevelId::Level1;
 
+/// The shipped logo of a contract's client, by its icon key.
+const Sprite& Logo(const std::string& icon) {
+    static std::map<std::string, std::unique_ptr<SvgPicture>> logos;
+    auto& logo = logos[icon];
+    if (!logo) {
+        std::string file;  // "contract_AeroXcel" -> "aero_xcel"
+        for (char c : icon.substr(std::string("contract_").size())) {
+            if (std::isupper(static_cast<unsigned char>(c)) && !file.empty()) file += '_';
+            file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        logo = std::make_unique<SvgPicture>(AssetPath("sprites/clients/" + file + ".svg"), 128);
+        EXPECT_GT(logo->image.width, 0) << file;
+    }
+    return logo->sprite;
+}
+
 /// The contracts popup over the shipped data, with coins that fly to a dollar counter and land in the wallet.
 struct ContractsUi : PanelFixture {
     PopupsData data;
@@ -46,7 +62,7 @@ struct ContractsUi : PanelFixture {
         .navigation = Navigation(),
         .clientLogo = [this](const std::string& icon) -> const Sprite* {
             logosAsked.push_back(icon);
-            return &Assets().Icon("star");
+            return &Logo(icon);
         },
     };
 

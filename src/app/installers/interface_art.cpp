@@ -68,6 +68,15 @@ const Sprite& InterfaceArt::Load(const std::string& file, glm::vec2 size) {
     return picture.sprite;
 }
 
+const Sprite* InterfaceArt::ClientLogo(const std::string& icon) {
+    static constexpr std::string_view Prefix = "contract_";
+    if (auto found = _clientLogos.find(icon); found != _clientLogos.end()) return found->second;
+    const std::string name = icon.starts_with(Prefix) ? icon.substr(Prefix.size()) : icon;
+    const auto file = "clients/" + FileName(name) + ".svg";
+    const Sprite* logo = std::filesystem::exists(_folder / file) ? &Load(file, {IconUnits, IconUnits}) : nullptr;
+    return _clientLogos[icon] = logo;
+}
+
 SpritesAssets InterfaceArt::Catalogue(const SpritesAssets& theme) {
     SpritesAssets sprites = theme;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     /// The theme's catalogue (buttons, icons) with the art's own keys added: visitors and their jobs, the
     /// boss's faces, the event results' faces, the effects' badges and the contracts' grades. Once.
     SpritesAssets Catalogue(const SpritesAssets& theme);
+    /// A client's logo by its contract's icon key ("contract_AeroXcel"), drawn the first time it is asked
+    /// for; none for a key without a logo.
+    const Sprite* ClientLogo(const std::string& icon);
 
 private:
     struct Picture {
@@ -40,4 +44,5 @@ private:
     std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
     std::unique_ptr<ThemeIcons> _icons;
     Sprite _loadingBackground;
+    std::map<std::string, const Sprite*> _clientLogos;
 };

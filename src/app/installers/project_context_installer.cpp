@@ -62,6 +62,8 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
                                         .mainScreen = [this, &app]() -> MainScreenModel& { return MainScreen(app); },
                                         .navigation = _screenNavigationSystem,
                                         .coordinator = _screenCoordinator,
+                                        .contractsPopup = ContractsPopup(),
+                                        .tasksPopup = TasksPopup(),
                                     })),
       _screenNavigationSystem(_screensInstaller),
       _flyingItemsFactory(_overlay),
@@ -99,6 +101,41 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
 
 ProjectContextInstaller::~ProjectContextInstaller() {
     Dispose();
+}
+
+ContractsPopupServices ProjectContextInstaller::ContractsPopup() {
+    return {
+        .levels = _levelsDataProxy,
+        .contracts = _contractsDataProxy,
+        .sprites = _spritesAssets,
+        .effects = _effectsDataProxy,
+        .marketing = _marketingDataProxy,
+        .cameras = _camerasDataProxy,
+        .wallet = _walletDataProxy,
+        .ads = _adsManager,
+        .flyingItems = _flyingItemsController,
+        .truckParkings = _truckParkingsDataProxy,
+        .rooms = _roomsDataProxy,
+        .balances = _gameBalances,
+        .reputation = _newReputationDataProxy,
+        .gameActions = _gameActionsListenerDataProxy,
+        .tutorial = _tutorialDataProxy,
+        .playerLevel = _playerLevelDataProxy,
+        .navigation = _screenNavigationSystem,
+        .clientLogo = [this](const std::string& icon) { return _interfaceArt.ClientLogo(icon); },
+    };
+}
+
+TasksPopupServices ProjectContextInstaller::TasksPopup() {
+    return {
+        .levels = _levelsDataProxy,
+        .ads = _adsManager,
+        .tasks = _tasksDataProxy,
+        .tutorial = _tutorialDataProxy,
+        .cameras = _camerasDataProxy,
+        .gameActions = _gameActionsListenerDataProxy,
+        .flyingItems = _flyingItemsController,
+    };
 }
 
 std::vector<IProjectLevelActivatable*> ProjectContextInstaller::ProjectActivatables() {

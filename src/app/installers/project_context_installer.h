@@ -8,6 +8,7 @@
 #include "app/boot/scene_loader.h"
 #include "app/installers/interface_adapters.h"
 #include "app/installers/interface_art.h"
+#include "app/installers/screen_templates.h"
 #include "core/activation/activatables_controller.h"
 #include "core/build/build_settings.h"
 #include "core/catalogues/sprites_assets.h"
@@ -84,6 +85,9 @@ private:
     void Dispose();
     void OnApplicationFocus(bool hasFocus);
     MainScreenModel& MainScreen(App& app);
+    // The services of the popups, before the members they name are made: references only.
+    ContractsPopupServices ContractsPopup();
+    TasksPopupServices TasksPopup();
 
     // Designer data and the build's record
     BuildSettings _buildSettings;

@@ -1,7 +1,9 @@
 #include "app/installers/screen_templates.h"
 
+#include "ui/screens/contracts/contracts_popup_template.h"
 #include "ui/screens/loading/loading_screen_template.h"
 #include "ui/screens/main/main_screen_template.h"
+#include "ui/screens/tasks/tasks_popup_template.h"
 
 std::map<ScreenName, ScreenTemplate> ScreenTemplates(const ScreenServices& services) {
     const ScreenServices s = services;  // references only: each template keeps its own copy
@@ -9,5 +11,7 @@ std::map<ScreenName, ScreenTemplate> ScreenTemplates(const ScreenServices& servi
         {ScreenName::LoadingScreen, [s](Node& root) { BuildLoadingScreen(root, s.theme, s.loadingBackground); }},
         {ScreenName::MainScreen,
          [s](Node& root) { BuildMainScreen(root, s.theme, s.mainScreen(), s.navigation, s.coordinator); }},
+        {ScreenName::ContractsPopup, [s](Node& root) { BuildContractsPopup(root, s.theme, s.contractsPopup); }},
+        {ScreenName::TasksPopup, [s](Node& root) { BuildTasksPopup(root, s.theme, s.tasksPopup); }},
     };
 }

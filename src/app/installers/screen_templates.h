@@ -4,6 +4,8 @@
 #include <map>
 
 #include "ui/framework/screens/screens_installer.h"
+#include "ui/screens/contracts/contracts_popup_presenter.h"
+#include "ui/screens/tasks/tasks_popup_presenter.h"
 
 class ScreenCoordinator;
 class ScreenNavigationSystem;
@@ -20,6 +22,8 @@ struct ScreenServices {
     std::function<MainScreenModel&()> mainScreen;
     ScreenNavigationSystem& navigation;
     ScreenCoordinator& coordinator;
+    ContractsPopupServices contractsPopup;
+    TasksPopupServices tasksPopup;
 };
 
 /// Every screen of the game, by name, with the services its presenter needs bound: one entry per screen.

@@ -65,8 +65,8 @@ public:
         BigAmount dollars;
     };
 
-    explicit ContractsPopupPresenter(ContractsPopupServices& services)
-        : ScreenWithTutorialPresenter(services.tutorial, services.cameras), _s(services) {}
+    explicit ContractsPopupPresenter(ContractsPopupServices services)
+        : ScreenWithTutorialPresenter(services.tutorial, services.cameras), _s(std::move(services)) {}
 
     void OnAwake() override;
     /// The gold-bar price of the contract's remaining income, and the dollars that pays; nothing once finished.
@@ -81,7 +81,7 @@ private:
     void OnSpeedUpClicked(TruckId truck, Widget& button);
     BigAmount WithIncomeModifiers(const BigAmount& value, bool withMarketing) const;
 
-    ContractsPopupServices& _s;
+    ContractsPopupServices _s;
     GameLevelId _level = GameLevelId::Level1;
     std::array<ContractCardView*, 3> _cards{};
     Subscription _goldListener;  // renewed by every build

@@ -139,7 +139,7 @@ ContractCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy&
 
 }  // namespace
 
-void BuildContractsPopup(Node& root, const Theme& theme, ContractsPopupServices& services) {
+void BuildContractsPopup(Node& root, const Theme& theme, ContractsPopupServices services) {
     theme.ScreenRoot(root, UIOrderLayer::Popups);
     DialogParts dialog = theme.Dialog(root, "ContractsTitle");
     Column& cards = theme.MakeColumn(dialog.body.GetNode(), "CardsContainer", 20);
@@ -150,5 +150,5 @@ void BuildContractsPopup(Node& root, const Theme& theme, ContractsPopupServices&
         built[static_cast<std::size_t>(truck)] = &BuildCard(cards.GetNode(), theme, services.tutorial, truck);
     }
     root.Add<ContractsPopupView>(ContractsPopupView::Widgets{.cards = built, .closeButton = dialog.closeButton});
-    root.Add<ContractsPopupPresenter>(services);
+    root.Add<ContractsPopupPresenter>(std::move(services));
 }

@@ -4,4 +4,4 @@ class Node;
 class Theme;
 struct ContractsPopupServices;
 
-void BuildContractsPopup(Node& root, const Theme& theme, ContractsPopupServices& services);
+void BuildContractsPopup(Node& root, const Theme& theme, ContractsPopupServices services);

@@ -30,8 +30,8 @@ struct TasksPopupServices {
 /// first on the first group starts the tasks tutorial, during which the x3 claim is free.
 class TasksPopupPresenter final : public ScreenWithTutorialPresenter {
 public:
-    explicit TasksPopupPresenter(TasksPopupServices& services)
-        : ScreenWithTutorialPresenter(services.tutorial, services.cameras), _s(services) {}
+    explicit TasksPopupPresenter(TasksPopupServices services)
+        : ScreenWithTutorialPresenter(services.tutorial, services.cameras), _s(std::move(services)) {}
 
     void OnAwake() override;
 
@@ -42,7 +42,7 @@ private:
     TaskCardViewInfo FinishViewInfo(const TaskViewInfo& info);
     void Claim(int index, Widget& button, bool x3);
 
-    TasksPopupServices& _s;
+    TasksPopupServices _s;
     std::array<TaskCardView*, 3> _cards{};
     Subscription _stepsListener;  // while the tasks tutorial runs
     Subscription _tutorialFinish;

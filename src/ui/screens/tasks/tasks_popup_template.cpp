@@ -72,7 +72,7 @@ TaskCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy& tut
 
 }  // namespace
 
-void BuildTasksPopup(Node& root, const Theme& theme, TasksPopupServices& services) {
+void BuildTasksPopup(Node& root, const Theme& theme, TasksPopupServices services) {
     theme.ScreenRoot(root, UIOrderLayer::Popups);
     DialogParts dialog = theme.Dialog(root, "TasksTitle");
     Column& cards = theme.MakeColumn(dialog.body.GetNode(), "CardsContainer", 20);
@@ -81,5 +81,5 @@ void BuildTasksPopup(Node& root, const Theme& theme, TasksPopupServices& service
     std::array<TaskCardView*, 3> built{};
     for (int slot = 0; slot < 3; ++slot) built[slot] = &BuildCard(cards.GetNode(), theme, services.tutorial, slot);
     root.Add<TasksPopupView>(TasksPopupView::Widgets{.cards = built, .closeButton = dialog.closeButton});
-    root.Add<TasksPopupPresenter>(services);
+    root.Add<TasksPopupPresenter>(std::move(services));
 }

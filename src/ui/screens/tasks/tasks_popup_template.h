@@ -4,4 +4,4 @@ class Node;
 class Theme;
 struct TasksPopupServices;
 
-void BuildTasksPopup(Node& root, const Theme& theme, TasksPopupServices& services);
+void BuildTasksPopup(Node& root, const Theme& theme, TasksPopupServices services);
