@@ -24,6 +24,8 @@ public:
 
     const ThemeIcons& Icons() const { return *_icons; }
     const Sprite& LoadingBackground() const { return _loadingBackground; }
+    /// The sign over a visitor who waits at the door.
+    const Sprite& VisitorWarning() const { return *_visitorWarning; }
     /// The theme's catalogue (buttons, icons) with the art's own keys added: visitors and their jobs, the
     /// boss's faces, the event results' faces, the effects' badges and the contracts' grades. Once.
     SpritesAssets Catalogue(const SpritesAssets& theme);
@@ -44,5 +46,6 @@ private:
     std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
     std::unique_ptr<ThemeIcons> _icons;
     Sprite _loadingBackground;
+    const Sprite* _visitorWarning = nullptr;
     std::map<std::string, const Sprite*> _clientLogos;
 };
