@@ -15,7 +15,7 @@ namespace {
 
 constexpr float IconUnits = 128;  // the icons' natural size; views draw them at any size up to it
 constexpr float VisitorUnits = 256;
-constexpr int EmotionFaces = 2;  // per event result, drawn at random
+constexpr int EmotionFaces = 2;                          // per event result, drawn at random
 constexpr glm::vec2 LoadingBackgroundUnits{1125, 2436};  // the artwork covers the tallest phone
 // Pictures are never drawn coarser than this, however small the window: a shrunk sprite stays smooth.
 constexpr float MinPixelsPerUnit = 0.5f;
@@ -102,8 +102,8 @@ SpritesAssets InterfaceArt::Catalogue(const SpritesAssets& theme) {
     for (EventResult result : EnumValues<EventResult>()) {
         std::vector<const Sprite*> faces;
         for (int face = 1; face <= EmotionFaces; ++face) {
-            faces.push_back(&Load(fmt::format("emotions/{}_{}.svg", FileName(ToString(result)), face),
-                                  {IconUnits, IconUnits}));
+            faces.push_back(
+                &Load(fmt::format("emotions/{}_{}.svg", FileName(ToString(result)), face), {IconUnits, IconUnits}));
         }
         emotions.push_back({result, std::move(faces)});
     }
@@ -112,10 +112,10 @@ SpritesAssets InterfaceArt::Catalogue(const SpritesAssets& theme) {
     // Each kind of effect has its own badge; `Empty` grants none and shows none.
     std::vector<ValueByKey<EventEffectsTemplate, const Sprite*>> effects;
     for (EventEffectsTemplate effect : EnumValues<EventEffectsTemplate>()) {
-        const Sprite* icon = effect == EventEffectsTemplate::Empty
-                                 ? nullptr
-                                 : &Load(fmt::format("effects/{}.svg", FileName(ToString(effect))),
-                                         {IconUnits, IconUnits});
+        const Sprite* icon =
+            effect == EventEffectsTemplate::Empty
+                ? nullptr
+                : &Load(fmt::format("effects/{}.svg", FileName(ToString(effect))), {IconUnits, IconUnits});
         effects.push_back({effect, icon});
     }
     sprites.effectsIcons = effects;
