@@ -26,6 +26,11 @@ public:
     const Sprite& LoadingBackground() const { return _loadingBackground; }
     /// The sign over a visitor who waits at the door.
     const Sprite& VisitorWarning() const { return *_visitorWarning; }
+    /// The tutorial's hand, up then pressing, and the ring it taps.
+    const std::vector<const Sprite*>& Hands() const { return _hands; }
+    const Sprite& Ring() const { return *_ring; }
+    /// The passive pointers' arrow over the factory.
+    const Sprite& Arrow() const { return *_arrow; }
     /// The theme's catalogue (buttons, icons) with the art's own keys added: visitors and their jobs, the
     /// boss's faces, the event results' faces, the effects' badges and the contracts' grades. Once.
     SpritesAssets Catalogue(const SpritesAssets& theme);
@@ -48,4 +53,7 @@ private:
     Sprite _loadingBackground;
     const Sprite* _visitorWarning = nullptr;
     std::map<std::string, const Sprite*> _clientLogos;
+    std::vector<const Sprite*> _hands;
+    const Sprite* _ring = nullptr;
+    const Sprite* _arrow = nullptr;
 };
