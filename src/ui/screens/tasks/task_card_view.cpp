@@ -26,19 +26,6 @@ bool HasPlaceToGo(TaskAction action) {
     return action != TaskAction::Earn && action != TaskAction::Spend && action != TaskAction::CompleteDelivery;
 }
 
-std::optional<ObjectId> AsObject(const TaskTarget& target) {
-    if (!target) return std::nullopt;
-    return std::visit(
-        [](auto id) -> std::optional<ObjectId> {
-            if constexpr (std::is_same_v<decltype(id), GoodType>) {
-                return std::nullopt;
-            } else {
-                return ObjectId(id);
-            }
-        },
-        *target);
-}
-
 }  // namespace
 
 void TaskCardView::OnAwake() {
@@ -53,7 +40,7 @@ void TaskCardView::ConfigureTask(TaskCardViewInfo info) {
     _info = std::move(info);
     const TaskViewInfo& task = _info.task;
     if (task.taskAction == TaskAction::Upgrade) {
-        for (TutorialTargetView* target : _widgets.tutorialTargetViews) target->Data = AsObject(task.Target);
+        for (TutorialTargetView* target : _widgets.tutorialTargetViews) target->Data = TargetObject(task.Target);
     }
     const bool claimable = task.IsFinished && !task.IsClaimed;
     _widgets.titleText.SetText(task.Description);
