@@ -18,6 +18,7 @@ constexpr float LogoCircle = 170;
 constexpr float LogoSize = 136;
 constexpr float BadgeSize = 96;
 constexpr float TextsWidth = 700;
+constexpr float HintWidth = 480;
 constexpr glm::vec2 BarSize{0, 72};
 constexpr glm::vec2 ActionSize{270, 140};
 constexpr glm::vec2 WideActionSize{360, 140};
@@ -50,7 +51,8 @@ ContractCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy&
     opened.crossAlign = Align::Stretch;
     Row& client = theme.MakeRow(opened.GetNode(), "client", 24);
     client.crossAlign = Align::Center;
-    Row& circle = theme.Pill(client.GetNode(), "iconCircle");
+    // A light tile behind the client's logo, tinted by the contract's state.
+    Column& circle = theme.Card(client.GetNode(), "iconCircle");
     circle.Fit(false, false);
     circle.size = {LogoCircle, LogoCircle};
     circle.padding = {};
@@ -67,7 +69,7 @@ ContractCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy&
         Wrapped(theme.Label(texts.GetNode(), "contractDescription", "", TextSize::Small, theme.Dark()));
     Row& figures = theme.MakeRow(texts.GetNode(), "figures", 20);
     figures.crossAlign = Align::Center;
-    auto& gradeBadge = theme.Icon(figures.GetNode(), "gradeBadge", theme.Icons().star, BadgeSize);
+    auto& gradeBadge = theme.Icon(figures.GetNode(), "gradeBadge", theme.Icons().starEmpty, BadgeSize);
     auto& contractGrade = theme.Label(gradeBadge.GetNode(), "contractGrade", "", TextSize::Small);
     contractGrade.ignoreLayout = true;
     contractGrade.Fit(false, false);
@@ -105,7 +107,7 @@ ContractCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy&
     theme.Icon(closed.GetNode(), "lock", theme.Icons().lock, BadgeSize);
     auto& hint =
         Wrapped(theme.Label(closed.GetNode(), "hint", theme.Text("ContractTruckLocked"), TextSize::Body, theme.Dark()));
-    hint.flexible = 1;
+    hint.size.x = HintWidth;
     auto& openTruck =
         theme.TextButton(closed.GetNode(), "openTruckButton", "ContractProceed", ButtonState::Active, {300, 150});
 
