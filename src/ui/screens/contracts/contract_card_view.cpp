@@ -105,6 +105,11 @@ void ContractCardView::UpdateProgressWithTimer(int remain, int duration, bool an
     _widgets.progressText.SetText(ToHoursText(remain));
 }
 
+void ContractCardView::StopCountdown() {
+    _countdown = Subscription();
+    _progressTween = Tween();
+}
+
 void ContractCardView::SetSpeedUpPrice(const BigAmount& gold) {
     _widgets.speedUpContractButton.SetText(
         _theme.Text("ContractSpeedUp", {fmt::format("{} {}", gold.ToText(), "<sprite=1>")}));

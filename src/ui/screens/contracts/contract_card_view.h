@@ -75,6 +75,8 @@ public:
     void ConfigureView(ContractCardViewInfo info);
     void UpdateDynamicContractData(const ContractViewInfo& contract);
     void SetSpeedUpPrice(const BigAmount& gold);
+    /// The popup is hidden: nothing ticks until it is built again.
+    void StopCountdown();
     TruckId GetTruckId() const { return _info.truckId; }
     /// "<clock> 01:30:00": hours, minutes and seconds; whole days do not show.
     static std::string ToHoursText(int seconds);

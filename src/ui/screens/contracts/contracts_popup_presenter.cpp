@@ -31,7 +31,10 @@ void ContractsPopupPresenter::OnAwake() {
     for (std::size_t i = 0; i < Trucks.size(); ++i) _cards[i] = &view->Card(Trucks[i]);
     UseFadeTransitions();
     _subscriptions += OnGotFocusCallback.Subscribe([this] { GenerateItems(); });
-    _subscriptions += OnHideCallback.Subscribe([this] { _goldListener = Subscription(); });
+    _subscriptions += OnHideCallback.Subscribe([this] {
+        _goldListener = Subscription();
+        for (ContractCardView* card : _cards) card->StopCountdown();
+    });
     _subscriptions += view->ClickedCloseButton.Subscribe([this] { OnCloseClicked(); });
 }
 
