@@ -10,9 +10,14 @@
 
 namespace {
 
-const ModelKit& Kit() {
-    static const ModelKit kit;
-    return kit;
+const std::vector<Model>& Looks() {
+    static const std::vector<Model> looks = [] {
+        static const ModelKit kit;
+        std::vector<Model> byJob;
+        for (JobType job : EnumValues<JobType>()) byJob.push_back(kit.Visitor(static_cast<VisitorKind>(job)));
+        return byJob;
+    }();
+    return looks;
 }
 
 /// A city with one visitor walk, gate to door, and the scene's visitors over it.
@@ -24,7 +29,7 @@ struct VisitorsScene : MovementScene {
     Sprite warning{.image = &pixel, .size = {1, 1}};
     Sprite happy = warning;
     EventVisitorsView::Factory factory{
-        [this]() -> EventCharacterView& { return EventCharacterView::Make(*scene, labels, Kit(), warning); },
+        [this]() -> EventCharacterView& { return EventCharacterView::Make(*scene, labels, Looks(), warning); },
         EventVisitorsView::PoolSize};
     EventVisitorsView visitors{factory, city};
     int arrived = 0;

@@ -25,10 +25,10 @@ TEST_F(FirstSession, TheFirstTutorialIsPlayedByTouchAndItsDeliveryLandsExactly) 
 
     game.Wait(1);  // the camera settles on the line
     game.TouchWorld("Conveyor1/TapArea");
-    game.WaitUntil([&] { return AtStep("Now tap the forklift"); }, 30);
+    game.WaitUntil([&] { return AtStep("Tap the forklift"); }, 30);
     game.Wait(1);
     game.TouchWorld("Loader1/Vehicle");
-    game.WaitUntil([&] { return AtStep("The truck has its cargo"); }, 60);
+    game.WaitUntil([&] { return AtStep("Tap the truck"); }, 60);
     game.Wait(1);
 
     const BigAmount before = game.Dollars();
@@ -39,7 +39,7 @@ TEST_F(FirstSession, TheFirstTutorialIsPlayedByTouchAndItsDeliveryLandsExactly) 
     game.WaitUntil([&] { return InFlight() == BigAmount(); }, 5);
     EXPECT_EQ(game.Dollars() - before, earned);
 
-    game.WaitUntil([&] { return AtStep("That's how the factory earns"); }, 10);
+    game.WaitUntil([&] { return AtStep("Every delivery brings money home"); }, 10);
     game.Tap("TutorialOverlay/nextButton");
     game.Wait(1);
     EXPECT_NE(Tutorial().ActiveTutorialId(), TutorialScenarioId::FirstTutorial);

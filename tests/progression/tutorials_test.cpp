@@ -271,6 +271,12 @@ TEST(TutorialScripts, StepsSpeakOneShortSentenceAndKeepTheBossOffWhatTheHandShow
             // bottom; over a popup's control he steps aside and only his message stays, clear of the popup.
             EXPECT_NE(step.BossPosition, ViewPositionId::Position3) << text;
             EXPECT_NE(step.BossPosition, ViewPositionId::Position4) << text;
+            // The zoomed camera leaves the street below a factory object clear; the top is the object's.
+            if (!onScreen) {
+                EXPECT_TRUE(step.BossPosition == ViewPositionId::Position1 ||
+                            step.BossPosition == ViewPositionId::Position2)
+                    << text;
+            }
             if (onScreen && step.tutorialAction == TutorialAction::ClickUi &&
                 id != TutorialScenarioId::EventsTutorial) {
                 EXPECT_EQ(step.BossSpriteId, BossState::None) << text;

@@ -43,6 +43,23 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, Level
           .playerLevel = project.PlayerLevel(),
           .objects = project.Objects(),
       }),
+      _visitors(*location.City().GetNode().Parent(), location.City(), project.VisitorWarning()),
+      _eventsController({
+          .events = project.Events(),
+          .isTestMode = project.Build().isTestMode,
+          .effects = project.Location().effects,
+          .visitors = _visitors.Visitors(),
+          .tutorials = project.Location().tutorial,
+          .sprites = project.Sprites(),
+          .cameras = project.Location().cameras,
+          .income = project.Location().income,
+          .wallet = project.Wallet(),
+          .screens = project.Screens(),
+          .screenShowing = project.Screens().ScreenShowing(),
+          .actions = project.GameActions(),
+          .levels = project.Levels(),
+          .reputation = project.Location().reputation,
+      }),
       _offlineSceneController(_offlineGameController, project.Location().cameras, project.Screens(),
                               _tutorialsController.IsAnyActiveTutorial()),
       _rateUsManager(project.Screens(), project.GameActions(), project.Levels()),
@@ -56,6 +73,7 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, Level
 
 void LocationProgression::Initialize() {
     _tutorialsController.Initialize();
+    _eventsController.Initialize();
     _offlineGameController.Initialize();
     _playerLevelsManager.Initialize();
     // After the run-wide handlers, so that the game is saved before the timers are rebuilt.
@@ -66,8 +84,8 @@ void LocationProgression::Initialize() {
 }
 
 std::vector<ISceneActivatable*> LocationProgression::Activatables() {
-    return {&_tasksController,     &_offlineSceneController, &_contractsController,
-            &_tutorialsController, &_offlineGameController,  &_rateUsManager};
+    return {&_tasksController,  &_offlineSceneController, &_contractsController, &_tutorialsController,
+            &_eventsController, &_offlineGameController,  &_rateUsManager};
 }
 
 void LocationProgression::Dispose() {
@@ -75,6 +93,7 @@ void LocationProgression::Dispose() {
     _disposed = true;
     _focus.Cancel();
     _playerLevelsManager.Dispose();
+    _eventsController.Dispose();
     _offlineGameController.Dispose();
     _tutorialsController.Dispose();
     _tutorialPointers.RemoveAll();

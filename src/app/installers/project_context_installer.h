@@ -82,6 +82,7 @@ public:
     const SpritesAssets& Sprites() const { return _spritesAssets; }
     TutorialOverlayPresenter& TutorialOverlay() { return _tutorialOverlay; }
     HandPointersFactory& HandPointers() { return _handPointersFactory; }
+    const Sprite& VisitorWarning() const { return _interfaceArt.VisitorWarning(); }
     const GameBalances& Balances() const { return _gameBalances; }
     const BuildSettings& Build() const { return _buildSettings; }
     LevelsDataProxy& Levels() { return _levelsDataProxy; }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "art/models/model_kit.h"
+#include "art/models/model.h"
 #include "art/models/people.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -22,11 +22,6 @@ constexpr glm::vec3 OverHead{0, People::Height + 0.5f, 0};
 constexpr float SignSize = 110;  // reference units
 constexpr float BubbleSize = 150;
 constexpr float SignLift = 40;  // reference units above the head's point
-
-/// The job's visitor look, in the kit's order of the events' jobs.
-VisitorKind KindOf(JobType job) {
-    return static_cast<VisitorKind>(static_cast<int>(job));
-}
 
 }  // namespace
 
@@ -68,7 +63,8 @@ void LimbSwing::Update(double seconds) {
     }
 }
 
-EventCharacterView& EventCharacterView::Make(Node& parent, Node& labels, const ModelKit& kit, const Sprite& warning) {
+EventCharacterView& EventCharacterView::Make(Node& parent, Node& labels, std::span<const Model> jobLooks,
+                                             const Sprite& warning) {
     const int index = static_cast<int>(parent.Children().size());
     Node& node = parent.AddChild(fmt::format("Visitor{}", index + 1));
     auto& walker = node.Add<HumanAi>();
@@ -76,7 +72,7 @@ EventCharacterView& EventCharacterView::Make(Node& parent, Node& labels, const M
     node.Add<BoxCollider>(TapBox, glm::vec3(0, TapBox.y * 0.5f, 0));
     auto& looks = node.Add<JobVisualSelectorView>();
     for (JobType job : EnumValues<JobType>()) {
-        const ModelNodes person = Spawn(node, std::string(ToString(job)), kit.Visitor(KindOf(job)));
+        const ModelNodes person = Spawn(node, std::string(ToString(job)), jobLooks[static_cast<std::size_t>(job)]);
         person.Part(PersonPart::Tablet).SetActive(false);
         person.node->Add<LimbSwing>(walker,
                                     std::vector{&person.Part(PersonPart::LeftArm), &person.Part(PersonPart::RightArm)},

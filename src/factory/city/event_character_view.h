@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,7 @@
 
 class HumanAi;
 class ImageWidget;
-class ModelKit;
+struct Model;
 class Waypoint;
 class WorldLabel;
 struct Sprite;
@@ -94,9 +95,9 @@ public:
     EventCharacterView(HumanAi& walker, EventEmotionsView& emotions, JobVisualSelectorView& looks, Node& labels)
         : _walker(walker), _emotions(emotions), _looks(looks), _labels(labels) {}
 
-    /// Builds one visitor under `parent`, with every job's look from the kit; his sign goes under `labels`,
-    /// a canvas of world labels. The warning sign is the run's; it must outlive the visitor.
-    static EventCharacterView& Make(Node& parent, Node& labels, const ModelKit& kit, const Sprite& warning);
+    /// Builds one visitor under `parent`, with one look per job (`looks` in the order of `JobType`); his sign
+    /// goes under `labels`, a canvas of world labels. The looks and the warning sign must outlive the visitor.
+    static EventCharacterView& Make(Node& parent, Node& labels, std::span<const Model> looks, const Sprite& warning);
 
     void Launch(const EventCharacterViewInfo& info);
     /// Walks to `exitPoint` showing the emotion, then goes back to the pool and calls `gone`.

@@ -1,6 +1,11 @@
 #include "locations/common/event_visitors_view.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
+
+#include "art/models/people.h"
+#include "engine/ui/canvas.h"
 
 #include "engine/scene/handle.h"
 #include "factory/movement/waypoint.h"
@@ -63,4 +68,53 @@ std::unique_ptr<IEventVisitor> EventVisitorsView::Create(EventVisitorRequest req
         .onReachedTutorialCallback = std::move(request.onCheckPoint),
     });
     return std::make_unique<PooledVisitor>(view, _city);
+}
+
+namespace {
+
+std::vector<Model> VisitorLooks() {
+    std::vector<Model> looks;
+    for (JobType job : EnumValues<JobType>())
+        looks.push_back(People::Person(People::Visitor(static_cast<VisitorKind>(static_cast<int>(job)))));
+    return looks;
+}
+
+/// The visitors' walk, street first, and a way from its end to every door.
+void LinkVisitorWalks(Node& scene, CityCoordinatorView& city) {
+    Node* waypoints = scene.Find("Waypoints");
+    if (!waypoints) return;
+    std::vector<Waypoint*> walk;
+    for (int i = 1; Node* node = waypoints->Find(fmt::format("VisitorWalk{}", i)); ++i) {
+        walk.push_back(&node->Add<Waypoint>());
+        if (walk.size() > 1) Waypoint::Chain(*walk[walk.size() - 2], *walk.back());
+    }
+    if (walk.empty()) return;
+    Waypoint& end = *walk.back();
+    for (int i = 1; Node* node = waypoints->Find(fmt::format("VisitorDoor{}", i)); ++i) {
+        auto& door = node->Add<Waypoint>();
+        if (!end.nextWaypoint) {
+            Waypoint::Chain(end, door);
+        } else {
+            end.branches.push_back(&door);
+            door.previousWaypoint = &end;
+        }
+        city.eventCharactersPoints.push_back({walk.front(), &door});
+    }
+}
+
+}  // namespace
+
+LocationVisitors::LocationVisitors(Node& scene, CityCoordinatorView& city, const Sprite& warning)
+    : _looks(VisitorLooks()),
+      _signs(scene.AddChild("VisitorSigns")),
+      _factory(
+          [this, &scene, &warning]() -> EventCharacterView& {
+              return EventCharacterView::Make(*scene.Find("City"), _signs, _looks, warning);
+          },
+          EventVisitorsView::PoolSize),
+      _visitors(_factory, city) {
+    auto& canvas = _signs.Add<Canvas>();
+    canvas.Fill();
+    canvas.sortOrder = SignsOrder;
+    LinkVisitorWalks(scene, city);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "art/models/model.h"
 
 #include "factory/city/city_coordinator_view.h"
 #include "factory/city/event_character_view.h"
@@ -23,4 +26,23 @@ public:
 private:
     Factory& _factory;
     const CityCoordinatorView& _city;
+};
+
+/// The visitors of a location scene, ready for its events: the visitors' walk linked from the scene's
+/// waypoints (`Waypoints/VisitorWalk1…`, then each `VisitorDoor…` off its end), a canvas for their signs, one
+/// look per job and the pool. Made with the scene and ended before its nodes.
+class LocationVisitors {
+public:
+    static constexpr int SignsOrder = -2;  // under the world's toasts and every screen
+
+    /// `scene` holds the `Waypoints` node; `city` gets the walks.
+    LocationVisitors(Node& scene, CityCoordinatorView& city, const Sprite& warning);
+
+    IEventVisitors& Visitors() { return _visitors; }
+
+private:
+    std::vector<Model> _looks;  // by job
+    Node& _signs;
+    EventVisitorsView::Factory _factory;
+    EventVisitorsView _visitors;
 };

@@ -64,8 +64,6 @@ void TutorialOverlayView::ConfigureStep(const TutorialStepViewInfo& info) {
     _widgets.continueText.SetActive(byClick);
     _widgets.nextButtonGameObject.SetActive(byClick);
     _widgets.nextButton.interactable = byClick;
-    // A step that waits for the player to work the factory lets taps through the dim layer to it.
-    if (auto* dim = _widgets.backgroundCanvasGroup.GetNode().Get<ImageWidget>()) dim->catchesTouches = byClick;
 }
 
 void TutorialOverlayView::SetSkipVisible(bool visible) {
