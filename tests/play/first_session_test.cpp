@@ -70,6 +70,35 @@ TEST_F(FirstSession, TheConveyorPopupUpgradesByTouch) {
     EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
 }
 
+TEST_F(FirstSession, TheTasksLessonIsPlayedByTouchAndItsX3ClaimIsFree) {
+    game.WaitUntil([&] { return Tutorial().HasActiveTutorial(); }, 5);
+    while (Tutorial().ActiveTutorialId() == TutorialScenarioId::FirstTutorial ||
+           Tutorial().ActiveTutorialId() == TutorialScenarioId::AfterFirstTutorialTutorial) {
+        game.Tap("TutorialOverlay/skipButton");
+        game.Wait(1);
+    }
+    game.Wait(2);
+    while (game.Screens().back() != ScreenName::MainScreen) {  // the level the openings gave
+        game.Tap("simpleClaimButton");
+        game.Wait(2);
+    }
+    game.Tap("tasksButton");  // the openings raised the first conveyor: its task waits for its claim
+    game.Wait(1);
+    ASSERT_TRUE(AtStep("Tasks pay you"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(1);
+    ASSERT_TRUE(AtStep("Claim this one three times over"));
+    const BigAmount before = game.Dollars();
+    game.Tap("TasksPopup/Task1/claimX3Button");
+    game.Wait(3);                                        // the coins land
+    EXPECT_EQ(game.Dollars() - before, BigAmount(600));  // three times the task's 200, and no ad
+    ASSERT_TRUE(AtStep("Claim all three"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(1);
+    EXPECT_TRUE(Tutorial().IsTutorialFinished(TutorialScenarioId::ShortTasksTutorial));
+    EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+}
+
 TEST(FlyingRewards, CoinsStillInTheAirWhenTheGameQuitsAreCreditedAtTheNextStart) {
     Game game;
     game.PassTutorials();
