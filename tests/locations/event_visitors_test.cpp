@@ -31,7 +31,7 @@ struct VisitorsScene : MovementScene {
     EventVisitorsView::Factory factory{
         [this]() -> EventCharacterView& { return EventCharacterView::Make(*scene, labels, Looks(), warning); },
         EventVisitorsView::PoolSize};
-    EventVisitorsView visitors{factory, city};
+    EventVisitorsView visitors{factory, city.eventCharactersPoints};
     int arrived = 0;
     int taps = 0;
     std::function<void(bool)> walkOn;

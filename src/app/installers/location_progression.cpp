@@ -42,7 +42,7 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, const
           .playerLevel = project.PlayerLevel(),
           .objects = project.Objects(),
       }),
-      _visitors(*location.City().GetNode().Parent(), location.City(), project.VisitorWarning()),
+      _visitors(*city.GetNode().Parent(), project.VisitorWarning()),
       _eventsController({
           .events = project.Events(),
           .isTestMode = project.Build().isTestMode,

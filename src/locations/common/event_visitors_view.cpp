@@ -16,7 +16,7 @@ namespace {
 /// handle, so a visitor the scene has already taken back is not disposed of twice.
 class PooledVisitor final : public IEventVisitor {
 public:
-    PooledVisitor(EventCharacterView& view, const CityCoordinatorView& city) : _view(view), _city(city) {}
+    PooledVisitor(EventCharacterView& view, const EventVisitorsView::Walks& walks) : _view(view), _walks(walks) {}
     ~PooledVisitor() override {
         if (auto* view = _view.Get()) view->Dispose();
     }
@@ -31,23 +31,21 @@ public:
     void GoAway(int exitPair, const Sprite* emotion, std::function<void()> gone) override {
         auto* view = _view.Get();
         if (!view) return;
-        const auto& pairs = _city.eventCharactersPoints;
-        Waypoint* exit = pairs.at(static_cast<std::size_t>(exitPair)).key;
+        Waypoint* exit = _walks.at(static_cast<std::size_t>(exitPair) % _walks.size()).key;
         view->GoAway(*exit, emotion, std::move(gone));
     }
     ICameraFocusTarget* FocusTarget() override { return _view.Get(); }
 
 private:
     Handle<EventCharacterView> _view;
-    const CityCoordinatorView& _city;
+    const EventVisitorsView::Walks& _walks;
 };
 
 }  // namespace
 
 std::unique_ptr<IEventVisitor> EventVisitorsView::Create(EventVisitorRequest request) {
-    const auto& pairs = _city.eventCharactersPoints;
-    if (pairs.empty()) throw std::logic_error("The scene has no visitor walk");
-    const auto& pair = pairs.at(static_cast<std::size_t>(request.pointsPair) % pairs.size());
+    if (_walks.empty()) throw std::logic_error("The scene has no visitor walk");
+    const auto& pair = _walks.at(static_cast<std::size_t>(request.pointsPair) % _walks.size());
     Waypoint* door = pair.value;
     Waypoint* start = request.startAtDoor ? door : pair.key;
     // The events tutorial stops him a step short of the door, where the camera shows him coming.
@@ -67,7 +65,7 @@ std::unique_ptr<IEventVisitor> EventVisitorsView::Create(EventVisitorRequest req
         .onDispose = {},
         .onReachedTutorialCallback = std::move(request.onCheckPoint),
     });
-    return std::make_unique<PooledVisitor>(view, _city);
+    return std::make_unique<PooledVisitor>(view, _walks);
 }
 
 namespace {
@@ -80,15 +78,16 @@ std::vector<Model> VisitorLooks() {
 }
 
 /// The visitors' walk, street first, and a way from its end to every door.
-void LinkVisitorWalks(Node& scene, CityCoordinatorView& city) {
+EventVisitorsView::Walks LinkVisitorWalks(Node& scene) {
+    EventVisitorsView::Walks walks;
     Node* waypoints = scene.Find("Waypoints");
-    if (!waypoints) return;
+    if (!waypoints) return walks;
     std::vector<Waypoint*> walk;
     for (int i = 1; Node* node = waypoints->Find(fmt::format("VisitorWalk{}", i)); ++i) {
         walk.push_back(&node->Add<Waypoint>());
         if (walk.size() > 1) Waypoint::Chain(*walk[walk.size() - 2], *walk.back());
     }
-    if (walk.empty()) return;
+    if (walk.empty()) return walks;
     Waypoint& end = *walk.back();
     for (int i = 1; Node* node = waypoints->Find(fmt::format("VisitorDoor{}", i)); ++i) {
         auto& door = node->Add<Waypoint>();
@@ -98,23 +97,24 @@ void LinkVisitorWalks(Node& scene, CityCoordinatorView& city) {
             end.branches.push_back(&door);
             door.previousWaypoint = &end;
         }
-        city.eventCharactersPoints.push_back({walk.front(), &door});
+        walks.push_back({walk.front(), &door});
     }
+    return walks;
 }
 
 }  // namespace
 
-LocationVisitors::LocationVisitors(Node& scene, CityCoordinatorView& city, const Sprite& warning)
+LocationVisitors::LocationVisitors(Node& scene, const Sprite& warning)
     : _looks(VisitorLooks()),
+      _walks(LinkVisitorWalks(scene)),
       _signs(scene.AddChild("VisitorSigns")),
       _factory(
           [this, &scene, &warning]() -> EventCharacterView& {
               return EventCharacterView::Make(*scene.Find("City"), _signs, _looks, warning);
           },
           EventVisitorsView::PoolSize),
-      _visitors(_factory, city) {
+      _visitors(_factory, _walks) {
     auto& canvas = _signs.Add<Canvas>();
     canvas.Fill();
     canvas.sortOrder = SignsOrder;
-    LinkVisitorWalks(scene, city);
 }
