@@ -99,6 +99,41 @@ TEST_F(FirstSession, TheTasksLessonIsPlayedByTouchAndItsX3ClaimIsFree) {
     EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
 }
 
+TEST(FirstVisitor, WalksToTheDoorAndTheEventsLessonIsPlayedByTouch) {
+    Game game({.testMode = true, .now = Game::Start});  // a test build: the first visitor comes soon
+    TutorialDataProxy& tutorial = game.Project().Location().tutorial;
+    const auto atStep = [&](std::string_view message) {
+        const TutorialStepSo* step = tutorial.CurrentStep().Value();
+        return step && step->Message.starts_with(message);
+    };
+    game.WaitUntil([&] { return tutorial.HasActiveTutorial(); }, 5);
+    while (tutorial.ActiveTutorialId() == TutorialScenarioId::FirstTutorial ||
+           tutorial.ActiveTutorialId() == TutorialScenarioId::AfterFirstTutorialTutorial) {
+        game.Tap("TutorialOverlay/skipButton");
+        game.Wait(1);
+    }
+    game.Wait(2);
+    while (game.Screens().back() != ScreenName::MainScreen) {
+        game.Tap("simpleClaimButton");
+        game.Wait(2);
+    }
+    game.WaitUntil([&] { return atStep("A visitor is at the door"); }, 60);
+    ASSERT_TRUE(atStep("A visitor is at the door"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(20);  // he walks on to the door, where his card shows
+    game.Tap("MainScreen/badgesParent/Badge");
+    game.Wait(1.5);
+    ASSERT_TRUE(atStep("Pay what he asks"));
+    game.Tap("EventPopup/positiveButton");
+    game.Wait(2);
+    EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+    ASSERT_TRUE(atStep("Your answer's effect"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(1);
+    EXPECT_TRUE(tutorial.IsTutorialFinished(TutorialScenarioId::EventsTutorial));
+    EXPECT_GT(game.Project().Events().ActiveEvents().Size(), 0u) << "the paid answer's bonus runs";
+}
+
 TEST(FlyingRewards, CoinsStillInTheAirWhenTheGameQuitsAreCreditedAtTheNextStart) {
     Game game;
     game.PassTutorials();
