@@ -104,6 +104,7 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
                          .contracts = _contractsDataProxy,
                          .marketing = _marketingDataProxy,
                          .clientLogo = [this](const std::string& icon) { return _interfaceArt.ClientLogo(icon); },
+                         .shop = _shopDataProxy,
                          .prices = _pipelinesContentProvider,
                          .instantCash = _instantCashManager,
                          .ads = _adsManager,

@@ -84,6 +84,7 @@ public:
     HandPointersFactory& HandPointers() { return _handPointersFactory; }
     const Sprite& VisitorWarning() const { return _interfaceArt.VisitorWarning(); }
     const GameBalances& Balances() const { return _gameBalances; }
+    const InstantCashManager& InstantCash() const { return _instantCashManager; }
     const BuildSettings& Build() const { return _buildSettings; }
     LevelsDataProxy& Levels() { return _levelsDataProxy; }
     WalletDataProxy& Wallet() { return _walletDataProxy; }

@@ -29,6 +29,7 @@ class PlayerLevelDataProxy;
 class RoomsDataProxy;
 class ScreenCoordinator;
 class ScreenNavigationSystem;
+class ShopDataProxy;
 class TasksDataProxy;
 class Theme;
 class TruckParkingsDataProxy;
@@ -73,6 +74,7 @@ struct ScreenServices {
     const MarketingDataProxy& marketing;
     /// A client's logo by its contract's icon key; none without one.
     std::function<const Sprite*(const std::string& icon)> clientLogo;
+    ShopDataProxy& shop;
     const PipelinesContentProvider& prices;
     const InstantCashManager& instantCash;
     IRewardedAds& ads;
