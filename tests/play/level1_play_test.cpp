@@ -39,7 +39,7 @@ TEST_F(Level1Play, ATappedProductIsCarriedToTheTruckAndSoldWhenTheTruckLeaves) {
     const BigAmount price = line.ItemBasePrice().Value();
     ASSERT_GT(price, BigAmount());
 
-    TouchAt("Conveyor1/TapArea");
+    TouchAt("Conveyor1/Center");
     game.WaitUntil([&] { return line.ProductsInStorage().Value() >= price; });
     EXPECT_EQ(line.ProductsInStorage().Value(), price) << "one tap, one product";
 

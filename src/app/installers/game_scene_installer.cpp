@@ -1,10 +1,10 @@
 #include "app/installers/game_scene_installer.h"
 
-#include "locations/level1/level1_location.h"
+#include "locations/location_for_scene.h"
 
 GameSceneInstaller::GameSceneInstaller(AdsManager& ads, LocationData& data, SceneNames scene, Node& root,
                                        glm::ivec2 picture)
-    : _level1(scene == SceneNames::Level1Scene ? std::make_unique<Level1Location>(data, root, picture) : nullptr),
+    : _location(MakeLocation(scene, data, root, picture)),
       _sceneActivatablesController(SceneActivatables()),
       _adsController(ads) {
     Initialize();
@@ -26,5 +26,5 @@ void GameSceneInstaller::Initialize() {
 void GameSceneInstaller::Dispose() {
     _adsController.Dispose();
     _sceneActivatablesController.Dispose();
-    _level1.reset();
+    _location.reset();
 }

@@ -9,7 +9,7 @@
 #include "core/activation/activatables_controller.h"
 #include "services/ads/ads_controller.h"
 
-class Level1Location;
+class GameLocation;
 struct LocationData;
 
 /// The services of one location scene, made when its scene loads and ended, before its nodes, when the next
@@ -28,7 +28,7 @@ private:
     void Initialize();
     void Dispose();
 
-    std::unique_ptr<Level1Location> _level1;
+    std::unique_ptr<GameLocation> _location;
     SceneActivatablesController _sceneActivatablesController;
     AdsController _adsController;
 };

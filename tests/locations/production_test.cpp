@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "factory/factory_fixture.h"
+#include "locations/factory_fixture.h"
 
 namespace {
 
@@ -20,12 +20,18 @@ struct Factory : ::testing::Test {
     ConveyorDataProxy& ConveyorData(ConveyorId id) { return data.conveyors.GetObjectDataProxy(Level1, id); }
     TruckParkingDataProxy& TruckData(TruckId id) { return data.trucks.GetObjectDataProxy(Level1, id); }
     void TapTruck(TruckId id) { scene->Place(id).Truck().ActiveTruck()->Tap(); }
+    /// A conveyor whose line runs in its own time, without the pauses of its build stations.
+    ConveyorPresenter& BareLine(ConveyorId id) {
+        auto& conveyor = scene->Conveyor(id);
+        conveyor.Line().stations.clear();
+        return conveyor;
+    }
 };
 
 TEST_F(Factory, ATappedConveyorStoresItsProductAfterTheLineTime) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     BigAmount price = ConveyorData(ConveyorId::Conveyor1).ItemBasePrice().Value();
     double lineTime = conveyor.GenerationSpeed();
     ASSERT_GT(lineTime, 0);
@@ -60,7 +66,7 @@ TEST_F(Factory, AManagedConveyorProducesOneProductAfterAnother) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     ConveyorData(ConveyorId::Conveyor1).PurchaseManager();
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     double cycle = conveyor.GenerationSpeed() + 0.25;
     BigAmount price = ConveyorData(ConveyorId::Conveyor1).ItemBasePrice().Value();
     test.Run(cycle * 10 + 0.05);
@@ -74,7 +80,7 @@ TEST_F(Factory, AManagedConveyorProducesOneProductAfterAnother) {
 TEST_F(Factory, AHalvedLineTimeHalvesTheRestOfTheWayAndKeepsAStationPause) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     conveyor.ApplyEffects(10 / conveyor.GenerationSpeed() / 1, 1);  // a 10 s line
     scene->Tap(conveyor.View());
     test.Run(4);
@@ -97,9 +103,10 @@ TEST_F(Factory, AHalvedLineTimeHalvesTheRestOfTheWayAndKeepsAStationPause) {
 TEST_F(Factory, ABuildStationOnTheLinePausesTheProductAndAddsAPart) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     Node& stationNode = conveyor.Line().GetNode().AddChild("station");
-    stationNode.SetLocalPosition({0, 1, 3});  // halfway along
+    stationNode.SetWorldPosition(
+        (conveyor.Line().StartPoint().WorldPosition() + conveyor.Line().EndPoint().WorldPosition()) * 0.5f);
     auto& station = stationNode.Add<ProductLineIncrementerView>();
     station.pauseDuration = 1;
     conveyor.Line().stations.push_back(&station);
@@ -351,7 +358,7 @@ TEST_F(Factory, AMilestoneReachedWhileTheTruckIsAwaySwitchesItsModelOnceItIsBack
 
 TEST_F(Factory, ASeatInvitesAHireOnceItsObjectIsBoughtAndOpensTheManagerPopup) {
     Open();
-    auto& seat = *scene->Conveyor(ConveyorId::Conveyor1).GetNode().Find("manager")->Get<ManagerView>();
+    auto& seat = *scene->Conveyor(ConveyorId::Conveyor1).GetNode().Find("Manager")->Get<ManagerView>();
     EXPECT_EQ(seat.CurrentPurchaseState(), PurchaseState::Locked);
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     EXPECT_TRUE(seat.IsCallToActionRunning());

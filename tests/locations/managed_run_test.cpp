@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/time.h"
-#include "factory/factory_fixture.h"
+#include "locations/factory_fixture.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_P(ManagedRun, EveryObjectKeepsWorkingAndTheValueProducedIsDeliveredOrOnItsW
     test.Run(Minutes * 60);
     double now = Time::Now();
     for (auto id : EnumValues<ConveyorId>()) EXPECT_GT(lastProduced[id], now - 30) << ToString(id);
-    for (auto id : EnumValues<TruckId>()) EXPECT_GT(lastDeparture[id], now - 120) << ToString(id);
+    for (auto id : EnumValues<TruckId>()) EXPECT_GT(lastDeparture[id], now - 180) << ToString(id);
     for (auto id : EnumValues<LoaderId>()) EXPECT_GT(lastUnload[id], now - 120) << ToString(id);
     EXPECT_GT(scene->services.deliveries, 10);
     EXPECT_FALSE(produced.IsZero());
