@@ -374,10 +374,14 @@ TEST_F(Factory, ASeatInvitesAHireOnceItsObjectIsBoughtAndOpensTheManagerPopup) {
     EXPECT_EQ(scene->services.screens.size(), 1u);
 }
 
+constexpr GameLevelId Level3 = GameLevelId::Level3;
+
 TEST_F(Factory, APlaneDeliveryTruckLaunchesOneJetPerTripInItsContractColours) {
-    data.BuyEverything();
-    data.contracts.StartContract(Level1, TruckId::Truck1,
-                                 data.contracts.CreateContractViewInfo(Level1, ContractId::StarWing, false));
+    data.levels.UnlockLevel(Level3);
+    data.levels.ChangedLevel(Level3);
+    data.BuyEverything(Level3);
+    data.contracts.StartContract(Level3, TruckId::Truck1,
+                                 data.contracts.CreateContractViewInfo(Level3, ContractId::StarWing, false));
     scene = std::make_unique<FactoryScene>(test, data, true);
     auto& place = scene->Place(TruckId::Truck1);
     ASSERT_TRUE(place.Truck().IsPlaneTruck());
@@ -386,9 +390,9 @@ TEST_F(Factory, APlaneDeliveryTruckLaunchesOneJetPerTripInItsContractColours) {
     test.Run(30);
     EXPECT_TRUE(place.IsTruckOnIdlePosition()) << "three 4 s glides and the 2 s parking";
     EXPECT_EQ(scene->services.deliveries, 1);
-    const auto& client = data.balances.GetContractData(Level1, ContractId::StarWing);
+    const auto& client = data.balances.GetContractData(Level3, ContractId::StarWing);
     std::vector<JetView*> launched;
-    scene->root.Find("jets")->GetAllInChildren(launched);
+    scene->root.Find("Jets")->GetAllInChildren(launched);
     ASSERT_EQ(launched.size(), 3u) << "the pool's three";
     int flown = 0;
     for (JetView* jet : launched)
@@ -397,13 +401,15 @@ TEST_F(Factory, APlaneDeliveryTruckLaunchesOneJetPerTripInItsContractColours) {
 }
 
 TEST_F(Factory, AReturnReplayedAtStartUpLaunchesItsJetInTheRegularColours) {
-    data.BuyEverything();
-    data.trucks.GetObjectDataProxy(Level1, TruckId::Truck2).SaveTruckLeaveTime();
+    data.levels.UnlockLevel(Level3);
+    data.levels.ChangedLevel(Level3);
+    data.BuyEverything(Level3);
+    data.trucks.GetObjectDataProxy(Level3, TruckId::Truck2).SaveTruckLeaveTime();
     test.engine.MoveWallClock(3);
     scene = std::make_unique<FactoryScene>(test, data, true);
     std::vector<JetView*> launched;
-    scene->root.Find("jets")->GetAllInChildren(launched);
-    const auto& regular = data.balances.GetContractData(Level1, ContractId::Default);
+    scene->root.Find("Jets")->GetAllInChildren(launched);
+    const auto& regular = data.balances.GetContractData(Level3, ContractId::Default);
     int flown = 0;
     for (JetView* jet : launched)
         if (jet->IsSpawned()) flown += jet->MainColor() == regular.MainColor ? 1 : 100;
