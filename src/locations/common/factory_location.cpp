@@ -116,7 +116,7 @@ const NpcBehaviourSo& OfficeRound() {
 
 FactoryLocation::FactoryLocation(LocationData& data, FactoryServices services, const LocationRig& rig, Node& root,
                                  glm::ivec2 picture)
-    : _data(data), _services(services), _rig(rig), _scene(rig.scene.Build(root, LookOf(data, rig.level))) {
+    : _data(data), _rig(rig), _scene(rig.scene.Build(root, LookOf(data, rig.level))) {
     BuildCameras(picture);
     BuildCity();
     BuildPools();
@@ -132,19 +132,19 @@ FactoryLocation::FactoryLocation(LocationData& data, FactoryServices services, c
     _cameras = std::make_unique<CamerasController>(*_mainCamera, *_zoomedCamera, *_city, data.cameras);
     _conveyors = std::make_unique<ConveyorsController>(
         conveyors, data.conveyors, data.effects,
-        ConveyorServices{services.toasts, *_products, services.navigation, *_city, services.tutorial, data.levels});
+        ConveyorServices{data.toasts, *_products, data.navigation, *_city, services.tutorial, data.levels});
     _parking = std::make_unique<FactoryParkingPresenter>(
         places, FactoryParkingPresenter::Dependencies{data.trucks, level, *_city, services.tutorial, data.contracts,
-                                                      data.balances, *_economy, services.coins, data.cameras,
-                                                      services.gameActions, data.effects, services.navigation});
+                                                      data.balances, *_economy, data.flyingItems, data.cameras,
+                                                      services.gameActions, data.effects, data.navigation});
     _loaders = std::make_unique<LoadersController>(
         _spots, LoadersController::Dependencies{*_conveyors, *_parking, data.loaders, *_city, data.levels,
-                                                services.tutorial, services.navigation, data.effects, *_boxes});
+                                                services.tutorial, data.navigation, data.effects, *_boxes});
     _effects = std::make_unique<EffectsController>(
         data.effects, data.wallet, std::vector<IEffectsTarget*>{_conveyors.get(), _loaders.get(), _parking.get()});
     _rooms = std::make_unique<RoomsController>(
         rooms, RoomsController::Dependencies{data.rooms, *_city, services.tutorial, data.levels, data.trucks,
-                                             services.navigation, data.cameras, data.energy});
+                                             data.navigation, data.cameras, data.energy});
     std::vector<IMilestoneDependable*> dependables;
     _scene.GetAllInChildren(dependables);
     _milestones = std::make_unique<MilestonesController>(
@@ -198,8 +198,8 @@ void FactoryLocation::BuildCameras(glm::ivec2 picture) {
 
     Node& opening = Child(_scene, "OpeningView");
     // The free camera stays while a popup is open over the main screen.
-    _mainCamera = &opening.Add<MainCameraController>(
-        *_camera, _data.cameras, [this] { return _services.navigation.NavigationStack().size() > 1; });
+    _mainCamera = &opening.Add<MainCameraController>(*_camera, _data.cameras,
+                                                     [this] { return _data.navigation.NavigationStack().size() > 1; });
     _mainCamera->minZoom = plan.sizeRange.x;
     _mainCamera->maxZoom = plan.sizeRange.y;
     Node& borders = Child(_scene, "CameraBorders");

@@ -41,13 +41,11 @@ struct LocationRig {
     glm::vec3 truckBox{3.0f, 3.6f, 8.0f};
 };
 
-/// The services of the floors above the factory that a location's objects call.
+/// The tutorial's gate and the record of deliveries, as the location's objects ask for them; the run's
+/// screens, coins and toasts come with its data.
 struct FactoryServices {
     ITutorialGate& tutorial;
     IGameActions& gameActions;
-    IFlyingItems& coins;
-    IToasts& toasts;
-    IScreenNavigation& navigation;
 };
 
 /// A location at work: its dressed scene with the factory's components on its nodes, the roads its
@@ -92,7 +90,6 @@ private:
     void Activate();
 
     LocationData& _data;
-    FactoryServices _services;
     const LocationRig& _rig;
     Node& _scene;
     Camera* _camera = nullptr;
