@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/time/time.h"
 #include "locations/location_rigs.h"
 
@@ -44,11 +47,56 @@ TEST_P(LocationEarning, ATappedProductIsCarriedToTheTruckAndPaidWhenTheTruckLeav
     EXPECT_EQ(scene.services.deliveries, 1);
     EXPECT_EQ(scene.services.paid, price * BigAmount(data.reputation.ReputationIncomeMultiplier()));
     EXPECT_FALSE(place.IsTruckOnIdlePosition());
-    ASSERT_TRUE(WaitUntil([&] { return place.IsTruckOnIdlePosition(); }, 90)) << "back from its trip";
-    const glm::vec3 parked = place.Truck().ActiveTruck()->GetNode().WorldPosition();
-    EXPECT_LT(glm::distance(parked, place.View().points.idlePoint.Position()), 0.05f);
+    // From the moment it starts to park, it keeps its nose to the street: no turning about on the spot.
+    Node& truck = place.Truck().ActiveTruck()->GetNode();
+    const glm::vec3 street = place.View().points.idlePoint.GetNode().Forward();
+    bool parking = false;
+    float worst = 0;
+    Subscription parks = place.Truck().TruckStartedParking.Subscribe([&](bool) { parking = true; });
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (parking)
+                worst = std::max(worst,
+                                 glm::degrees(std::acos(std::clamp(glm::dot(truck.Forward(), street), -1.0f, 1.0f))));
+            return place.IsTruckOnIdlePosition();
+        },
+        90))
+        << "back from its trip";
+    EXPECT_LT(worst, 100.0f);
+    EXPECT_LT(glm::distance(truck.WorldPosition(), place.View().points.idlePoint.Position()), 0.05f);
+    EXPECT_GT(glm::dot(truck.Forward(), street), 0.999f) << "parked straight";
     EXPECT_TRUE(test.errors.empty()) << test.errors.front();
     EXPECT_TRUE(test.warnings.empty()) << test.warnings.front();
+}
+
+// A new location's first line is for sale from its build station: its sign opens the line's card, and once it
+// is bought (the tutorial gives it) the line shows and works.
+TEST(NewLocation, SellsItsFirstLineFromItsStation) {
+    for (const Rig& rig : AllRigs()) {
+        SCOPED_TRACE(rig.name);
+        TestEngine test;
+        PlayerData data;
+        const GameLevelId level = rig.At(data);
+        FactoryScene scene(test, data, rig.rig());
+        auto& line = scene.Conveyor(ConveyorId::Conveyor1);
+        EXPECT_EQ(line.View().CurrentPurchaseState(), PurchaseState::Available);
+        Node& sign = *line.GetNode().Find("BuyMe");
+        ASSERT_TRUE(sign.IsActive());
+        EXPECT_TRUE(line.GetNode().Find("Locked")->IsActive()) << "the empty bay";
+        sign.Get<ClickableBehaviour>()->Tap();
+        ASSERT_EQ(scene.services.screens.size(), 1u);
+        EXPECT_EQ(scene.services.screens[0].first, ScreenName::ConveyorPopup);
+        EXPECT_EQ(std::any_cast<ObjectId>(scene.services.screens[0].second), ObjectId(ConveyorId::Conveyor1));
+
+        data.conveyors.Purchase(level, ConveyorId::Conveyor1);
+        test.Run(1.5);
+        EXPECT_FALSE(sign.IsActive());
+        EXPECT_FALSE(line.GetNode().Find("Locked")->IsActive());
+        EXPECT_TRUE(line.GetNode().Find("Milestone0")->IsActive());
+        EXPECT_TRUE(line.GetNode().Find("Manager")->IsActive()) << "the manager's seat";
+        scene.Tap(line.View());
+        EXPECT_EQ(line.Line().ItemsCount(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, LocationEarning,

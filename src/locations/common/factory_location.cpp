@@ -32,6 +32,7 @@ namespace {
 // Tap boxes of the factory's objects, in metres of each object's own frame: width, height and depth.
 constexpr glm::vec3 LineBox{3.2f, 2.4f, Conveyors::Length};
 constexpr glm::vec3 SeatBox{1.6f, 2.6f, 1.6f};
+constexpr glm::vec3 SignBox{2.4f, 4.0f, 2.4f};
 constexpr float RoomHeight = 3;
 constexpr float CraneSpeed = 5;  // metres per second of a gantry crane's slide
 constexpr float ZoomedCameraDistance = 120;
@@ -116,7 +117,13 @@ const NpcBehaviourSo& OfficeRound() {
 
 FactoryLocation::FactoryLocation(LocationData& data, FactoryServices services, const LocationRig& rig, Node& root,
                                  glm::ivec2 picture)
-    : _data(data), _rig(rig), _scene(rig.scene.Build(root, LookOf(data, rig.level))) {
+    : _data(data),
+      _rig(rig),
+      _scene(rig.scene.Build(root, LookOf(data, rig.level))),
+      _tutorial(services.tutorial) {
+    // A new location sells its first line at once; the tutorial then gives it.
+    auto& first = data.conveyors.GetObjectDataProxy(rig.level, ConveyorId::Conveyor1);
+    if (!first.IsUnlocked()) first.Unlock();
     BuildCameras(picture);
     BuildCity();
     BuildPools();
@@ -180,6 +187,7 @@ void FactoryLocation::Dispose() {
     if (_disposed) return;
     _disposed = true;
     _activation.Cancel();
+    _signs.Clear();
     _economy->Dispose();
     _milestones->Dispose();
     _effects->Dispose();
@@ -375,6 +383,7 @@ std::vector<ConveyorPresenter*> FactoryLocation::BuildConveyors() {
         });
         // The build station's sign: a line for sale is bought from its station.
         view.states = BayStates(node, node);
+        SellFromSign(id, Child(node, "BuyMe"));
         auto& line = node.AddChild("Line").Add<ConveyorLineView>(Child(node, "ProductsParent"), start, end);
         for (int i = 0; i < Conveyors::StationCount; ++i) {
             Node& station = Child(node, fmt::format("Station{}", i + 1));
@@ -394,6 +403,17 @@ std::vector<ConveyorPresenter*> FactoryLocation::BuildConveyors() {
         conveyors.push_back(&node.Add<ConveyorPresenter>(id, view, line, BuildSeat(node)));
     }
     return conveyors;
+}
+
+void FactoryLocation::SellFromSign(ConveyorId id, Node& sign) {
+    AddTapBox(sign, SignBox);
+    auto& tap = sign.Add<ClickableBehaviour>();
+    _signs += tap.Clicked.Subscribe([this, id] {
+        if (_tutorial.IsAnyActiveTutorial() && !_tutorial.IsAccessibleByStep(id)) return;
+        _data.navigation.ExecuteNavigationCommand(
+            NavigationCommand().CloseNonRootScreens().ShowNextScreen(ScreenName::ConveyorPopup).WithExtraData(
+                ObjectId(id)));
+    });
 }
 
 IVehicle& FactoryLocation::AddTruckDriver(Node& model) {

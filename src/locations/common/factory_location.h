@@ -86,6 +86,8 @@ private:
     IVehicle& AddTruckDriver(Node& model);
     IVehicle& AddLoaderMover(Node& vehicle, MilestoneVisualsView& looks);
     NewManagerPresenter& BuildSeat(Node& object);
+    /// Makes the sign over a line for sale open the line's card, where it is bought.
+    void SellFromSign(ConveyorId id, Node& sign);
     void Initialize();
     void Activate();
 
@@ -111,6 +113,8 @@ private:
     std::unique_ptr<EffectsController> _effects;
     std::unique_ptr<RoomsController> _rooms;
     std::unique_ptr<MilestonesController> _milestones;
+    ITutorialGate& _tutorial;
     bool _disposed = false;
+    Subscriptions _signs;
     Subscription _activation;  // last, so that it ends first
 };
