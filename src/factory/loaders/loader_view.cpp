@@ -54,8 +54,9 @@ void GantryLoaderMilestoneVisual::LateUpdate(double) {
     _parts.planeObject.SetLocalPosition(carriage + _planeOffset + glm::vec3(0, drop, 0));
 }
 
-Tween GantryLoaderMilestoneVisual::MoveHook(const Node& to, double seconds) {
-    return Tween::Value<float>(_hookHeight, to.LocalPosition().y, seconds, [this](float y) { _hookHeight = y; });
+Tween GantryLoaderMilestoneVisual::MoveHook(const Node& from, const Node& to, double seconds) {
+    return Tween::Value<float>(from.LocalPosition().y, to.LocalPosition().y, seconds,
+                               [this](float y) { _hookHeight = y; });
 }
 
 void GantryLoaderMilestoneVisual::PlayCollectAnimation(double duration, bool carriedBefore,
@@ -69,12 +70,12 @@ void GantryLoaderMilestoneVisual::PlayCollectAnimation(double duration, bool car
     slide.Append(Tween::Move(_parts.carriage, _parts.carriageEnd.LocalPosition(), boxMovePercents * T));
     slide.AppendCallback([this, hook, halfRest, action = std::move(collectAction)] {
         auto pick = Tween::Sequence();
-        pick.Append(MoveHook(_parts.hookEnd, hook));
+        pick.Append(MoveHook(_parts.hookStart, _parts.hookEnd, hook));
         pick.AppendCallback([this, action] {
             SetPlaneActive(true);
             action();
         });
-        pick.Append(MoveHook(_parts.hookStart, hook));
+        pick.Append(MoveHook(_parts.hookEnd, _parts.hookStart, hook));
         pick.AppendInterval(halfRest);
         _hookMove = std::move(pick);
     });
@@ -89,12 +90,12 @@ void GantryLoaderMilestoneVisual::PlayUnloadAnimation(double duration, std::func
     _carriageMove = {};
     _parts.carriage.SetLocalPosition(_parts.carriageEnd.LocalPosition());
     auto lower = Tween::Sequence();
-    lower.Append(MoveHook(_parts.hookUnloadEnd, hook));
+    lower.Append(MoveHook(_parts.hookStart, _parts.hookUnloadEnd, hook));
     lower.AppendCallback([this, carriage, hook, rest, action = std::move(unloadAction)] {
         const bool cargoLeft = action();
         SetPlaneActive(cargoLeft);
         auto raise = Tween::Sequence();
-        raise.Append(MoveHook(_parts.hookStart, hook));
+        raise.Append(MoveHook(_parts.hookUnloadEnd, _parts.hookStart, hook));
         if (!cargoLeft) raise.Append(Tween::Move(_parts.carriage, _parts.carriageStart.LocalPosition(), carriage));
         raise.AppendInterval(rest);
         _carriageMove = std::move(raise);

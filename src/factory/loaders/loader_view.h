@@ -61,8 +61,8 @@ protected:
 
 /// One look of the third location's gantry crane: its carriage (the trolley on the bridge), the hook that
 /// hangs below the carriage, the markers they move between, and the product that hangs from the hook while
-/// the crane carries cargo. The markers are the look's own nodes; the hook follows the carriage along the
-/// bridge and moves only up and down by itself.
+/// the crane carries cargo. The markers are the look's own nodes; the hook hangs where it hangs below the
+/// carriage at rest, follows it along the bridge and moves only up and down by itself.
 class GantryLoaderMilestoneVisual : public LoaderMilestoneVisual {
 public:
     struct Parts {
@@ -96,7 +96,7 @@ protected:
     void LateUpdate(double seconds) override;
 
 private:
-    Tween MoveHook(const Node& to, double seconds);
+    Tween MoveHook(const Node& from, const Node& to, double seconds);
 
     Parts _parts;
     float _hookHeight = 0;  // of the hook below the carriage, in the look's frame
