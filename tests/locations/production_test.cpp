@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "locations/factory_fixture.h"
+#include "locations/location_rigs.h"
 
 namespace {
 
@@ -11,20 +12,32 @@ struct Factory : ::testing::Test {
     TestEngine test;
     PlayerData data;
     std::unique_ptr<FactoryScene> scene;
+    GameLevelId level = Level1;
+    const LocationRig* rig = nullptr;  // the Engine Shop's unless set
 
-    void Open() { scene = std::make_unique<FactoryScene>(test, data); }
+    void Open() {
+        scene = rig ? std::make_unique<FactoryScene>(test, data, *rig) : std::make_unique<FactoryScene>(test, data);
+    }
     void TearDown() override {
         scene.reset();
         EXPECT_TRUE(test.errors.empty()) << test.errors.front();
     }
-    ConveyorDataProxy& ConveyorData(ConveyorId id) { return data.conveyors.GetObjectDataProxy(Level1, id); }
-    TruckParkingDataProxy& TruckData(TruckId id) { return data.trucks.GetObjectDataProxy(Level1, id); }
+    ConveyorDataProxy& ConveyorData(ConveyorId id) { return data.conveyors.GetObjectDataProxy(level, id); }
+    TruckParkingDataProxy& TruckData(TruckId id) { return data.trucks.GetObjectDataProxy(level, id); }
     void TapTruck(TruckId id) { scene->Place(id).Truck().ActiveTruck()->Tap(); }
     /// A conveyor whose line runs in its own time, without the pauses of its build stations.
     ConveyorPresenter& BareLine(ConveyorId id) {
         auto& conveyor = scene->Conveyor(id);
         conveyor.Line().stations.clear();
         return conveyor;
+    }
+};
+
+/// The faults the factory once had, kept mended on every location.
+struct OnEachLocation : Factory, testing::WithParamInterface<Rig> {
+    OnEachLocation() {
+        level = GetParam().At(data);
+        rig = &GetParam().rig();
     }
 };
 
@@ -203,8 +216,8 @@ TEST_F(Factory, AnEmptyTruckDoesNotLeave) {
     EXPECT_TRUE(scene->Place(TruckId::Truck2).IsTruckOnIdlePosition());
 }
 
-TEST_F(Factory, ADepartureRightAfterAChangeOfLocationIsPaidAllTheSame) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, ADepartureRightAfterAChangeOfLocationIsPaidAllTheSame) {
+    data.BuyEverything(level);
     Open();
     // The registry finds nothing for the truck: what it held went with the old scene's nodes.
     Node& gone = scene->root.AddChild("gone");
@@ -240,8 +253,8 @@ TEST_F(Factory, AManagedTruckLeavesOnceFullOrAfterItsCountdown) {
     EXPECT_EQ(scene->services.deliveries, 2);
 }
 
-TEST_F(Factory, AManagedSendRefusedForALoaderAtTheTruckGoesOnceTheLoaderLeaves) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, AManagedSendRefusedForALoaderAtTheTruckGoesOnceTheLoaderLeaves) {
+    data.BuyEverything(level);
     TruckData(TruckId::Truck1).PurchaseManager();
     Open();
     auto& place = scene->Place(TruckId::Truck1);
@@ -253,8 +266,8 @@ TEST_F(Factory, AManagedSendRefusedForALoaderAtTheTruckGoesOnceTheLoaderLeaves) 
     EXPECT_EQ(scene->services.deliveries, 1);
 }
 
-TEST_F(Factory, AManagerHiredForALoadedTruckStartsFromItsCargo) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, AManagerHiredForALoadedTruckStartsFromItsCargo) {
+    data.BuyEverything(level);
     Open();
     auto& place = scene->Place(TruckId::Truck3);
     place.PutResources(BigAmount(1));
@@ -263,8 +276,8 @@ TEST_F(Factory, AManagerHiredForALoadedTruckStartsFromItsCargo) {
     EXPECT_EQ(scene->services.deliveries, 1);
 }
 
-TEST_F(Factory, ACapacityEffectEndingOnTheWayNeverTakesBelowZero) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, ACapacityEffectEndingOnTheWayNeverTakesBelowZero) {
+    data.BuyEverything(level);
     Open();
     auto& loader = scene->Loader(LoaderId::Loader1);
     BigAmount capacity = loader.Capacity();
@@ -286,8 +299,8 @@ TEST_F(Factory, ACapacityEffectEndingOnTheWayNeverTakesBelowZero) {
     EXPECT_FALSE(test.Warned("Invalid amount to consume"));
 }
 
-TEST_F(Factory, ATruckCapacityEffectEndingOnTheWayNeverUnloadsBelowZero) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, ATruckCapacityEffectEndingOnTheWayNeverUnloadsBelowZero) {
+    data.BuyEverything(level);
     Open();
     auto& place = scene->Place(TruckId::Truck1);
     BigAmount levelCapacity = place.Truck().Capacity();
@@ -415,5 +428,7 @@ TEST_F(Factory, AReturnReplayedAtStartUpLaunchesItsJetInTheRegularColours) {
         if (jet->IsSpawned()) flown += jet->MainColor() == regular.MainColor ? 1 : 100;
     EXPECT_EQ(flown, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locations, OnEachLocation, testing::ValuesIn(AllRigs()));
 
 }  // namespace
