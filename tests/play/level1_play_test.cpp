@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "factory/parking/truck.h"
 #include "locations/common/location_data.h"
 #include "support/game.h"
@@ -10,6 +9,7 @@ namespace {
 /// A new game at the Engine Shop, with its first line, loader and truck bought as the opening purchase does.
 struct Level1Play : testing::Test {
     Level1Play() {
+        game.PassTutorials();
         LocationData& data = game.Project().Location();
         data.conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1).Purchase();
         data.loaders.GetObjectDataProxy(GameLevelId::Level1, LoaderId::Loader1).Purchase();
@@ -18,17 +18,8 @@ struct Level1Play : testing::Test {
         game.Wait(1);
     }
 
-    Node& Scene() { return *game.Project().Scenes().SceneRoot()->Find("Level1"); }
-    /// Touches the picture where a node of the scene shows, a metre above its foot.
-    void TouchAt(std::string_view path) {
-        Node* node = Scene().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        auto* camera = Scene().GetInChildren<Camera>();
-        const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
-        ASSERT_TRUE(shown.visible) << path;
-        game.Touch({shown.position.x, static_cast<float>(game.PictureSize().y) - shown.position.y});
-    }
-    BigAmount Dollars() { return game.Project().Wallet().DollarsBalance().Value(); }
+    BigAmount Dollars() { return game.Dollars(); }
+    void TouchAt(std::string_view path) { game.TouchWorld(path); }
 
     Game game;
 };
@@ -40,12 +31,12 @@ TEST_F(Level1Play, ATappedProductIsCarriedToTheTruckAndSoldWhenTheTruckLeaves) {
     const BigAmount price = line.ItemBasePrice().Value();
     ASSERT_GT(price, BigAmount());
 
-    TouchAt("Conveyor1/Center");
+    TouchAt("Conveyor1/TapArea");
     game.WaitUntil([&] { return line.ProductsInStorage().Value() >= price; });
     EXPECT_EQ(line.ProductsInStorage().Value(), price) << "one tap, one product";
 
     TouchAt("Loader1/Vehicle");
-    auto& truck = *Scene().Find("Truck1/Vehicle")->Get<FactoryTrucksPresenter>();
+    auto& truck = *game.Project().Scenes().SceneRoot()->Find("Level1/Truck1/Vehicle")->Get<FactoryTrucksPresenter>();
     game.WaitUntil([&] { return truck.CollectedResources() == price; });  // the loader drives to the dock
 
     const BigAmount before = Dollars();

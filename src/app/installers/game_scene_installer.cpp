@@ -1,14 +1,17 @@
 #include "app/installers/game_scene_installer.h"
 
+#include "app/installers/location_progression.h"
+#include "app/installers/project_context_installer.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "locations/location_for_scene.h"
 
-GameSceneInstaller::GameSceneInstaller(AdsManager& ads, LocationData& data, SceneNames scene, Node& root,
+GameSceneInstaller::GameSceneInstaller(ProjectContextInstaller& project, SceneNames scene, Node& root,
                                        glm::ivec2 picture)
-    : _location(MakeLocation(scene, data, root, picture)),
+    : _location(MakeLocation(scene, project.Location(), root, picture)),
+      _progression(_location ? std::make_unique<LocationProgression>(project, _location->Factory()) : nullptr),
       _sceneActivatablesController(SceneActivatables()),
-      _adsController(ads) {
+      _adsController(project.Ads()) {
     Initialize();
 }
 
@@ -17,7 +20,8 @@ GameSceneInstaller::~GameSceneInstaller() {
 }
 
 std::vector<ISceneActivatable*> GameSceneInstaller::SceneActivatables() {
-    return {};
+    if (!_progression) return {};
+    return _progression->Activatables();
 }
 
 void GameSceneInstaller::Initialize() {
@@ -33,11 +37,13 @@ void GameSceneInstaller::Initialize() {
     }
     _sceneActivatablesController.Initialize();
     _adsController.Initialize();
+    if (_progression) _progression->Initialize();
 }
 
 void GameSceneInstaller::Dispose() {
     Engine::Current().Ui().SetWorldToScreen({});
     _adsController.Dispose();
     _sceneActivatablesController.Dispose();
+    _progression.reset();
     _location.reset();
 }

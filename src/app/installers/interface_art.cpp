@@ -15,6 +15,8 @@ namespace {
 
 constexpr float IconUnits = 128;  // the icons' natural size; views draw them at any size up to it
 constexpr float VisitorUnits = 256;
+constexpr float HandUnits = 200;
+constexpr float RingUnits = 150;
 constexpr glm::vec2 LoadingBackgroundUnits{1125, 2436};  // the artwork covers the tallest phone
 // Pictures are never drawn coarser than this, however small the window: a shrunk sprite stays smooth.
 constexpr float MinPixelsPerUnit = 0.5f;
@@ -52,6 +54,9 @@ InterfaceArt::InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 pict
                    icon("contracts"), icon("locations"), icon("shop"),       icon("close"),    icon("arrow_up"),
                    icon("cash"),      icon("plus"),      icon("lock"),       icon("manager"),  icon("check")});
     _loadingBackground = Load("screens/loading_background.svg", LoadingBackgroundUnits);
+    _hands = {&Load("pointers/hand_up.svg", {HandUnits, HandUnits}),
+              &Load("pointers/hand_press.svg", {HandUnits, HandUnits})};
+    _ring = &Load("pointers/ring.svg", {RingUnits, RingUnits});
 }
 
 const Sprite& InterfaceArt::Load(const std::string& file, glm::vec2 size) {

@@ -23,6 +23,9 @@ public:
 
     const ThemeIcons& Icons() const { return *_icons; }
     const Sprite& LoadingBackground() const { return _loadingBackground; }
+    /// The tutorial's hand, up then pressing, and the ring it taps.
+    const std::vector<const Sprite*>& Hands() const { return _hands; }
+    const Sprite& Ring() const { return *_ring; }
     /// The theme's catalogue (buttons, icons) with the art's own keys added: visitors and their jobs, the
     /// boss's faces, the event results' faces, the effects' badges and the contracts' grades. Once.
     SpritesAssets Catalogue(const SpritesAssets& theme);
@@ -40,4 +43,6 @@ private:
     std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
     std::unique_ptr<ThemeIcons> _icons;
     Sprite _loadingBackground;
+    std::vector<const Sprite*> _hands;
+    const Sprite* _ring = nullptr;
 };

@@ -32,7 +32,10 @@
 #include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "data/state/data_controller.h"
+#include "economy/managers/balance_managers.h"
+#include "economy/upgrades/pipelines_content_provider.h"
 #include "locations/common/location_data.h"
+#include "progression/common/production_objects.h"
 #include "services/ads/ads_manager.h"
 #include "services/notifications/game_notifications_manager.h"
 #include "services/notifications/push_notification_manager.h"
@@ -45,7 +48,9 @@
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/toasts/no_energy_toast_view.h"
 #include "ui/framework/toasts/toast_view.h"
+#include "ui/screens/hand_pointer/hand_pointer_view.h"
 #include "ui/screens/main/main_screen_sources.h"
+#include "ui/screens/tutorial_overlay/tutorial_overlay_view.h"
 
 class App;
 class SoundsManager;
@@ -71,12 +76,24 @@ public:
     ScreenNavigationSystem& Screens() { return _screenNavigationSystem; }
     const Theme& GetTheme() const { return _theme; }
     FlyingItemsController& FlyingItems() { return _flyingItemsController; }
+    ScreenCoordinator& Coordinator() { return _screenCoordinator; }
+    /// The screens that have a template, in the order of their names.
+    const std::vector<ScreenName>& RegisteredScreens() const { return _registeredScreens; }
+    const SpritesAssets& Sprites() const { return _spritesAssets; }
+    TutorialOverlayPresenter& TutorialOverlay() { return _tutorialOverlay; }
+    HandPointersFactory& HandPointers() { return _handPointersFactory; }
     const GameBalances& Balances() const { return _gameBalances; }
     const BuildSettings& Build() const { return _buildSettings; }
     LevelsDataProxy& Levels() { return _levelsDataProxy; }
     WalletDataProxy& Wallet() { return _walletDataProxy; }
     GameActionsListenerDataProxy& GameActions() { return _gameActionsListenerDataProxy; }
     LocationData& Location() { return _locationData; }
+    EventsDataProxy& Events() { return _eventsDataProxy; }
+    TasksDataProxy& Tasks() { return _tasksDataProxy; }
+    PlayerLevelDataProxy& PlayerLevel() { return _playerLevelDataProxy; }
+    ProductionObjects Objects() {
+        return {_conveyorsDataProxy, _loadersDataProxy, _truckParkingsDataProxy, _roomsDataProxy};
+    }
 
 private:
     std::vector<IProjectLevelActivatable*> ProjectActivatables();
@@ -84,6 +101,9 @@ private:
     void Dispose();
     void OnApplicationFocus(bool hasFocus);
     MainScreenModel& MainScreen(App& app);
+    ProductionGroups Groups();
+    /// A rewarded ad as the screens ask for one: `onEnded` runs once it is over, or at once with none ready.
+    void ShowRewardedAd(AdsPlacement placement, std::function<void()> onRewarded, std::function<void()> onEnded);
 
     // Designer data and the build's record
     BuildSettings _buildSettings;
@@ -123,8 +143,10 @@ private:
     // what flies or pops up over every screen.
     Node& _interface;
     Node& _overlay;
-    Node& _worldToasts;  // under the screens: the factory's floating texts
+    Node& _worldToasts;                          // under the screens: the factory's floating texts
+    std::vector<ScreenName> _registeredScreens;  // those the installer below has templates of
     ScreensInstaller _screensInstaller;
+    TutorialOverlayPresenter& _tutorialOverlay;
     ScreenNavigationSystem _screenNavigationSystem;
     FlyingItemsFactory _flyingItemsFactory;
     FlyingItemsSpawner _flyingItemsSpawner;
@@ -133,6 +155,7 @@ private:
     FlyingItemsController _flyingItemsController;
     BadgeFactory _badgeFactory;
     NoEnergyToastsFactory _noEnergyToastsFactory;
+    HandPointersFactory _handPointersFactory;
     ToastsFactory _toastsFactory;
     std::unique_ptr<MainScreenSources> _mainScreenSources;  // made with the main screen, once loaded
     GameNotificationsManager _gameNotificationsManager;
@@ -140,6 +163,10 @@ private:
     AdsManager _adsManager;
     GameStateMachine _gameStateMachine;
     LevelsManager _levelsManager;
+    InstantCashManager _instantCashManager;
+    UnlocksManager _unlocksManager;
+    ExperienceManager _experienceManager;
+    PipelinesContentProvider _pipelinesContentProvider;
     FlyingCoins _flyingCoins;
     WorldToasts _worldToastsAdapter;
     LocationData _locationData;  // what a location scene takes of the above
@@ -148,4 +175,5 @@ private:
     Node& _context;
     SoundsManager& _soundsManager;
     Subscription _focus;
+    Subscription _adEnd;  // watches the rewarded ad that a screen asked for
 };

@@ -117,10 +117,7 @@ const NpcBehaviourSo& OfficeRound() {
 
 FactoryLocation::FactoryLocation(LocationData& data, FactoryServices services, const LocationRig& rig, Node& root,
                                  glm::ivec2 picture)
-    : _data(data),
-      _rig(rig),
-      _scene(rig.scene.Build(root, LookOf(data, rig.level))),
-      _tutorial(services.tutorial) {
+    : _data(data), _rig(rig), _scene(rig.scene.Build(root, LookOf(data, rig.level))), _tutorial(services.tutorial) {
     // A new location sells its first line at once; the tutorial then gives it.
     auto& first = data.conveyors.GetObjectDataProxy(rig.level, ConveyorId::Conveyor1);
     if (!first.IsUnlocked()) first.Unlock();
@@ -371,7 +368,7 @@ std::vector<ConveyorPresenter*> FactoryLocation::BuildConveyors() {
         auto& looks = Looks<ConveyorMilestoneVisual>(node);
         Node& start = Child(node, "StartPoint");
         Node& end = Child(node, "EndPoint");
-        Node& center = node.AddChild("Center");
+        Node& center = node.AddChild("TapArea");  // the line's middle: its tap box and the camera's focus
         center.SetLocalPosition((start.LocalPosition() + end.LocalPosition()) * 0.5f);
         auto& view = node.Add<ConveyorView>(ConveyorView::Parts{
             .collectPoint = AddPoint<InteractionPoint>(node, "CollectPoint"),
@@ -410,9 +407,10 @@ void FactoryLocation::SellFromSign(ConveyorId id, Node& sign) {
     auto& tap = sign.Add<ClickableBehaviour>();
     _signs += tap.Clicked.Subscribe([this, id] {
         if (_tutorial.IsAnyActiveTutorial() && !_tutorial.IsAccessibleByStep(id)) return;
-        _data.navigation.ExecuteNavigationCommand(
-            NavigationCommand().CloseNonRootScreens().ShowNextScreen(ScreenName::ConveyorPopup).WithExtraData(
-                ObjectId(id)));
+        _data.navigation.ExecuteNavigationCommand(NavigationCommand()
+                                                      .CloseNonRootScreens()
+                                                      .ShowNextScreen(ScreenName::ConveyorPopup)
+                                                      .WithExtraData(ObjectId(id)));
     });
 }
 

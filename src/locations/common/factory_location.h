@@ -65,6 +65,7 @@ public:
     LoadersController& Loaders() { return *_loaders; }
     FactoryParkingPresenter& Parking() { return *_parking; }
     CityCoordinatorView& City() { return *_city; }
+    EconomyOperationsManager& Economy() { return *_economy; }
     CityLiveSimulationController& CityLife() { return *_cityLife; }
     Camera& RenderCamera() { return *_camera; }
     ProductsFactory& Products() { return *_products; }
