@@ -9,7 +9,9 @@
 GameSceneInstaller::GameSceneInstaller(ProjectContextInstaller& project, SceneNames scene, Node& root,
                                        glm::ivec2 picture)
     : _location(MakeLocation(scene, project.Location(), root, picture)),
-      _progression(_location ? std::make_unique<LocationProgression>(project, _location->Factory()) : nullptr),
+      _progression(_location ? std::make_unique<LocationProgression>(project, _location->Factory().City(),
+                                                                     _location->Factory().Economy())
+                             : nullptr),
       _sceneActivatablesController(SceneActivatables()),
       _adsController(project.Ads()) {
     Initialize();

@@ -2,13 +2,12 @@
 
 #include "app/installers/project_context_installer.h"
 #include "engine/engine.h"
-#include "locations/common/factory_location.h"
 
-LocationProgression::LocationProgression(ProjectContextInstaller& project, FactoryLocation& location)
+LocationProgression::LocationProgression(ProjectContextInstaller& project, const CityCoordinatorView& city,
+                                         const EconomyOperationsManager& economy)
     : _tutorialOverlay(project.TutorialOverlay()),
-      _tutorialPointers(project.HandPointers(), project.Location().tutorial, location.City(),
-                        project.Location().cameras),
-      _economyIncome(location.Economy()),
+      _tutorialPointers(project.HandPointers(), project.Location().tutorial, city, project.Location().cameras),
+      _economyIncome(economy),
       _tutorialGate(project.Location().tutorial),
       _tasksController(project.GameActions(), project.Levels(), project.Tasks(), project.Wallet()),
       _offlineGameController({
@@ -32,7 +31,7 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, Facto
       }),
       _tutorialsController({
           .cameras = project.Location().cameras,
-          .city = location.City(),
+          .city = city,
           .actions = project.GameActions(),
           .levels = project.Levels(),
           .overlay = _tutorialOverlay,

@@ -13,8 +13,9 @@
 #include "progression/tasks/tasks_controller.h"
 #include "progression/tutorials/tutorials_controller.h"
 
+class CityCoordinatorView;
+class EconomyOperationsManager;
 class ProjectContextInstaller;
-class FactoryLocation;
 
 /// The services of a location that teach, reward and nudge the player, over its factory: tutorials, tasks,
 /// contracts, offline income and the welcome back, the rate-us prompt and the new-level screen. Members are in the
@@ -22,7 +23,9 @@ class FactoryLocation;
 /// `Activatables` a frame later and calls `Dispose` before the scene's nodes go.
 class LocationProgression {
 public:
-    LocationProgression(ProjectContextInstaller& project, FactoryLocation& location);
+    /// Over the location's registry of objects and its economy, which outlive it.
+    LocationProgression(ProjectContextInstaller& project, const CityCoordinatorView& city,
+                        const EconomyOperationsManager& economy);
     ~LocationProgression() { Dispose(); }
     LocationProgression(const LocationProgression&) = delete;
     LocationProgression& operator=(const LocationProgression&) = delete;
