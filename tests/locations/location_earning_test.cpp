@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "locations/location_rigs.h"
 
@@ -97,6 +98,41 @@ TEST(NewLocation, SellsItsFirstLineFromItsStation) {
         scene.Tap(line.View());
         EXPECT_EQ(line.Line().ItemsCount(), 1);
     }
+}
+
+// A line at work: sparks at its feeder as a product starts, and at each build station the product stops at,
+// whose arm dips to it; dust where the finished product lands in storage.
+TEST(LineAtWork, ThrowsSparksAtItsFeederAndStationsAndDustInStorage) {
+    TestEngine test;
+    PlayerData data;
+    data.conveyors.Purchase(GameLevelId::Level1, ConveyorId::Conveyor1);
+    FactoryScene scene(test, data);
+    auto& line = scene.Conveyor(ConveyorId::Conveyor1);
+    Node& node = line.GetNode();
+    const auto playing = [&](std::string_view path) { return node.Find(path)->Get<ParticleSystem>()->IsPlaying(); };
+    const glm::vec3 arm = node.Find("Milestone0/Arm1")->LocalPosition();
+    EXPECT_FALSE(playing("Milestone0/Work/Particles"));
+    scene.Tap(line.View());
+    test.engine.Step();
+    EXPECT_TRUE(playing("Milestone0/Work/Particles"));
+    bool sparked = false, dipped = false;
+    for (int i = 0; i < 600 && !(sparked && dipped); ++i) {
+        test.engine.Step();
+        sparked = sparked || playing("Station1/Sparks");
+        dipped = dipped || node.Find("Milestone0/Arm1")->LocalPosition().y < arm.y - 0.1f;
+    }
+    EXPECT_TRUE(sparked);
+    EXPECT_TRUE(dipped);
+    // The product rides the line under the line's own node.
+    std::vector<ParticleSystem*> landings;
+    node.Find("ProductsParent")->GetAllInChildren(landings);
+    ASSERT_FALSE(landings.empty());
+    bool landed = false;
+    for (int i = 0; i < 1200 && !landed; ++i) {
+        test.engine.Step();
+        for (ParticleSystem* dust : landings) landed = landed || dust->IsPlaying();
+    }
+    EXPECT_TRUE(landed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, LocationEarning,

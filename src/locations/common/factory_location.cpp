@@ -547,6 +547,8 @@ std::vector<LoaderSpotPresenter*> FactoryLocation::BuildLoaders() {
                 : vehicle.Add<LoaderView>(mover, *looks, vehicle, ring);
         vehicle.Add<ParticleCue>(loaderView.updateParticlePlays, Effects::Confetti());
         vehicle.Add<ParticleCue>(loaderView.levelUpParticlePlays, Effects::LevelUp());
+        vehicle.Add<ParticleCue>(loaderView.loadParticlePlays, Effects::LandingPuff());
+        vehicle.Add<ParticleCue>(loaderView.unloadParticlePlays, Effects::LandingPuff());
         AddTapBox(vehicle, _rig.loaderBox);
         auto& loader = vehicle.Add<LoaderPresenter>(id, loaderView);
         spots.push_back(&node.Add<LoaderSpotPresenter>(id, spotView, loader, BuildSeat(node)));
