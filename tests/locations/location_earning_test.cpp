@@ -54,8 +54,14 @@ TEST_P(LocationEarning, ATappedProductIsCarriedToTheTruckAndPaidWhenTheTruckLeav
     bool parking = false;
     float worst = 0;
     Subscription parks = place.Truck().TruckStartedParking.Subscribe([&](bool) { parking = true; });
+    // Out on the street, away from its bay, it keeps to the lane it drives.
+    const glm::vec3 bay = place.View().points.idlePoint.Position();
+    const float lane = scene.root.Find("Waypoints/CityExit")->WorldPosition().z;
+    float offLane = 0;
     ASSERT_TRUE(WaitUntil(
         [&] {
+            if (!rig.rig().planeTrucks && std::abs(truck.WorldPosition().x - bay.x) > 16)
+                offLane = std::max(offLane, std::abs(truck.WorldPosition().z - lane));
             if (parking)
                 worst = std::max(worst,
                                  glm::degrees(std::acos(std::clamp(glm::dot(truck.Forward(), street), -1.0f, 1.0f))));
@@ -64,6 +70,7 @@ TEST_P(LocationEarning, ATappedProductIsCarriedToTheTruckAndPaidWhenTheTruckLeav
         90))
         << "back from its trip";
     EXPECT_LT(worst, 100.0f);
+    EXPECT_LT(offLane, 1.5f);
     EXPECT_LT(glm::distance(truck.WorldPosition(), place.View().points.idlePoint.Position()), 0.05f);
     EXPECT_GT(glm::dot(truck.Forward(), street), 0.999f) << "parked straight";
     EXPECT_TRUE(test.errors.empty()) << test.errors.front();
