@@ -588,7 +588,8 @@ std::vector<RoomPresenter*> FactoryLocation::BuildRooms() {
         std::vector<ObjectId> depends;
         if (Rooms::IsUpgradable(id)) depends.push_back(id);
         RoomPresenter* room = nullptr;
-        if (id == RoomId::BankInstant || id == RoomId::BankBoost) {
+        // The boost bank glows while the rewarded income boost runs; the instant bank has nothing running.
+        if (id == RoomId::BankBoost) {
             auto& bank = node.Add<BankRoomPresenter>(id, view, depends);
             bank.Construct(_data.effects);
             room = &bank;
