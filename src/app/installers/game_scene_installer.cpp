@@ -10,7 +10,7 @@ GameSceneInstaller::GameSceneInstaller(ProjectContextInstaller& project, SceneNa
                                        glm::ivec2 picture)
     : _location(MakeLocation(scene, project.Location(), root, picture)),
       _progression(_location ? std::make_unique<LocationProgression>(project, _location->Factory().City(),
-                                                                     _location->Factory().Economy())
+                                                                     _location->Factory().Economy(), root)
                              : nullptr),
       _sceneActivatablesController(SceneActivatables()),
       _adsController(project.Ads()) {
