@@ -2,6 +2,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <array>
+#include <vector>
+
 #include "allocation_counter.h"
 #include "engine/engine.h"
 #include "engine/scene/pool.h"
@@ -348,4 +351,25 @@ TEST_F(TweenTest, ARestartedValueTweenRunsAgainFromItsNewStartWithoutMakingANewO
     EXPECT_FALSE(tween.Restart<float>(0, 1)) << "an ended tween is made anew";
     Tween move = Tween::Move(engine.Root().AddChild("box"), {1, 0, 0}, 1);
     EXPECT_FALSE(move.Restart<float>(0, 1)) << "nor is a move a value tween";
+}
+
+TEST_F(TweenTest, ASequenceDroppedBeforeItStartsFreesEachLegOnce) {
+    // A view that rebuilds its animation twice between two steps drops a sequence that never ran.
+    {
+        Tween unused = Tween::Sequence();
+        unused.Append(Tween::Delay(1)).Append(Tween::Delay(1));
+    }
+    Advance(0.1);
+    // Each new tween gets a record of its own: none is shared with another, nor taken as a started leg.
+    std::array<float, 6> values{};
+    std::vector<Tween> tweens;
+    for (float& v : values)
+        tweens.push_back(Tween::Value(0.f, 1.f, 1, [&v](float x) { v = x; }, {.ease = Ease::Linear}));
+    Tween sequence = Tween::Sequence();
+    sequence.Append(Tween::Value(0.f, 1.f, 1, Set(), {.ease = Ease::Linear}));
+    Advance(0.5);
+    for (float v : values) EXPECT_FLOAT_EQ(v, 0.5f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_EQ(engine.GetTweens().Count(), values.size() + 1);
+    EXPECT_EQ(engine.ErrorCount(), 0);
 }

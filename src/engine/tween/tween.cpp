@@ -78,10 +78,11 @@ struct TweenState {
 
     void Compact() {
         if (advancing > 0) return;
+        // Legs first: a sequence frees its legs with itself, and a leg still listed after a released
+        // sequence would look like a dead tween of its own and be freed a second time.
+        std::erase_if(active, [&](std::uint32_t index) { return records[index]->inSequence; });
         std::erase_if(active, [&](std::uint32_t index) {
-            Record& record = *records[index];
-            if (record.inSequence) return true;
-            if (record.alive) return false;
+            if (records[index]->alive) return false;
             Release(index);
             return true;
         });
