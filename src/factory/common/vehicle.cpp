@@ -72,3 +72,6 @@ void DrivenVehicle::SetSpeedMultiplier(double multiplier) {
 const Subject<float>* DrivenVehicle::ProgressChanged() const {
     return &_driver.TripProgressChanged;
 }
+Waypoint* DrivenVehicle::CurrentWaypoint() const {
+    return _driver.CurrentWaypoint();
+}

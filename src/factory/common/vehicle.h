@@ -24,6 +24,8 @@ public:
     virtual void SetSpeedMultiplier(double multiplier) = 0;
     /// The current leg as a fraction from 0 to 1; none for movers that do not report it.
     virtual const Subject<float>* ProgressChanged() const { return nullptr; }
+    /// The waypoint it stands on or last passed; none for movers that do not keep to the graph.
+    virtual Waypoint* CurrentWaypoint() const { return nullptr; }
 };
 
 /// Slides its node in a straight line at a steady speed, without turning: the gantry crane's way of moving.
@@ -76,6 +78,7 @@ public:
     void StopMovement(bool dropSpeed) override;
     void SetSpeedMultiplier(double multiplier) override;
     const Subject<float>* ProgressChanged() const override;
+    Waypoint* CurrentWaypoint() const override;
 
 private:
     RefinedWaypointsVehicleAi& _driver;

@@ -1,5 +1,7 @@
 #include "factory/parking/truck.h"
 
+#include <utility>
+
 #include "factory/city/city_coordinator_view.h"
 #include "factory/jets/jet_view.h"
 
@@ -96,12 +98,22 @@ void FactoryTrucksPresenter::SetMilestone(VisualMilestone milestone, bool withAn
             if (milestone > VisualMilestone::Milestone0) ++model->levelUpParticlePlays;
         }
     }
-    if (_active != previous && previous && _active) {
-        // The new model stands where the old one stood, and takes the running speed effect.
-        _active->GetNode().SetWorldPosition(standing);
-        _active->GetNode().SetWorldRotation(facing);
-    }
     if (_active) _active->SetSpeedMultiplier(_speedMultiplier);
+    if (_active != previous && previous && _active) {
+        // The new model takes over where the old one stood (a driven one on the waypoint its driver last
+        // passed, which its route starts from) and drives on with the trip: the old one, hidden, would
+        // never arrive, and the truck would never come home.
+        previous->Stop();
+        if (Waypoint* current = previous->CurrentPoint(); current && !_active->IsPlaneTruck()) {
+            _active->PlaceAt(*current);
+        } else {
+            _active->GetNode().SetWorldPosition(standing);
+            _active->GetNode().SetWorldRotation(facing);
+        }
+        _active->uiVisible = previous->uiVisible;
+        if (!_isOnIdlePosition) FollowTripProgress();
+        DriveLeg();
+    }
     RefreshCapacity();
     if (_lastContract) ConfigureVisualByContract(*_lastContract);
 }
@@ -117,18 +129,38 @@ void FactoryTrucksPresenter::ConfigureVisualByContract(const ContractBalance& ba
 }
 
 void FactoryTrucksPresenter::Drive(Waypoint& point, std::function<void()> arrived) {
-    if (!_active) return;
-    _active->GoTo(point, std::move(arrived));
+    _legEnd = &point;
+    _legArrived = std::move(arrived);
+    DriveLeg();
+}
+
+void FactoryTrucksPresenter::DriveLeg() {
+    if (!_active || !_legEnd) return;
+    _active->GoTo(*_legEnd, [this] {
+        _legEnd = nullptr;
+        // Taken out first: the callback starts the next leg.
+        if (auto arrived = std::exchange(_legArrived, {})) arrived();
+    });
+}
+
+void FactoryTrucksPresenter::DropLeg() {
+    _legEnd = nullptr;
+    _legArrived = {};
+}
+
+void FactoryTrucksPresenter::FollowTripProgress() {
+    _progress.Cancel();
+    if (_active && _active->DriverProgress()) {
+        _progress = _active->DriverProgress()->Subscribe(
+            [this](float progress) { TripProgressChanged.Publish(progress * 0.5f + (_isReturning ? 0.5f : 0)); });
+    }
 }
 
 void FactoryTrucksPresenter::Departure(Waypoint& leavePoint, Waypoint& returnStartPoint, Waypoint& parkingStartPoint,
                                        Waypoint& parkingPoint) {
     _isOnIdlePosition = false;
     if (_active) _active->uiVisible = false;
-    if (_active && _active->DriverProgress()) {
-        _progress = _active->DriverProgress()->Subscribe(
-            [this](float progress) { TripProgressChanged.Publish(progress * 0.5f + (_isReturning ? 0.5f : 0)); });
-    }
+    FollowTripProgress();
     Drive(leavePoint, [this, &returnStartPoint, &parkingStartPoint, &parkingPoint] {
         _cargo = BigAmount();
         RefreshCapacity();
@@ -154,10 +186,12 @@ void FactoryTrucksPresenter::Restore(Waypoint& idlePoint) {
 }
 
 void FactoryTrucksPresenter::PlaceAt(Waypoint& point) {
+    DropLeg();
     if (_active) _active->PlaceAt(point);
 }
 
 void FactoryTrucksPresenter::RestoreWithTween(Waypoint& idlePoint) {
+    DropLeg();
     if (!_active) return;
     _active->Stop();
     Node& model = _active->GetNode();
@@ -173,6 +207,7 @@ void FactoryTrucksPresenter::RestoreWithTween(Waypoint& idlePoint) {
 
 void FactoryTrucksPresenter::SetRestored() {
     _progress.Cancel();
+    DropLeg();
     _isOnIdlePosition = true;
     _isReturning = false;
     if (_active) {

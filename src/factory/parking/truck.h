@@ -48,6 +48,8 @@ public:
     void SetSpeedMultiplier(double multiplier);
     void SetCapacityProgress(const BigAmount& collected, const BigAmount& capacity);
     const Subject<float>* DriverProgress() const { return _driver ? _driver->ProgressChanged() : nullptr; }
+    /// The waypoint the driver stands on or last passed; none without a driver.
+    Waypoint* CurrentPoint() const { return _driver ? _driver->CurrentWaypoint() : nullptr; }
 
 private:
     IVehicle* _driver;
@@ -113,6 +115,10 @@ private:
     void RefreshCapacity();
     void SetRestored();
     void Drive(Waypoint& point, std::function<void()> arrived);
+    /// Sends the active model on the leg under way; the model that arrives runs the leg's callback.
+    void DriveLeg();
+    void FollowTripProgress();
+    void DropLeg();
 
     std::vector<MilestoneTruckView*> _models;
     Node& _targetCenter;
@@ -127,6 +133,9 @@ private:
     bool _visible = true;
     bool _isReturning = false;
     Tween _parking;
+    // The leg under way, kept here rather than in the model so that a new model can drive it on.
+    Waypoint* _legEnd = nullptr;
+    std::function<void()> _legArrived;
     Subscription _progress;
     Subscriptions _subscriptions;
 };
