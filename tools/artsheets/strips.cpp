@@ -1,0 +1,5 @@
+#include "sheets.h"
+
+bool DrawFrameStrips(const SheetTools&) {
+    return false;
+}
