@@ -71,6 +71,7 @@ Image DrawSheet(const SheetTools& tools, const std::string& title, const std::ve
 template <class K>
 void AddKeys(std::vector<Entry>& entries, std::string_view catalogue, const Catalogue<K, const Sprite*>& table) {
     for (K key : EnumValues<K>()) {
+        if (static_cast<int>(key) < 0) continue;  // `None` and `Empty`, which show nothing by design
         const Sprite* sprite = nullptr;
         for (const auto& entry : table.Entries()) {
             if (entry.key == key) sprite = entry.value;
