@@ -72,7 +72,7 @@ private:
     StorageItemsFactory* _storageItems = nullptr;
     const LevelsDataProxy* _levels = nullptr;
     InteractionPoint* _idlePosition = nullptr;
-    InteractionPoint* _interactionPoint = nullptr;  // the point held reserved now
+    Handle<InteractionPoint> _interactionPoint;  // the point held reserved now; a scene's end may take it first
     BigAmount _capacity;
     BigAmount _collected;
     double _capacityMultiplier = 1;
