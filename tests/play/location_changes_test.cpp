@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/start_saves.h"
 #include "support/game.h"
 
 namespace {
@@ -53,6 +54,28 @@ TEST(LocationChanges, AHundredChangesLeaveNoNodesSubscriptionsOrMemoryBehind) {
     EXPECT_LE(late.nodes, early.nodes + early.nodes / 100) << "from " << early.nodes;
     EXPECT_LE(late.subscriptions, early.subscriptions + early.subscriptions / 100) << "from " << early.subscriptions;
     EXPECT_LE(late.memory, early.memory + 16) << "MiB, from " << early.memory;
+}
+
+// A fully built factory has products on their way to storage at every moment; a change of location ends the
+// conveyors' services under them, and none may report its arrival afterwards. The sanitizers see the fault.
+TEST(LocationChanges, ProductsOnTheirWayEndWithTheirLocation) {
+    Game game;
+    const auto save = StartSaveText(game.Project().Balances(), SaveProgress::Maxed, GameLevelId::Level1,
+                                    game.Project().Data().SaveSystem().SaveKey());
+    const auto folder = game.GetApp().DataFolder();
+    game.Restart(0, [&] { std::ofstream(folder / "save.json") << save; });
+    game.Wait(2);
+    auto& levels = game.Project().Levels();
+    ASSERT_TRUE(levels.IsUnlocked(GameLevelId::Level2));
+    for (int change = 0; change < 12; ++change) {
+        // Each change at another moment of the products' travel.
+        game.Wait(1 + 0.13 * change);
+        levels.ChangedLevel(GameLevelId::Level2);
+        game.Wait(1);
+        levels.ChangedLevel(GameLevelId::Level1);
+    }
+    game.Wait(1);
+    EXPECT_EQ(game.Project().Scenes().ActiveScene(), SceneNames::Level1Scene);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <random>
 #include <sstream>
 
+#include "app/start_saves.h"
 #include "data/proxies/levels_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
 #include "factory/common/clickable.h"
-#include "start_saves.h"
 
 namespace {
 

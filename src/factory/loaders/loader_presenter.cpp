@@ -110,6 +110,15 @@ void LoaderPresenter::StartUnloadBoxes(FactoryParkingPlacePresenter& place, doub
     });
 }
 
+void LoaderPresenter::Stop() {
+    _waitTimer.Cancel();
+    _stepTimer.Cancel();
+    _truckLeaverListener.Cancel();
+    _boxes.Cancel();
+    _subscriptions.Clear();
+    _view.Vehicle().StopMovement(false);
+}
+
 void LoaderPresenter::ReleasePoint() {
     if (auto* point = _interactionPoint.Get()) point->SetIsFree(true);
     _interactionPoint.Reset();

@@ -47,6 +47,8 @@ public:
     const BigAmount& Capacity() const { return _capacity; }
     LoaderView& View() const { return _view; }
     void SetInteractable(bool interactable) { _view.SetInteractable(interactable); }
+    /// Ends the loader's work for good: its location's services, which its timers and moves report to, end.
+    void Stop();
 
 protected:
     void OnDestroy() override { ReleasePoint(); }

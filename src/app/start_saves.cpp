@@ -1,4 +1,4 @@
-#include "start_saves.h"
+#include "app/start_saves.h"
 
 #include "data/balances/game_balances.h"
 #include "data/state/game_state_json.h"
