@@ -61,7 +61,9 @@ TEST(LocationChanges, AHundredChangesLeaveNoNodesSubscriptionsOrMemoryBehind) {
     const auto late = measure();
     EXPECT_LE(late.nodes, early.nodes + early.nodes / 100) << "from " << early.nodes;
     EXPECT_LE(late.subscriptions, early.subscriptions + early.subscriptions / 100) << "from " << early.subscriptions;
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer holds freed memory back; its leak check stands in
     EXPECT_LE(late.memory, early.memory + 16) << "MiB, from " << early.memory;
+#endif
 }
 
 // A fully built factory has products on their way to storage at every moment; a change of location ends the
