@@ -1,0 +1,253 @@
+#include "autoplay_model.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "data/balances/game_balances.h"
+#include "data/proxies/game_flow_object_data_proxy.h"
+#include "data/state/game_state_model.h"
+
+namespace {
+
+constexpr int MaxLevel = 500;
+
+std::vector<ObjectId> LocationObjects() {
+    std::vector<ObjectId> ids;
+    for (auto id : EnumValues<ConveyorId>()) ids.emplace_back(id);
+    for (auto id : EnumValues<LoaderId>()) ids.emplace_back(id);
+    for (auto id : EnumValues<TruckId>()) ids.emplace_back(id);
+    ids.emplace_back(RoomId::PowerRoom);
+    ids.emplace_back(RoomId::Marketing);
+    return ids;
+}
+
+/// The one before in its list (Conveyor2 before Conveyor3), or none for the first and for rooms.
+std::optional<ObjectId> Previous(const ObjectId& id) {
+    return std::visit(
+        [](auto value) -> std::optional<ObjectId> {
+            using Id = decltype(value);
+            if constexpr (std::is_same_v<Id, RoomId>) {
+                return std::nullopt;
+            } else {
+                if (static_cast<int>(value) == 0) return std::nullopt;
+                return Id(static_cast<int>(value) - 1);
+            }
+        },
+        id);
+}
+
+UpgradePrice Step(const GameBalances& balances, GameLevelId location, const ObjectId& id, int level) {
+    // The price of going from `level` to the next, as the upgrade cards show it.
+    return std::visit(
+        [&](auto value) -> UpgradePrice {
+            using Id = decltype(value);
+            if constexpr (std::is_same_v<Id, RoomId>) {
+                const auto& room = balances.GetRoomBalance(location, value);
+                if (level == 0) return {room.PurchasePrice(), room.PurchaseEnergy()};
+                return {room.GetUpgradePrice(level + 1), room.GetRequiredEnergy(level + 1)};
+            } else {
+                const auto& balance = [&]() -> const auto& {
+                    if constexpr (std::is_same_v<Id, ConveyorId>)
+                        return balances.GetConveyorBalance(location, value);
+                    else if constexpr (std::is_same_v<Id, LoaderId>)
+                        return balances.GetLoaderBalance(location, value);
+                    else
+                        return balances.GetTruckBalance(location, value);
+                }
+                ();
+                if (level == 0) return {balance.PurchasePrice, balance.PurchaseEnergy};
+                return {balance.GetUpgradePrice(level + 1), balance.GetRequiredEnergy(level + 1)};
+            }
+        },
+        id);
+}
+
+double ManagerPrice(const GameBalances& balances, GameLevelId location, const ObjectId& id) {
+    if (const auto* conveyor = std::get_if<ConveyorId>(&id))
+        return balances.GetConveyorBalance(location, *conveyor).ManagerPrice().ToDouble();
+    if (const auto* loader = std::get_if<LoaderId>(&id))
+        return balances.GetLoaderBalance(location, *loader).ManagerPrice().ToDouble();
+    if (const auto* truck = std::get_if<TruckId>(&id))
+        return balances.GetTruckBalance(location, *truck).ManagerPrice().ToDouble();
+    return 0;
+}
+
+}  // namespace
+
+EconomyModel::EconomyModel(const GameBalances& balances) : _balances(balances) {
+    _dollars = balances.StartDollars.ToDouble();
+    _gold = balances.StartGold.ToDouble();
+    for (auto location : EnumValues<GameLevelId>())
+        for (const auto& id : LocationObjects()) _objects[location][id] = {};
+    Unlock(1);
+}
+
+void EconomyModel::Unlock(int playerLevel) {
+    const auto* row = _balances.GetLevelInfo(playerLevel);
+    if (!row) return;
+    for (auto object : row->ObjectsToUnlock) {
+        auto id = ObjectsIdsConverter::ConvertSpecificId(object);
+        if (id) _objects[row->ObjectsLevel][*id].unlocked = true;
+    }
+    if (row->UnlocksLevel && row->GameLevelToUnlock != GameLevelId::Level1) _offered = row->GameLevelToUnlock;
+}
+
+void EconomyModel::AddExperience(std::int64_t experience) {
+    _experience += experience;
+    while (const auto* next = _balances.GetLevelInfo(_playerLevel + 1)) {
+        const std::int64_t required = next->RequiredExperienceLevelMultiplier * (_playerLevel + 1);
+        if (_experience < required) break;
+        _experience -= required;
+        ++_playerLevel;
+        // The new-level screen's reward, claimed without the ad.
+        _dollars += InstantCash() * next->InstantCashMultiplier;
+        _gold += next->GoldBard;
+        Unlock(_playerLevel);
+        Tell(fmt::format("player level {}", _playerLevel));
+    }
+}
+
+ChainFlows EconomyModel::Chain(std::optional<ObjectId> stepped) const {
+    OwnedObjects owned;
+    for (const auto& [id, object] : _objects.at(_location)) {
+        owned[id] = object;
+        if (stepped && *stepped == id) ++owned[id].level;
+    }
+    return EstimateChain(_balances, _location, owned);
+}
+
+double EconomyModel::MarketingMultiplier() const {
+    const int marketing = _objects.at(_location).at(RoomId::Marketing).level;
+    return marketing == 0 ? 1 : 1 + _balances.GetMarketingIncomeBonus(_location, marketing).ToDouble() / 100;
+}
+
+SeenObject EconomyModel::SeeObject(const ObjectId& id, const Owned& owned, const ChainFlows& chain) const {
+    const auto& objects = _objects.at(_location);
+    auto previous = Previous(id);
+    SeenObject seen;
+    seen.id = id;
+    seen.link = LinkOf(id);
+    seen.offered = owned.unlocked && (!previous || objects.at(*previous).level > 0);
+    seen.level = owned.level;
+    seen.hasManager = owned.manager;
+    const auto step = Step(_balances, _location, id, owned.level);
+    seen.price = step.price.ToDouble();
+    seen.energy = step.energy.ToDouble();
+    seen.managerPrice = ManagerPrice(_balances, _location, id);
+    if (id == ObjectId(RoomId::Marketing)) {
+        seen.flow = MarketingMultiplier();
+        seen.nextFlow = 1 + _balances.GetMarketingIncomeBonus(_location, owned.level + 1).ToDouble() / 100;
+    } else if (seen.link != Link::Rooms) {
+        const auto after = Chain(id);
+        seen.flow = chain.objects.contains(id) ? chain.objects.at(id) : 0;
+        seen.nextFlow = after.objects.at(id);
+        seen.incomeAfter = after.Income();
+    }
+    return seen;
+}
+
+SeenFactory EconomyModel::See() const {
+    SeenFactory seen;
+    seen.played = _played;
+    seen.dollars = _dollars;
+    seen.freeEnergy = _availableEnergy - _usedEnergy;
+    const auto chain = Chain();
+    seen.income = chain.Income();
+    seen.location = _location;
+    if (_offered) {
+        for (const auto& row : _balances.PriceForLevel)
+            if (row.key == *_offered) seen.nextLocationPrice = row.value.ToDouble();
+        seen.nextLocationStart = (_balances.GetConveyorBalance(*_offered, ConveyorId::Conveyor1).PurchasePrice +
+                                  _balances.GetLoaderBalance(*_offered, LoaderId::Loader1).PurchasePrice +
+                                  _balances.GetTruckBalance(*_offered, TruckId::Truck1).PurchasePrice)
+                                     .ToDouble();
+    }
+    for (const auto& [id, owned] : _objects.at(_location)) seen.objects.push_back(SeeObject(id, owned, chain));
+    return seen;
+}
+
+double EconomyModel::Income() const {
+    const double reputation =
+        _balances.reputationBonusesBalances.GetReputationBonuses(GameStateModel{}.reputationLevel).IncomeMultiplier;
+    return Chain().Income() * MarketingMultiplier() * reputation;
+}
+
+double EconomyModel::InstantCash() const {
+    const double goldBar = _highestPrice / _balances.BaseGoldBarCost;
+    return goldBar * _balances.InstantCashToGoldDependency;
+}
+
+double EconomyModel::FullAbsence() const {
+    // Each truck bought earns the average truck's capacity over the reduction, every minute away.
+    double capacity = 0;
+    for (auto id : EnumValues<TruckId>()) {
+        const int level = _objects.at(_location).at(id).level;
+        if (level > 0) capacity += _balances.GetTruckBalance(_location, id).GetCapacity(level).ToDouble();
+    }
+    const double perMinute = capacity / _balances.OfflineIncomeReduction;
+    return perMinute * _balances.MaxOfflineMinutes * MarketingMultiplier();
+}
+
+bool EconomyModel::AllAtTop() const {
+    if (_location != GameLevelId::Level3) return false;
+    return std::ranges::all_of(_objects.at(_location),
+                               [](const auto& entry) { return entry.second.level >= MaxLevel; });
+}
+
+void EconomyModel::Apply(const Intent& intent) {
+    if (intent.kind == Intent::Kind::Wait || intent.price > _dollars) return;
+    auto& objects = _objects[_location];
+    const std::string where = std::string(ToString(_location));
+    switch (intent.kind) {
+        case Intent::Kind::MoveOn: {
+            _dollars -= intent.price;
+            _location = *_offered;
+            _offered.reset();
+            _usedEnergy = 0;
+            _availableEnergy = 0;
+            _highestPrice = 0;
+            Tell("location " + where + " -> " + std::string(ToString(_location)));
+            return;
+        }
+        case Intent::Kind::Hire: {
+            auto& owned = objects.at(intent.id);
+            _dollars -= intent.price;
+            owned.manager = true;
+            AddExperience(_balances.GetManagerPurchaseExperience(_location, intent.id));
+            Tell(fmt::format("{} {} manager", where, intent.id));
+            return;
+        }
+        case Intent::Kind::Buy: {
+            auto& owned = objects.at(intent.id);
+            const auto step = Step(_balances, _location, intent.id, owned.level);
+            if (step.energy.ToDouble() > _availableEnergy - _usedEnergy) return;
+            _dollars -= step.price.ToDouble();
+            _usedEnergy += step.energy.ToDouble();
+            const auto before = _balances.GetDataMilestonesByLevel(owned.level);
+            ++owned.level;
+            if (intent.id == ObjectId(RoomId::PowerRoom))
+                _availableEnergy += _balances.GetEnergyForLevel(_location, owned.level).ToDouble();
+            const auto after = _balances.GetDataMilestonesByLevel(owned.level);
+            if (owned.level == 1) Tell(fmt::format("{} {} bought", where, intent.id));
+            if (owned.level > 1 && after != before) Tell(fmt::format("{} {} stage {}", where, intent.id, owned.level));
+            std::int64_t experience = 0;
+            if (owned.level == 1) experience += _balances.GetPurchaseExperience(_location, intent.id);
+            if (after != before && owned.level > 1) experience += _balances.GetExperienceForMilestone(_location, after);
+            // The gold bar follows the dearest next price of the location.
+            for (const auto& [id, other] : objects) {
+                if (other.level < MaxLevel && (other.unlocked || other.level > 0))
+                    _highestPrice =
+                        std::max(_highestPrice, Step(_balances, _location, id, other.level).price.ToDouble());
+            }
+            AddExperience(experience);
+            return;
+        }
+        case Intent::Kind::Wait: return;
+    }
+}
+
+void EconomyModel::Advance(double seconds) {
+    _dollars += Income() * seconds;
+    _played += seconds;
+}

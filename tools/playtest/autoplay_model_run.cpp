@@ -1,0 +1,66 @@
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "autoplay.h"
+#include "autoplay_model.h"
+#include "autoplay_pacing.h"
+
+namespace {
+
+// How often the player looks at the factory, and how many taps it makes at one look.
+constexpr double LookSeconds = 1;
+constexpr int TapsPerLook = 5;
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const auto& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    return text;
+}
+
+}  // namespace
+
+std::string AutoplayModel(const GameBalances& balances, double seconds, std::FILE* chart) {
+    const auto started = std::chrono::steady_clock::now();
+    EconomyModel model(balances);
+    Pacing pacing(stdout, chart);
+    model.onChange = [&](const std::string& what) {
+        pacing.Changed(model.Played(), what);
+        if (what.starts_with("location")) pacing.LocationReached(model.Played(), model.Location());
+    };
+    while (model.Played() < seconds && !model.AllAtTop()) {
+        for (int tap = 0; tap < TapsPerLook; ++tap) {
+            const Intent intent = Decide(model.See());
+            if (intent.kind == Intent::Kind::Wait) {
+                if (std::getenv("AP_DEBUG") && static_cast<long>(model.Played()) % 600 == 0)
+                    std::printf("   waiting for %s %.4g (%s), have %.4g, income %.4g\n",
+                                std::string(ToString(intent.id)).c_str(), intent.price, intent.reason.c_str(),
+                                model.Dollars(), model.Income());
+                break;
+            }
+            // The second opening tutorial ends with the first conveyor's first upgrade.
+            if (intent.kind == Intent::Kind::Buy && intent.id == ObjectId(ConveyorId::Conveyor1) &&
+                model.See().Find(intent.id)->level == 1)
+                pacing.TutorialsDone(model.Played());
+            model.Apply(intent);
+            pacing.Bought(model.Played());
+        }
+        model.Advance(LookSeconds);
+        if (model.Income() > 0) pacing.FirstDelivery(model.Played());
+        pacing.Income(model.Played(), model.Income());
+    }
+    if (model.AllAtTop()) pacing.AllAtTop(model.Played());
+    pacing.PrintTable(model.Played());
+    std::printf(
+        "player level %d, %.4g dollars, %.0f gold; an ad's instant cash %.1f min of income, a full absence "
+        "%.1f min\n",
+        model.PlayerLevel(), model.Dollars(), model.Gold(), model.InstantCash() / model.Income() / 60,
+        model.FullAbsence() / model.Income() / 60);
+    std::string levels;
+    for (const auto& object : model.See().objects)
+        levels += fmt::format(" {} {}{}", object.id, object.level, object.hasManager ? "" : " (by hand)");
+    std::printf("%s:%s\n", std::string(ToString(model.Location())).c_str(), levels.c_str());
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("played %s of the model in %.2f s\n", Clock(model.Played()).c_str(), wall);
+    return Joined(pacing.Problems(model.Played()));
+}

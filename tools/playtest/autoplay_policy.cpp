@@ -1,0 +1,175 @@
+#include "autoplay_policy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/balances/game_balances.h"
+
+namespace {
+
+// Seconds that no card shows, measured on the Engine Shop (docs/balance.md): a product's drop into the
+// storage and the manager's next start, a loader's drive from the storages to the dock and back, a truck's
+// drive to the city and back.
+constexpr double ConveyorHandoffSeconds = 1.6;
+constexpr double LoaderTripSeconds = 9.5;
+constexpr double TruckTripSeconds = 16;
+
+// What one step adds for its price, in dollars a second per dollar.
+double Worth(const SeenObject& object, double gain) {
+    return object.price > 0 ? gain / object.price : std::numeric_limits<double>::max();
+}
+
+bool CanStep(const SeenObject& object) {
+    return object.offered && object.level < 500;
+}
+
+}  // namespace
+
+const char* ToString(Link link) {
+    switch (link) {
+        case Link::Conveyors: return "conveyors";
+        case Link::Loaders: return "loaders";
+        case Link::Trucks: return "trucks";
+        case Link::Rooms: return "rooms";
+    }
+    return "?";
+}
+
+Link LinkOf(const ObjectId& id) {
+    if (std::holds_alternative<ConveyorId>(id)) return Link::Conveyors;
+    if (std::holds_alternative<LoaderId>(id)) return Link::Loaders;
+    if (std::holds_alternative<TruckId>(id)) return Link::Trucks;
+    return Link::Rooms;
+}
+
+const SeenObject* SeenFactory::Find(const ObjectId& id) const {
+    auto found = std::ranges::find_if(objects, [&](const SeenObject& object) { return object.id == id; });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+double LinkFlow(const SeenFactory& factory, Link link) {
+    double flow = 0;
+    for (const auto& object : factory.objects)
+        if (object.link == link) flow += object.flow;
+    return flow;
+}
+
+double ChainFlows::Income() const {
+    return std::min({conveyors, loaders, trucks});
+}
+
+ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned) {
+    int conveyorsBought = 0;
+    double loaderLoad = 0;  // the most a loader brings at once, which is what a truck leaves with
+    for (const auto& [id, object] : owned) {
+        if (object.level <= 0) continue;
+        if (std::holds_alternative<ConveyorId>(id)) ++conveyorsBought;
+        if (const auto* loader = std::get_if<LoaderId>(&id))
+            loaderLoad =
+                std::max(loaderLoad, balances.GetLoaderBalance(location, *loader).GetCapacity(object.level).ToDouble());
+    }
+    ChainFlows chain;
+    for (const auto& [id, object] : owned) {
+        if (object.level <= 0) continue;
+        const int level = object.level;
+        double flow = 0;
+        if (const auto* conveyor = std::get_if<ConveyorId>(&id)) {
+            const auto& balance = balances.GetConveyorBalance(location, *conveyor);
+            flow = balance.GetItemPrice(level).ToDouble() /
+                   (balance.GetProductCreationSpeed(level) + ConveyorHandoffSeconds);
+            chain.conveyors += object.manager ? flow : flow * HandShare;
+        } else if (const auto* loader = std::get_if<LoaderId>(&id)) {
+            const auto& balance = balances.GetLoaderBalance(location, *loader);
+            const double round = LoaderTripSeconds +
+                                 balance.GetResourcesCollectSpeed(level) * std::max(1, conveyorsBought) +
+                                 balances.GetTruckBalance(location, TruckId::Truck1).baseLoadingSpeed;
+            flow = balance.GetCapacity(level).ToDouble() / round;
+            chain.loaders += object.manager ? flow : flow * HandShare;
+        } else if (const auto* truck = std::get_if<TruckId>(&id)) {
+            // A managed truck leaves soon after a load, so it carries at most what one loader brings.
+            const auto& balance = balances.GetTruckBalance(location, *truck);
+            const double load = std::min(balance.GetCapacity(level).ToDouble(), loaderLoad);
+            flow = load / (TruckTripSeconds + balance.GetLoadSpeed(level));
+            chain.trucks += object.manager ? flow : flow * HandShare;
+        } else {
+            continue;
+        }
+        chain.objects[id] = object.manager ? flow : flow * HandShare;
+    }
+    return chain;
+}
+
+Intent Decide(const SeenFactory& factory) {
+    if (factory.nextLocationPrice && factory.dollars >= *factory.nextLocationPrice + factory.nextLocationStart)
+        return {Intent::Kind::MoveOn, RoomId::None, *factory.nextLocationPrice, "the next location is paid"};
+
+    // A manager first: an object that works by itself frees the hands.
+    const SeenObject* manager = nullptr;
+    for (const auto& object : factory.objects) {
+        if (object.link == Link::Rooms || object.level == 0 || object.hasManager) continue;
+        if (!manager || object.managerPrice < manager->managerPrice) manager = &object;
+    }
+    if (manager && manager->managerPrice <= factory.dollars)
+        return {Intent::Kind::Hire, manager->id, manager->managerPrice, "a manager"};
+
+    // The step that adds most to the chain's income for its price: one that relieves the slowest link.
+    // A step it can pay now is taken when it is worth at least a third of the best one it would save for.
+    const SeenObject* best = nullptr;
+    double bestWorth = 0;
+    const SeenObject* affordable = nullptr;
+    double affordableWorth = 0;
+    for (const auto& object : factory.objects) {
+        if (object.link == Link::Rooms || !CanStep(object)) continue;
+        const double worth = Worth(object, object.incomeAfter - factory.income);
+        if (worth <= 0) continue;
+        if (!best || worth > bestWorth) {
+            best = &object;
+            bestWorth = worth;
+        }
+        if (object.price <= factory.dollars && object.energy <= factory.freeEnergy &&
+            (!affordable || worth > affordableWorth)) {
+            affordable = &object;
+            affordableWorth = worth;
+        }
+    }
+    if (affordable && affordableWorth * 3 >= bestWorth) {
+        best = affordable;
+        bestWorth = affordableWorth;
+    }
+    // When no single step does (two links equally slow), the slowest link that can still grow.
+    std::vector<Link> links{Link::Conveyors, Link::Loaders, Link::Trucks};
+    std::ranges::sort(links, [&](Link a, Link b) { return LinkFlow(factory, a) < LinkFlow(factory, b); });
+    for (Link link : links) {
+        if (best) break;
+        for (const auto& object : factory.objects) {
+            if (object.link != link || !CanStep(object)) continue;
+            const double worth = Worth(object, object.nextFlow - object.flow);
+            if (!best || worth > bestWorth) {
+                best = &object;
+                bestWorth = worth;
+            }
+        }
+    }
+
+    // Marketing multiplies all the income: worth its price when it adds more a dollar than the best step.
+    if (const auto* marketing = factory.Find(RoomId::Marketing); marketing && CanStep(*marketing)) {
+        const double gain = factory.income * (marketing->nextFlow - marketing->flow);
+        if (!best || Worth(*marketing, gain) > bestWorth * (marketing->price <= factory.dollars ? 1 : 3))
+            best = marketing;
+    }
+    // With the chain at the top, the power room is all that is left to raise.
+    if (const auto* power = factory.Find(RoomId::PowerRoom); !best && power && CanStep(*power)) best = power;
+    if (!best) return {Intent::Kind::Wait, RoomId::None, 0, "nothing left to buy here"};
+
+    std::string reason =
+        best->id == ObjectId(RoomId::Marketing) ? "marketing" : std::string("slowest link: ") + ToString(links.front());
+    if (best->energy > factory.freeEnergy) {
+        const auto* power = factory.Find(RoomId::PowerRoom);
+        if (power && CanStep(*power)) {
+            best = power;
+            reason = "energy for " + reason;
+        }
+    }
+    const auto kind = best->price <= factory.dollars ? Intent::Kind::Buy : Intent::Kind::Wait;
+    return {kind, best->id, best->price, reason};
+}
