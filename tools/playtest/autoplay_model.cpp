@@ -108,12 +108,10 @@ void EconomyModel::AddExperience(std::int64_t experience) {
     }
 }
 
-ChainFlows EconomyModel::Chain(std::optional<ObjectId> stepped) const {
+ChainFlows EconomyModel::Chain(const std::vector<ObjectId>& stepped) const {
     OwnedObjects owned;
-    for (const auto& [id, object] : _objects.at(_location)) {
-        owned[id] = object;
-        if (stepped && *stepped == id) ++owned[id].level;
-    }
+    for (const auto& [id, object] : _objects.at(_location)) owned[id] = object;
+    for (const auto& id : stepped) ++owned[id].level;
     return EstimateChain(_balances, _location, owned);
 }
 
@@ -139,7 +137,7 @@ SeenObject EconomyModel::SeeObject(const ObjectId& id, const Owned& owned, const
         seen.flow = MarketingMultiplier();
         seen.nextFlow = 1 + _balances.GetMarketingIncomeBonus(_location, owned.level + 1).ToDouble() / 100;
     } else if (seen.link != Link::Rooms) {
-        const auto after = Chain(id);
+        const auto after = Chain({id});
         seen.flow = chain.objects.contains(id) ? chain.objects.at(id) : 0;
         seen.nextFlow = after.objects.at(id);
         seen.incomeAfter = after.Income();
@@ -154,6 +152,7 @@ SeenFactory EconomyModel::See() const {
     seen.freeEnergy = _availableEnergy - _usedEnergy;
     const auto chain = Chain();
     seen.income = chain.Income();
+    seen.incomeWith = [this](const std::vector<ObjectId>& stepped) { return Chain(stepped).Income(); };
     seen.location = _location;
     if (_offered) {
         for (const auto& row : _balances.PriceForLevel)
@@ -234,16 +233,31 @@ void EconomyModel::Apply(const Intent& intent) {
             std::int64_t experience = 0;
             if (owned.level == 1) experience += _balances.GetPurchaseExperience(_location, intent.id);
             if (after != before && owned.level > 1) experience += _balances.GetExperienceForMilestone(_location, after);
-            // The gold bar follows the dearest next price of the location.
-            for (const auto& [id, other] : objects) {
-                if (other.level < MaxLevel && (other.unlocked || other.level > 0))
-                    _highestPrice =
-                        std::max(_highestPrice, Step(_balances, _location, id, other.level).price.ToDouble());
-            }
+            RaiseGoldBarPrice();
             AddExperience(experience);
             return;
         }
         case Intent::Kind::Wait: return;
+    }
+}
+
+void EconomyModel::RaiseGoldBarPrice() {
+    // As the game reckons it: in each group, the next prices of the objects up to the first one not bought,
+    // whose purchase price counts, and the managers not hired yet.
+    const auto& objects = _objects.at(_location);
+    std::optional<Link> stopped;
+    for (const auto& [id, owned] : objects) {
+        const Link link = LinkOf(id);
+        if (stopped == link) continue;
+        const double next = Step(_balances, _location, id, owned.level).price.ToDouble();
+        if (owned.level < 1) {
+            _highestPrice = std::max(_highestPrice, next);
+            stopped = link;
+            continue;
+        }
+        if (owned.level >= MaxLevel) continue;
+        _highestPrice = std::max(_highestPrice, next);
+        if (!owned.manager) _highestPrice = std::max(_highestPrice, ManagerPrice(_balances, _location, id));
     }
 }
 

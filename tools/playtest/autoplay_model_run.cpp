@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "autoplay.h"
 #include "autoplay_model.h"
@@ -11,6 +12,9 @@ namespace {
 // How often the player looks at the factory, and how many taps it makes at one look.
 constexpr double LookSeconds = 1;
 constexpr int TapsPerLook = 5;
+
+// Moments at which the model reports what an ad and an absence are worth.
+constexpr double ReportHours[] = {0.05, 0.1, 0.2, 0.5, 1, 1.5, 2, 3, 4, 5, 6, 8, 10, 12, 15, 18};
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string text;
@@ -31,13 +35,7 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
     while (model.Played() < seconds && !model.AllAtTop()) {
         for (int tap = 0; tap < TapsPerLook; ++tap) {
             const Intent intent = Decide(model.See());
-            if (intent.kind == Intent::Kind::Wait) {
-                if (std::getenv("AP_DEBUG") && static_cast<long>(model.Played()) % 600 == 0)
-                    std::printf("   waiting for %s %.4g (%s), have %.4g, income %.4g\n",
-                                std::string(ToString(intent.id)).c_str(), intent.price, intent.reason.c_str(),
-                                model.Dollars(), model.Income());
-                break;
-            }
+            if (intent.kind == Intent::Kind::Wait) break;
             // The second opening tutorial ends with the first conveyor's first upgrade.
             if (intent.kind == Intent::Kind::Buy && intent.id == ObjectId(ConveyorId::Conveyor1) &&
                 model.See().Find(intent.id)->level == 1)
@@ -48,14 +46,16 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
         model.Advance(LookSeconds);
         if (model.Income() > 0) pacing.FirstDelivery(model.Played());
         pacing.Income(model.Played(), model.Income());
+        for (double hours : ReportHours) {
+            if (model.Played() != std::round(hours * 3600)) continue;
+            const double minute = model.Income() * 60;
+            std::printf("%9s  an ad's instant cash is worth %.1f min of income, a full absence %.1f min\n",
+                        Clock(model.Played()).c_str(), model.InstantCash() / minute, model.FullAbsence() / minute);
+        }
     }
     if (model.AllAtTop()) pacing.AllAtTop(model.Played());
     pacing.PrintTable(model.Played());
-    std::printf(
-        "player level %d, %.4g dollars, %.0f gold; an ad's instant cash %.1f min of income, a full absence "
-        "%.1f min\n",
-        model.PlayerLevel(), model.Dollars(), model.Gold(), model.InstantCash() / model.Income() / 60,
-        model.FullAbsence() / model.Income() / 60);
+    std::printf("player level %d, %.4g dollars, %.0f gold\n", model.PlayerLevel(), model.Dollars(), model.Gold());
     std::string levels;
     for (const auto& object : model.See().objects)
         levels += fmt::format(" {} {}{}", object.id, object.level, object.hasManager ? "" : " (by hand)");

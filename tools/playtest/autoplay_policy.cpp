@@ -112,15 +112,21 @@ Intent Decide(const SeenFactory& factory) {
     if (manager && manager->managerPrice <= factory.dollars)
         return {Intent::Kind::Hire, manager->id, manager->managerPrice, "a manager"};
 
-    // The step that adds most to the chain's income for its price: one that relieves the slowest link.
-    // A step it can pay now is taken when it is worth at least a third of the best one it would save for.
+    // The step that adds most to the chain's income for its price: one that relieves the slowest link. When
+    // two links are about as slow, no single step lifts the chain, so a step of either counts what it adds to
+    // its own link. A step it can pay now is taken when it is worth a third of the best one to save for.
+    const auto [slowestFlow, fastestFlow] = std::minmax(
+        {LinkFlow(factory, Link::Conveyors), LinkFlow(factory, Link::Loaders), LinkFlow(factory, Link::Trucks)});
     const SeenObject* best = nullptr;
     double bestWorth = 0;
     const SeenObject* affordable = nullptr;
     double affordableWorth = 0;
     for (const auto& object : factory.objects) {
         if (object.link == Link::Rooms || !CanStep(object)) continue;
-        const double worth = Worth(object, object.incomeAfter - factory.income);
+        double gain = object.incomeAfter - factory.income;
+        if (LinkFlow(factory, object.link) <= slowestFlow * 1.05)
+            gain = std::max(gain, std::min(object.nextFlow - object.flow, fastestFlow - slowestFlow));
+        const double worth = Worth(object, gain);
         if (worth <= 0) continue;
         if (!best || worth > bestWorth) {
             best = &object;
@@ -130,6 +136,30 @@ Intent Decide(const SeenFactory& factory) {
             (!affordable || worth > affordableWorth)) {
             affordable = &object;
             affordableWorth = worth;
+        }
+    }
+    // Two links can hold each other back (a truck leaves with what one loader brings), so the cheapest steps
+    // of two links together may lift the chain where neither does alone: then the cheaper goes first.
+    if (factory.incomeWith) {
+        std::vector<const SeenObject*> cheapest;
+        for (Link link : {Link::Conveyors, Link::Loaders, Link::Trucks}) {
+            const SeenObject* step = nullptr;
+            for (const auto& object : factory.objects)
+                if (object.link == link && CanStep(object) && (!step || object.price < step->price)) step = &object;
+            if (step) cheapest.push_back(step);
+        }
+        for (std::size_t a = 0; a < cheapest.size(); ++a) {
+            for (std::size_t b = a + 1; b < cheapest.size(); ++b) {
+                const double gain = factory.incomeWith({cheapest[a]->id, cheapest[b]->id}) - factory.income;
+                const double worth = gain / (cheapest[a]->price + cheapest[b]->price);
+                if (worth <= bestWorth) continue;
+                best = cheapest[a]->price <= cheapest[b]->price ? cheapest[a] : cheapest[b];
+                bestWorth = worth;
+                if (best->price <= factory.dollars && best->energy <= factory.freeEnergy) {
+                    affordable = best;
+                    affordableWorth = worth;
+                }
+            }
         }
     }
     if (affordable && affordableWorth * 3 >= bestWorth) {

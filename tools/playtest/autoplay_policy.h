@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ struct SeenFactory {
     std::optional<double> nextLocationPrice;  // the next location's dollar price, once the player level opens it
     double nextLocationStart = 0;             // dollars of the next location's first conveyor, loader and truck
     std::vector<SeenObject> objects;
+    /// The chain's dollars a second after one more level of each of these, as the player reckons it.
+    std::function<double(const std::vector<ObjectId>&)> incomeWith;
 
     const SeenObject* Find(const ObjectId& id) const;
 };
