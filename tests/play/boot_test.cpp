@@ -20,8 +20,8 @@ using Screens = std::vector<ScreenName>;
 TEST(Boot, RunsInOrderAndLoadsTheSavedLocationBehindTheLoadingScreen) {
     Game game;
     // The boot runs within the start, up to the level load's first half second.
-    EXPECT_TRUE(
-        game.LoggedInOrder({"Loaded BootScene", "Notifications on channel tallow_1", "Screen LoadingScreen shown"}));
+    EXPECT_TRUE(game.LoggedInOrder(
+        {"Loaded BootScene", "Notifications on channel tallow_1", "Screen ADDED to stack LoadingScreen"}));
     EXPECT_EQ(game.Screens(), Screens{ScreenName::LoadingScreen});
     EXPECT_TRUE(game.Project().Data().IsLoaded());
 
@@ -34,7 +34,8 @@ TEST(Boot, RunsInOrderAndLoadsTheSavedLocationBehindTheLoadingScreen) {
     game.Wait(0.45);
     EXPECT_FALSE(game.Logged("Loaded Level1Scene"));
     game.Wait(0.1);
-    EXPECT_TRUE(game.LoggedInOrder({"Screen LoadingScreen shown", "Screen MainScreen shown", "Loaded Level1Scene"}));
+    EXPECT_TRUE(game.LoggedInOrder(
+        {"Screen ADDED to stack LoadingScreen", "Screen ADDED to stack MainScreen", "Loaded Level1Scene"}));
     EXPECT_EQ(game.Screens(), Screens{ScreenName::MainScreen});
     EXPECT_TRUE(game.Project().StateMachine().IsIn<GameLoopState>());
     EXPECT_EQ(game.Project().Scenes().ActiveScene(), SceneNames::Level1Scene);
@@ -63,7 +64,7 @@ TEST(Levels, AnotherLocationLoadsOnceAndTheCurrentOneNotAgain) {
     EXPECT_EQ(game.Screens(), Screens{ScreenName::MainScreen});
 
     levels.ChangedLevel(GameLevelId::Level2);
-    EXPECT_EQ(game.Screens(), Screens{ScreenName::LoadingScreen});
+    EXPECT_EQ(game.Screens().back(), ScreenName::LoadingScreen);
     game.Wait(1);
     EXPECT_EQ(game.Project().Scenes().ActiveScene(), SceneNames::Level2Scene);
     EXPECT_EQ(levels.CurrentGameLevel(), GameLevelId::Level2);

@@ -11,6 +11,7 @@ namespace {
 struct DriverTest : testing::Test {
     DriverTest() {
         auto& canvas = game.GetEngine().Root().AddChild("SampleScreen").Add<Canvas>();
+        canvas.sortOrder = 1000;  // above the game's own screens
         canvas.Fill();
         ok = &canvas.GetNode().AddChild("okButton").Add<Button>();
         ok->size = {400, 200};
@@ -20,7 +21,7 @@ struct DriverTest : testing::Test {
         far->size = {200, 200};
         far->position = {5000, 0};  // off screen
         clicks = ok->Clicked.Subscribe([this] { ++okClicks; });
-        game.Wait(0.1);
+        game.Wait(1);  // past the loading screen
     }
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
@@ -36,7 +37,8 @@ struct DriverTest : testing::Test {
 };
 
 TEST_F(DriverTest, TapsWhatIsOnScreenByItsPathThroughHitTesting) {
-    EXPECT_EQ(Paths(), std::vector<std::string>{"Root/SampleScreen/okButton"});
+    ASSERT_FALSE(Paths().empty());
+    EXPECT_EQ(Paths().front(), "Root/SampleScreen/okButton") << "topmost first";
     EXPECT_EQ(game.Targets().front().text, "OK");
     game.Tap("SampleScreen/okButton");
     game.Tap("okButton");
@@ -52,7 +54,7 @@ TEST_F(DriverTest, TapsWhatIsOnScreenByItsPathThroughHitTesting) {
 
 TEST_F(DriverTest, WhatIsCoveredCannotBeTouched) {
     auto& popup = game.GetEngine().Root().AddChild("Popup").Add<Canvas>();
-    popup.sortOrder = 100;
+    popup.sortOrder = 2000;
     popup.Fill();
     auto& backdrop = popup.GetNode().AddChild("backdrop").Add<Widget>();
     backdrop.Fill();

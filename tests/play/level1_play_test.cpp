@@ -50,6 +50,7 @@ TEST_F(Level1Play, ATappedProductIsCarriedToTheTruckAndSoldWhenTheTruckLeaves) {
     const BigAmount before = Dollars();
     TouchAt("Truck1/Vehicle/Milestone0");
     game.WaitUntil([&] { return Dollars() > before; });
+    game.Wait(2);  // the coins fly to the counter, each crediting its share as it lands
     EXPECT_EQ(Dollars() - before, price);
 }
 

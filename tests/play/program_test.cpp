@@ -78,6 +78,7 @@ TEST(GameDriver, RawInputReachesTheEnginesFingers) {
         ++taps;
         EXPECT_EQ(at, glm::vec2(100, 1170 - 300)) << "from the picture's top left to the game's bottom left";
     });
+    game.Wait(1);  // past the loading screen, which takes every touch
     game.Touch({100, 300});
     game.Pinch(2);
     EXPECT_EQ(taps, 1);

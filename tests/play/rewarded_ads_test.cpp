@@ -6,6 +6,10 @@
 
 namespace {
 
+bool ShowsTheAd(Game& game) {
+    return std::ranges::any_of(game.Targets(), [](const auto& target) { return target.path.starts_with("HouseAd"); });
+}
+
 TEST(RewardedAds, TheHouseAdCoversTheGameAndRewardsOnlyWhenWatchedToTheEnd) {
     Game game;
     game.Wait(1);
@@ -26,7 +30,7 @@ TEST(RewardedAds, TheHouseAdCoversTheGameAndRewardsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(gameTaps, 0) << "nothing under the ad takes touches";
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(watched(), BigAmount(0)) << "neither the click nor the early close is a watched ad";
-    EXPECT_TRUE(game.Targets().empty());
+    EXPECT_FALSE(ShowsTheAd(game));
 
     game.WaitUntil([&] { return ads.IsRewardedAdReady(); }, 1);
     ads.ShowRewardedAds([&] { ++rewards; }, AdsPlacement::upgrade);
@@ -35,8 +39,8 @@ TEST(RewardedAds, TheHouseAdCoversTheGameAndRewardsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(watched(), BigAmount(1));
     game.Tap("HouseAd/closeButton");
     game.Wait(0.1);
-    EXPECT_TRUE(game.Targets().empty());
-    game.Touch({100, 100});
+    EXPECT_FALSE(ShowsTheAd(game));
+    game.Touch({270, 600});  // the factory, clear of the heads-up display
     EXPECT_EQ(gameTaps, 1) << "the game takes touches again";
 }
 

@@ -9,6 +9,13 @@ SceneLoader::~SceneLoader() {
     _context.reset();
 }
 
+void SceneLoader::Close() {
+    _loads.Clear();
+    _context.reset();
+    if (_root) _root->Destroy();
+    _root = nullptr;
+}
+
 void SceneLoader::Load(SceneNames name, std::function<void()> onLoaded) {
     if (name == _activeScene) {
         if (onLoaded) onLoaded();

@@ -29,6 +29,8 @@ public:
     /// Loading the open scene calls `onLoaded` at once and loads nothing. `onLoaded` may be empty.
     void Load(SceneNames name, std::function<void()> onLoaded);
 
+    /// Ends the open location scene at once, its services before its nodes, as the run ends.
+    void Close();
     SceneNames ActiveScene() const { return _activeScene; }
     /// The open location scene's root, if any.
     Node* SceneRoot() const { return _root; }

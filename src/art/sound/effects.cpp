@@ -9,8 +9,8 @@
 namespace {
 
 // Notes of the scale by name, as MIDI numbers.
-constexpr int G3 = 55, C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81,
-              C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, C7 = 96;
+constexpr int C3 = 48, G3 = 55, C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79,
+              A5 = 81, C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, C7 = 96;
 
 struct NoteAt {
     Instrument instrument;
@@ -140,9 +140,10 @@ Wave MakeJetSound() {
     Envelope faint{.attack = 1.0, .decay = 0.8, .sustain = 0.1, .release = 0.2};
     Wave whine = Glide(G6 - 0.5, G6 + 0.5, Length, faint, [](double x) { return x * x; });
     Wave jet = Layer({{rush, 0}, {Scaled(rumble, 1.6f), 0}, {Scaled(whine, 0.03f), 0}});
-    // Heard from the ground: the air takes the hiss off the top.
-    LowPass distance(4500);
-    for (float& sample : jet) sample = distance.Process(sample);
+    // Heard from the ground: the air takes the hiss off the top, more steeply than one pole would.
+    LowPass distance(4000);
+    LowPass air(4000);
+    for (float& sample : jet) sample = air.Process(distance.Process(sample));
     return Finish(std::move(jet), RewardPeak * 0.8f);
 }
 
@@ -163,10 +164,12 @@ Wave MakeMilestone() {
 }
 
 Wave MakeNewTasks() {
-    return Finish(Notes({{Instrument::Marimba, G5, 0.00, 0.06, 0.8f},
-                         {Instrument::Marimba, A5, 0.08, 0.06, 0.8f},
-                         {Instrument::Marimba, C6, 0.16, 0.1, 0.9f},
-                         {Instrument::Bell, C6, 0.16, 0.2, 0.35f}}),
+    // A fresh page of work: three woody steps up, an octave under the gold and the rewards, with a soft chord.
+    return Finish(Notes({{Instrument::Marimba, G4, 0.00, 0.06, 0.8f},
+                         {Instrument::Marimba, C5, 0.09, 0.06, 0.85f},
+                         {Instrument::Marimba, E5, 0.18, 0.12, 0.9f},
+                         {Instrument::Keys, C4, 0.18, 0.3, 0.45f},
+                         {Instrument::Keys, G4, 0.18, 0.3, 0.45f}}),
                   InterfacePeak);
 }
 
@@ -179,17 +182,13 @@ Wave MakePopup() {
 }
 
 Wave MakeShopOpen() {
-    // A run up the pentatonic scale on bells over a soft chord.
-    Wave wave;
-    const int run[] = {C5, D5, E5, G5, A5, C6, D6, E6};
-    for (int i = 0; i < 8; ++i)
-        MixInto(wave, PlayNote(Instrument::Bell, run[i], 0.06, 0.5f + 0.05f * i), SamplesIn(0.045 * i));
-    MixInto(wave,
-            Scaled(Notes({{Instrument::Keys, C4, 0, 0.5, 0.6f},
-                          {Instrument::Keys, E4, 0, 0.5, 0.6f},
-                          {Instrument::Keys, G4, 0, 0.5, 0.6f}}),
-                   0.35f),
-            0);
+    // A shop's door bell, "ding-dong", then a quick woody run up the pentatonic scale into the shelves.
+    Wave wave = Notes({{Instrument::Bell, E5, 0, 0.15, 0.8f}, {Instrument::Bell, C5, 0.2, 0.3, 0.75f}});
+    const int run[] = {C5, D5, E5, G5, A5, C6};
+    for (int i = 0; i < 6; ++i)
+        MixInto(wave, PlayNote(Instrument::Marimba, run[i], 0.04, 0.45f + 0.06f * i), SamplesIn(0.45 + 0.05 * i));
+    MixInto(wave, Scaled(Notes({{Instrument::Bass, C3, 0, 0.25, 0.8f}, {Instrument::Bass, G3, 0.25, 0.3, 0.7f}}), 0.5f),
+            SamplesIn(0.45));
     return Finish(std::move(wave), InterfacePeak);
 }
 
@@ -198,21 +197,26 @@ Wave MakeSignContract() {
     Envelope stroke{.attack = 0.02, .decay = 0.1, .sustain = 0.6, .release = 0.03};
     auto scratch = [](double t) { return 2800 + 900 * Sine(9 * t); };
     Wave pen = Layer({{Breath(0.14, stroke, scratch, 3, 21), 0}, {Breath(0.1, stroke, scratch, 3, 22), 0.2}});
-    Wave chord = Notes({{Instrument::Keys, C5, 0, 0.4, 0.8f},
-                        {Instrument::Keys, E5, 0, 0.4, 0.8f},
-                        {Instrument::Keys, G5, 0, 0.4, 0.8f},
-                        {Instrument::Bell, C6, 0.05, 0.2, 0.4f}});
-    return Finish(Layer({{Scaled(pen, 0.5f), 0}, {chord, 0.38}}), RewardPeak * 0.9f);
+    // A stamp's knock seals the deal under the chord.
+    Envelope knock{.attack = 0.002, .decay = 0.07, .sustain = 0, .release = 0.03};
+    Wave stamp = Glide(G3 + 2, G3, 0.06, knock);
+    Wave chord = Notes({{Instrument::Keys, A4, 0, 0.45, 0.7f},
+                        {Instrument::Keys, C5, 0, 0.45, 0.7f},
+                        {Instrument::Keys, E5, 0, 0.45, 0.7f}});
+    return Finish(Layer({{pen, 0}, {stamp, 0.36}, {Scaled(chord, 0.8f), 0.4}}), RewardPeak * 0.9f);
 }
 
 Wave MakeStarFly() {
-    // A shimmer that rises with the star, sparkling on the way.
-    Envelope rise{.attack = 0.08, .decay = 0.3, .sustain = 0.5, .release = 0.12};
-    Wave shimmer = Glide(E5, E6, 0.4, rise, [](double x) { return x * x * (3 - 2 * x); });
-    Wave sparkles = Notes({{Instrument::Bell, G6, 0.1, 0.04, 0.5f},
-                           {Instrument::Bell, A6, 0.2, 0.04, 0.5f},
-                           {Instrument::Bell, C7, 0.3, 0.06, 0.5f}});
-    return Finish(Layer({{Scaled(shimmer, 0.4f), 0}, {sparkles, 0}}), InterfacePeak);
+    // A star flying up to the counter: the rush of its flight rising with it, a shimmer under it, and a
+    // sparkle as it arrives.
+    Envelope rise{.attack = 0.15, .decay = 0.3, .sustain = 0.4, .release = 0.08};
+    Wave rush = Breath(
+        0.45, rise, [](double t) { return 900 + 5000 * t; }, 4, 71);
+    LowPass soft(3500);  // a rush, not a hiss
+    for (float& sample : rush) sample = soft.Process(sample);
+    Wave shimmer = Glide(C5, C6, 0.4, rise, [](double x) { return x * x * (3 - 2 * x); });
+    Wave sparkle = Notes({{Instrument::Bell, E6, 0.45, 0.05, 0.5f}});
+    return Finish(Layer({{rush, 0}, {Scaled(shimmer, 0.12f), 0}, {Scaled(sparkle, 0.4f), 0}}), InterfacePeak);
 }
 
 Wave MakeTaskCompletedClaimReward() {

@@ -74,8 +74,9 @@ struct Envelope {
     double sustain = 0;
     double release = 0.05;
 
-    /// How long the note sounds in all, release included.
-    double Length(double held) const { return held + release * 5; }
+    /// How long the note sounds in all, release included: seven times the release brings it to -60 dB, where
+    /// the last short fade is not heard as a tick.
+    double Length(double held) const { return held + release * 7; }
 };
 
 /// An exponential fall from 1, stepped once a sample: far cheaper than an `exp` for every sample.

@@ -171,6 +171,8 @@ void SoundsManager::PlaySound(AudioKey audioKey, float volume, bool loop) {
     auto* manager = Running();
     if (!manager) return;
     auto clip = manager->Finish(audioKey);
+    int& sounding = manager->_sounding[audioKey];
+    if (!loop && sounding >= MaxVoicesPerKey) return;
     std::size_t index = manager->TakeVoice();
     Voice& voice = manager->_voices[index];
     AudioSource& source = *voice.source;
@@ -180,7 +182,11 @@ void SoundsManager::PlaySound(AudioKey audioKey, float volume, bool loop) {
     source.SetClip(clip);
     source.Play();
     if (loop) return;
-    voice.returning = Time::After(clip ? clip->Seconds() : 0, [manager, index] { manager->_spare.push_back(index); });
+    ++sounding;
+    voice.returning = Time::After(clip ? clip->Seconds() : 0, [manager, index, audioKey] {
+        manager->_spare.push_back(index);
+        --manager->_sounding[audioKey];
+    });
 }
 
 void SoundsManager::PlaySound(AudioKey audioKey, AudioSource& audioSource) {

@@ -29,6 +29,8 @@ public:
     static constexpr float MaxDB = 0;
     static constexpr float FactMinDB = -40;
     static constexpr float MinDB = -80;
+    /// The most plays of one key that sound at once.
+    static constexpr int MaxVoicesPerKey = 3;
 
     /// Takes the catalogue, a later entry for a key replacing an earlier one, and the store of the volumes.
     void Construct(const AudioAssets& audioAssets, KeyValueStore& preferences);
@@ -50,7 +52,9 @@ public:
 
     /// Plays the key's clip on a pooled source of the sounds group at `volume` (linear, 1 is full). The source
     /// goes back to the pool once the clip has played through in game time; a looping sound keeps its source.
-    /// A key with no clip in the catalogue is a mistake in the catalogue and throws std::out_of_range.
+    /// While `MaxVoicesPerKey` plays of the key still sound, another is left out: a busy factory then grows
+    /// denser, not louder. A key with no clip in the catalogue is a mistake in the catalogue and throws
+    /// std::out_of_range.
     static void PlaySound(AudioKey audioKey, float volume, bool loop = false);
     /// Plays the key's clip on the given source, with that source's own group, volume and looping.
     static void PlaySound(AudioKey audioKey, AudioSource& audioSource);
@@ -101,7 +105,8 @@ private:
     Volume _soundsVolume{Sounds, AudioGroup::Sounds, std::nullopt};
     std::optional<bool> _isVibrationsOn;
     std::vector<Voice> _voices;
-    std::vector<std::size_t> _spare;  // indices into _voices
+    std::vector<std::size_t> _spare;    // indices into _voices
+    std::map<AudioKey, int> _sounding;  // plays of each key that have not yet played through
     AudioSource* _musicSource = nullptr;
     std::optional<AudioKey> _pendingMusic;
     bool _registered = false;

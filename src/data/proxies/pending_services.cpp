@@ -1,7 +1,7 @@
 #include "data/proxies/pending_services.h"
 
-#include "engine/log/log.h"
+#include "core/sound/sounds_manager.h"
 
 void PlayGameSound(AudioKey key, float volume) {
-    Log::Info("Sound: {} at {}", key, volume);
+    SoundsManager::PlaySound(key, volume);
 }

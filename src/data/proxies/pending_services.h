@@ -2,8 +2,8 @@
 
 #include "core/catalogues/audio_key.h"
 
-// A seam for the sounds that the data proxies play, which the core floor does not offer yet. Until
-// `SoundsManager` exists it only writes to the log; then it forwards there and the callers stay as they are.
+// The sounds that the data proxies and the factory play go through here to the sounds manager, so that their
+// callers need not know it.
 
-/// Plays a sound of the audio catalogue, once.
+/// Plays a sound of the audio catalogue, once; nothing while no sounds manager runs.
 void PlayGameSound(AudioKey key, float volume = 1);

@@ -15,6 +15,7 @@
 #include "data/proxies/truck_parkings_data_proxy.h"
 #include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
+#include "economy/ports/factory_services.h"
 #include "ui/framework/navigation/screen_navigation.h"
 
 /// What a location scene takes from the run: the designer data, the player's data and the screens. All of it
@@ -37,4 +38,6 @@ struct LocationData {
     TutorialDataProxy& tutorial;
     GameActionsListenerDataProxy& gameActions;
     IScreenNavigation& navigation;
+    IFlyingItems& flyingItems;  // the interface's flying coins
+    IToasts& toasts;            // floating texts over the world
 };

@@ -85,7 +85,7 @@ SceneLook LookOf(const LocationData& data) {
 }  // namespace
 
 Level1Location::Level1Location(LocationData& data, Node& root, glm::ivec2 picture)
-    : _data(data), _tutorial(data.tutorial), _gameActions(data.gameActions), _coins(data.wallet), _root(root) {
+    : _data(data), _tutorial(data.tutorial), _gameActions(data.gameActions), _root(root) {
     Node& scene = Dressing().Build(root, LookOf(data));
     BuildCameras(scene, picture);
     BuildCity(scene);
@@ -101,11 +101,11 @@ Level1Location::Level1Location(LocationData& data, Node& root, glm::ivec2 pictur
     _cameras = std::make_unique<CamerasController>(*_mainCamera, *_zoomedCamera, *_city, data.cameras);
     _conveyors = std::make_unique<ConveyorsController>(
         conveyors, data.conveyors, data.effects,
-        ConveyorServices{_toasts, *_products, _data.navigation, *_city, _tutorial, data.levels});
+        ConveyorServices{data.toasts, *_products, _data.navigation, *_city, _tutorial, data.levels});
     _parking = std::make_unique<FactoryParkingPresenter>(
         places, FactoryParkingPresenter::Dependencies{data.trucks, level, *_city, _tutorial, data.contracts,
-                                                      data.balances, *_economy, _coins, data.cameras, _gameActions,
-                                                      data.effects, _data.navigation});
+                                                      data.balances, *_economy, data.flyingItems, data.cameras,
+                                                      _gameActions, data.effects, _data.navigation});
     _loaders = std::make_unique<LoadersController>(
         spots, LoadersController::Dependencies{*_conveyors, *_parking, data.loaders, *_city, data.levels, _tutorial,
                                                _data.navigation, data.effects, *_boxes});

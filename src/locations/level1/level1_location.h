@@ -20,25 +20,6 @@ class ManagerView;
 class NewManagerPresenter;
 class Node;
 
-/// Coins that land in the wallet as they are earned. The flying coins of the interface take this place once
-/// they are drawn over the scene.
-class InstantCoins final : public IFlyingItems {
-public:
-    explicit InstantCoins(WalletDataProxy& wallet) : _wallet(wallet) {}
-    void AddDollars(const BigAmount& amount, EarnSource source, glm::vec2, bool) override {
-        _wallet.Add(CurrencyType::Dollars, amount, source, WalletIncomeProcessType::Instant);
-    }
-
-private:
-    WalletDataProxy& _wallet;
-};
-
-/// The factory's floating texts, which the scene does not draw yet.
-class SilentToasts final : public IToasts {
-public:
-    void Show(const std::string&, glm::vec3) override {}
-};
-
 /// The Engine Shop at work: the dressed scene of `Level1Scene` with the factory's components on its nodes,
 /// its cameras and the tap on the world, and the scene's services in the order they start. Services end
 /// before the nodes, in `Dispose` or at destruction.
@@ -69,8 +50,6 @@ private:
     LocationData& _data;
     TutorialGate _tutorial;
     DeliveryActions _gameActions;
-    InstantCoins _coins;
-    SilentToasts _toasts;
     Node& _root;
     Camera* _camera = nullptr;
     CityCoordinatorView* _city = nullptr;

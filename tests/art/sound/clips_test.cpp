@@ -9,48 +9,16 @@
 
 #include "art/sound/audio_catalogue.h"
 #include "art/sound/effects.h"
+#include "art/sound/sound_measures.h"
 
-// Checks every clip of the game as a listener would notice a fault: clipping, a click where a sound starts
-// or stops or where the music loops, or one sound far louder than the rest.
+// Checks every clip of the game as a listener would notice a fault: clipping, an offset, a click where a sound
+// starts or stops or where the music loops, two sounds that could be taken for each other, or one sound far
+// louder than the rest. `soundcheck` prints the same figures.
 //
 // With RIVETWING_SOUND_DIR set, every clip is also written there as a WAV file, to listen to or to look at
 // with `sox FILE.wav -n spectrogram -o FILE.png`.
 
 namespace {
-
-constexpr double FullScale = 32768.0;
-const double MinusOneDecibel = std::pow(10.0, -1.0 / 20);
-
-std::vector<double> Samples(const AudioClip& clip) {
-    std::vector<double> samples;
-    samples.reserve(clip.samples.size());
-    for (auto sample : clip.samples) samples.push_back(sample / FullScale);
-    return samples;
-}
-
-double Rms(const std::vector<double>& samples, std::size_t begin = 0, std::size_t end = SIZE_MAX) {
-    end = std::min(end, samples.size());
-    double sum = 0;
-    for (std::size_t i = begin; i < end; ++i) sum += samples[i] * samples[i];
-    return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0;
-}
-
-/// How loud a sound is heard: the level of its loudest tenth of a second.
-double Loudness(const std::vector<double>& samples) {
-    const std::size_t window = std::min<std::size_t>(4410, samples.size());
-    double sum = 0;
-    double loudest = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        sum += samples[i] * samples[i];
-        if (i >= window) sum -= samples[i - window] * samples[i - window];
-        if (i + 1 >= window) loudest = std::max(loudest, sum);
-    }
-    return std::sqrt(std::max(0.0, loudest) / static_cast<double>(window));
-}
-
-double Decibels(double level) {
-    return 20 * std::log10(level);
-}
 
 bool IsMusic(AudioKey key) {
     return key == AudioKey::MainMenuMusic1 || key == AudioKey::MainMenuMusic2 || key == AudioKey::GameSceneMusic;
@@ -118,30 +86,34 @@ TEST(SoundClips, MusicIsMadeInManySmallPieces) {
     }
 }
 
-TEST(SoundClips, NothingClipsAndEverySoundStartsAndEndsInSilence) {
+namespace {
+
+/// The rms of a part of a wave.
+double Rms(const Wave& wave, std::size_t begin, std::size_t end) {
+    double sum = 0;
+    for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(wave[i]) * wave[i];
+    return std::sqrt(sum / static_cast<double>(end - begin));
+}
+
+}  // namespace
+
+TEST(SoundClips, NothingClipsOrSitsOffCentreAndEverySoundStartsAndEndsInSilence) {
     for (const auto& [key, clip] : Clips()) {
         SCOPED_TRACE(fmt::format("{}", key));
         ASSERT_FALSE(clip->samples.empty());
         EXPECT_EQ(clip->sampleRate, 44100);
-        auto samples = Samples(*clip);
-        double peak = 0;
-        for (double sample : samples) peak = std::max(peak, std::fabs(sample));
-        EXPECT_LT(peak, MinusOneDecibel);
-        EXPECT_GT(peak, 0.05) << "audible";
+        ClipFigures figures = FiguresOf(WaveOf(*clip), IsMusic(key));
+        EXPECT_EQ(figures.clipped, 0);
+        EXPECT_LT(figures.truePeak, -1);
+        EXPECT_GT(figures.peak, -26) << "audible";
+        EXPECT_LT(std::fabs(figures.dc), 0.001);  // -60 dBFS
         if (IsMusic(key)) continue;
-
-        // A click is a sudden start or stop: the first half millisecond rises from nothing, and the last five
-        // have died away.
-        const std::size_t rise = 44100 / 2000;
-        const std::size_t fall = 44100 * 5 / 1000;
-        double start = 0;
-        double end = 0;
-        for (std::size_t i = 0; i < rise; ++i) start = std::max(start, std::fabs(samples[i]));
-        for (std::size_t i = samples.size() - fall; i < samples.size(); ++i) end = std::max(end, std::fabs(samples[i]));
-        EXPECT_LT(std::fabs(samples.front()), 0.002);
-        EXPECT_LT(start, 0.1 * peak);
-        EXPECT_LT(end, 0.01);
-        EXPECT_LT(clip->Seconds(), 4.5) << "a sound, not a piece";
+        // A click is a sudden step from or into silence, with a burst of high frequencies about it.
+        EXPECT_LT(figures.start.jump, 1);
+        EXPECT_LT(figures.start.highs, 4);
+        EXPECT_LT(figures.end.jump, 1);
+        EXPECT_LT(figures.end.highs, 1);
+        EXPECT_LT(figures.seconds, 4.5) << "a sound, not a piece";
     }
 }
 
@@ -150,55 +122,64 @@ TEST(SoundClips, MusicLoopsOfAtLeastFortyFiveSecondsJoinWithoutAStep) {
         if (!IsMusic(key)) continue;
         SCOPED_TRACE(fmt::format("{}", key));
         EXPECT_GE(clip->Seconds(), 45);
-        auto x = Samples(*clip);
-        const std::size_t n = x.size();
-        // Across the seam the wave must move as it moves everywhere else: compare the step and the change of
-        // slope there with their typical size through the loop.
-        double steps = 0;
-        double bends = 0;
-        for (std::size_t i = 2; i < n; ++i) {
-            steps += std::pow(x[i] - x[i - 1], 2);
-            bends += std::pow(x[i] - 2 * x[i - 1] + x[i - 2], 2);
-        }
-        double typicalStep = std::sqrt(steps / static_cast<double>(n));
-        double typicalBend = std::sqrt(bends / static_cast<double>(n));
-        double seamStep = x[0] - x[n - 1];
-        double seamBend = (x[1] - x[0]) - (x[n - 1] - x[n - 2]);
-        EXPECT_LT(std::fabs(seamStep), 2 * typicalStep);
-        EXPECT_LT(std::fabs(seamBend), 2 * typicalBend);
+        Wave wave = WaveOf(*clip);
+        // Across the seam the wave moves as it moves everywhere else.
+        EdgeStep seam = SeamStep(wave);
+        EXPECT_LT(seam.jump, 2);
+        EXPECT_LT(seam.highs, 3);
         // And the loop is not silent on either side of the seam: the join is heard, and smooth.
-        EXPECT_GT(Rms(x, 0, 4410), 0.01);
-        EXPECT_GT(Rms(x, n - 4410), 0.01);
+        EXPECT_GT(Rms(wave, 0, 4410), 0.01);
+        EXPECT_GT(Rms(wave, wave.size() - 4410, wave.size()), 0.01);
+    }
+}
+
+TEST(SoundClips, NoTwoSoundsCouldBeTakenForEachOther) {
+    struct Heard {
+        AudioKey key;
+        Spectrum spectrum;
+        std::vector<double> envelope;
+    };
+    std::vector<Heard> sounds;
+    for (const auto& [key, clip] : Clips()) {
+        if (IsMusic(key)) continue;
+        Wave wave = WaveOf(*clip);
+        sounds.push_back({key, SpectrumOf(wave), EnvelopeOf(wave)});
+    }
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        for (std::size_t j = i + 1; j < sounds.size(); ++j) {
+            SCOPED_TRACE(fmt::format("{} and {}", sounds[i].key, sounds[j].key));
+            Likeness likeness =
+                LikenessOf(sounds[i].spectrum, sounds[i].envelope, sounds[j].spectrum, sounds[j].envelope);
+            EXPECT_LT(likeness.spectrum, 0.95);
+            EXPECT_LT(likeness.Overall(), 0.8);
+        }
     }
 }
 
 TEST(SoundClips, MusicSitsUnderTheSoundsAndTheFactoryIsQuietest) {
     constexpr double MusicVolume = 0.5;  // as the background music plays
-    std::vector<double> sounds;
-    double loudestFactory = 0;
-    double quietestOther = 1;
-    double loudestMusic = 0;
+    std::vector<double> sounds;          // the loudest 400 ms of each, LUFS
+    double loudestFactory = -200;
+    double quietestOther = 0;
+    double loudestMusic = -200;
     for (const auto& [key, clip] : Clips()) {
-        auto samples = Samples(*clip);
+        Loudness loudness = LoudnessOf(WaveOf(*clip));
         if (IsMusic(key)) {
-            loudestMusic = std::max(loudestMusic, Rms(samples) * MusicVolume);
-            continue;
-        }
-        double level = Loudness(samples);
-        if (IsFactory(key)) {
-            loudestFactory = std::max(loudestFactory, level);
+            loudestMusic = std::max(loudestMusic, loudness.integrated + DecibelsOf(MusicVolume));
+        } else if (IsFactory(key)) {
+            loudestFactory = std::max(loudestFactory, loudness.loudestBlock);
         } else {
-            sounds.push_back(level);
-            quietestOther = std::min(quietestOther, level);
+            sounds.push_back(loudness.loudestBlock);
+            quietestOther = std::min(quietestOther, loudness.loudestBlock);
         }
     }
     EXPECT_LT(loudestFactory, quietestOther);
-    // Within 8 dB of one another, so that no sound startles.
+    // Within 8 LU of one another, so that no sound startles.
     auto [quietest, loudest] = std::minmax_element(sounds.begin(), sounds.end());
-    EXPECT_LT(Decibels(*loudest / *quietest), 8);
-    // The music is a bed under the sounds, but not lost beneath them.
+    EXPECT_LT(*loudest - *quietest, 8);
+    // The music is a bed 9 LU under the typical sound, give or take 3: under them, but not lost beneath them.
     std::nth_element(sounds.begin(), sounds.begin() + sounds.size() / 2, sounds.end());
-    double musicUnderSounds = Decibels(sounds[sounds.size() / 2] / loudestMusic);
+    double musicUnderSounds = sounds[sounds.size() / 2] - loudestMusic;
     EXPECT_GT(musicUnderSounds, 6);
-    EXPECT_LT(musicUnderSounds, 16);
+    EXPECT_LT(musicUnderSounds, 12);
 }

@@ -198,6 +198,19 @@ TEST_F(SoundsManagerTest, OverlappingSoundsTakeTheirOwnSourcesAndGiveThemBack) {
     EXPECT_EQ(manager.SourceCount(), 3u);
 }
 
+TEST_F(SoundsManagerTest, ABusyKeySoundsOnNoMoreVoicesThanItsShare) {
+    auto& manager = Start({.audioByKey = {Entry(AudioKey::ConveyorOut, cash), Entry(AudioKey::ButtonTap, tap)}});
+    for (int i = 0; i < SoundsManager::MaxVoicesPerKey + 3; ++i) SoundsManager::PlaySound(AudioKey::ConveyorOut, 1);
+    EXPECT_EQ(manager.SourceCount(), static_cast<std::size_t>(SoundsManager::MaxVoicesPerKey));
+    // Another key is not held back by it, and the key is free again once its plays are through.
+    SoundsManager::PlaySound(AudioKey::ButtonTap, 1);
+    EXPECT_EQ(manager.SourceCount(), SoundsManager::MaxVoicesPerKey + 1u);
+    Wait(0.4);
+    for (int i = 0; i < SoundsManager::MaxVoicesPerKey; ++i) SoundsManager::PlaySound(AudioKey::ConveyorOut, 1);
+    EXPECT_EQ(manager.SourceCount(), SoundsManager::MaxVoicesPerKey + 1u);
+    SoundsManager::PlaySound(AudioKey::ConveyorOut, 1);
+    EXPECT_EQ(manager.SourceCount(), SoundsManager::MaxVoicesPerKey + 1u);
+}
 TEST_F(SoundsManagerTest, AKeyWithoutAClipIsAMistakeInTheCatalogue) {
     auto& manager = Start({.audioByKey = {Entry(AudioKey::ButtonTap, tap)}});
     EXPECT_THROW(SoundsManager::PlaySound(AudioKey::Cash, 1, false), std::out_of_range);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/catalogues/sprites_assets.h"
+#include "engine/render/image.h"
+#include "engine/ui/sprite.h"
+#include "ui/framework/theme/theme.h"
+
+/// The interface's pictures, drawn once from the SVGs of `assets/sprites` at the picture's scale, so that
+/// they are crisp on this screen; it owns every image for the whole run. Throws `AssetError` when one is
+/// missing or malformed.
+class InterfaceArt {
+public:
+    InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 picture);
+    InterfaceArt(const InterfaceArt&) = delete;
+    InterfaceArt& operator=(const InterfaceArt&) = delete;
+
+    const ThemeIcons& Icons() const { return *_icons; }
+    const Sprite& LoadingBackground() const { return _loadingBackground; }
+    /// The tutorial's hand, up then pressing, and the ring it taps.
+    const std::vector<const Sprite*>& Hands() const { return _hands; }
+    const Sprite& Ring() const { return *_ring; }
+    /// The passive pointers' arrow over the factory.
+    const Sprite& Arrow() const { return *_arrow; }
+    /// The theme's catalogue (buttons, icons) with the art's own keys added: visitors and their jobs, the
+    /// boss's faces, the event results' faces, the effects' badges and the contracts' grades. Once.
+    SpritesAssets Catalogue(const SpritesAssets& theme);
+
+private:
+    struct Picture {
+        Image image;
+        Sprite sprite;
+    };
+    /// Draws `file` (relative to the sprites' folder) at `size` in reference units.
+    const Sprite& Load(const std::string& file, glm::vec2 size);
+
+    std::filesystem::path _folder;
+    float _pixelsPerUnit;
+    std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
+    std::unique_ptr<ThemeIcons> _icons;
+    Sprite _loadingBackground;
+    std::vector<const Sprite*> _hands;
+    const Sprite* _ring = nullptr;
+    const Sprite* _arrow = nullptr;
+};

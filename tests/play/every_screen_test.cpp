@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "engine/ui/image_widget.h"
+#include "engine/ui/text_widget.h"
+#include "support/game.h"
+
+namespace {
+
+/// What is wrong with the shown part of a screen: texts whose key is missing or that overflow their box, and
+/// pictures whose sprite has nothing to draw. (An image without a sprite is a flat colour, as a backdrop.)
+std::vector<std::string> Problems(Node& screen) {
+    std::vector<std::string> problems;
+    std::vector<TextWidget*> texts;
+    screen.GetAllInChildren(texts);
+    for (const TextWidget* text : texts) {
+        if (!text->GetNode().IsActive() || text->Text().empty()) continue;
+        if (text->Text().find("Not found key") != std::string::npos)
+            problems.push_back(fmt::format("{}: {}", text->GetNode().Path(), text->Text()));
+        if (!text->GetLayout().fits)
+            problems.push_back(fmt::format("{}: \"{}\" does not fit", text->GetNode().Path(), text->Text()));
+    }
+    std::vector<ImageWidget*> images;
+    screen.GetAllInChildren(images);
+    for (const ImageWidget* image : images) {
+        const Sprite* sprite = image->sprite;
+        if (image->GetNode().IsActive() && sprite && (!sprite->image || sprite->image->width == 0))
+            problems.push_back(fmt::format("{}: its sprite has no picture", image->GetNode().Path()));
+    }
+    return problems;
+}
+
+/// What the game hands a screen that is about one thing, as the object the player tapped or a running
+/// event's record.
+std::any ExtraDataFor(ScreenName name, EventsDataProxy& events) {
+    constexpr EventId Event = EventId::Event1;
+    auto orNothing = [](const auto& info) -> std::any { return info ? std::any(*info) : std::any(); };
+    switch (name) {
+        case ScreenName::ManagerPopup: return ConveyorId::Conveyor1;
+        case ScreenName::NewContractsPopup: return TruckId::Truck1;
+        case ScreenName::NewLevelScreen: return 2;
+        case ScreenName::EventPopup: return orNothing(events.GetEventPopupViewInfo(Event));
+        case ScreenName::EventResultsPopup: return orNothing(events.GetToastInfo(Event));
+        case ScreenName::ActiveEventPopup: return orNothing(events.GetActiveEventPopupViewInfo(Event));
+        default: return {};
+    }
+}
+
+class EveryScreen : public testing::TestWithParam<glm::ivec2> {};
+
+// Opens each screen that has a template (with RIVETWING_SHOTS=folder, saving a picture of each), as a player would find
+// it in a new game, over the main screen.
+TEST_P(EveryScreen, ShowsEveryTextAndPictureInsideItsBox) {
+    const glm::ivec2 size = GetParam();
+    Game game({.width = size.x, .height = size.y, .testMode = true, .now = Game::Start});
+    game.Wait(2);
+    auto& project = game.Project();
+    auto& navigation = project.Screens();
+    const auto& names = project.RegisteredScreens();
+    auto& events = project.Events();
+    events.StartResponseEventByModel(events.TryCreateResponseEvent(project.Wallet().GoldBarPrice, EventId::Event1));
+    ASSERT_GE(names.size(), 17u);
+
+    for (ScreenName name : names) {
+        SCOPED_TRACE(ToString(name));
+        navigation.ExecuteNavigationCommand(
+            NavigationCommand().ShowNextScreen(name).WithExtraData(ExtraDataFor(name, project.Events())));
+        game.Wait(1);
+        ScreenPresenter* screen = navigation.FindScreen(name);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->GetNode().IsActive());
+        for (const auto& problem : Problems(screen->GetNode())) ADD_FAILURE() << problem;
+        if (const char* folder = std::getenv("RIVETWING_SHOTS")) {
+            const auto file = fmt::format("{}/{}_{}x{}.png", folder, ToString(name), size.x, size.y);
+            if (auto problem = game.Shot(file)) ADD_FAILURE() << *problem;
+        }
+        if (name == ScreenName::LoadingScreen) {
+            navigation.ExecuteNavigationCommand(NavigationCommand().ShowNextScreen(ScreenName::MainScreen));
+        } else if (name != ScreenName::MainScreen) {
+            navigation.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens());
+        }
+        game.Wait(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
+                         testing::Values(glm::ivec2{540, 1170}, glm::ivec2{540, 960}, glm::ivec2{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
