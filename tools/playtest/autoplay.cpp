@@ -1,32 +1,306 @@
 #include "autoplay.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
 #include "app/game_driver.h"
+#include "autoplay_pacing.h"
+#include "autoplay_policy.h"
+#include "engine/render/camera.h"
 #include "locations/common/location_data.h"
 
-std::string Autoplay(GameDriver& game, double seconds, std::FILE*) {
-    // scratch calibration: levels from the environment
-    auto& data = game.GetApp().Project().Location();
-    auto lv = [](const char* name, int fallback) {
-        const char* v = std::getenv(name);
-        return v ? std::atoi(v) : fallback;
+namespace {
+
+// How often the player looks at the factory; between looks the game runs.
+constexpr double LookSeconds = 0.5;
+// Seconds a screen takes to open or close before the player taps into it.
+constexpr double ScreenSeconds = 0.5;
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const auto& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    return text;
+}
+
+std::vector<ObjectId> ChainIds() {
+    std::vector<ObjectId> ids;
+    for (auto id : EnumValues<ConveyorId>()) ids.emplace_back(id);
+    for (auto id : EnumValues<LoaderId>()) ids.emplace_back(id);
+    for (auto id : EnumValues<TruckId>()) ids.emplace_back(id);
+    return ids;
+}
+
+/// The room whose screen lists the cards of an object's kind.
+RoomId RoomOf(const ObjectId& id) {
+    if (std::holds_alternative<ConveyorId>(id)) return RoomId::Conveyor;
+    if (std::holds_alternative<LoaderId>(id)) return RoomId::Loader;
+    if (std::holds_alternative<TruckId>(id)) return RoomId::TruckParking;
+    return std::get<RoomId>(id);
+}
+
+/// The reference player at the running game: its eyes read what the screens and the scene show, its hands
+/// touch the interface's named targets and the world where an object shows, and its mind is `Decide`.
+class RealPlayer {
+public:
+    RealPlayer(GameDriver& game, Pacing& pacing)
+        : _game(game),
+          _data(game.GetApp().Project().Location()),
+          _pacing(pacing),
+          _start(game.GetEngine().WallClock()) {}
+
+    double Played() const { return _game.GetEngine().WallClock() - _start; }
+    double Dollars() const { return _data.wallet.DollarsBalance().Value().ToDouble(); }
+
+    SeenFactory See() const;
+    /// Claims or closes what popped up: the new-level screen, the welcome back.
+    void Answer();
+    /// Taps every bought object without a manager, as a player working the line by hand.
+    void Work(const SeenFactory& seen);
+    /// Carries a decision out through touches; answers what in the interface stands in the way.
+    std::optional<std::string> Carry(const Intent& intent);
+    /// Prints what changed since the last look: objects bought, managers, stages, levels, locations.
+    void Notice();
+
+private:
+    OwnedObjects Owned() const;
+    Node* Scene() const;
+    /// Touches the picture where a node of the scene shows, a metre above its foot; answers why it cannot.
+    std::optional<std::string> TouchWorld(const std::string& path);
+    bool TapTarget(const std::string& path);
+
+    GameDriver& _game;
+    LocationData& _data;
+    Pacing& _pacing;
+    double _start;
+    OwnedObjects _seen;  // as of the last look, to tell what changed
+    int _playerLevel = 0;
+    GameLevelId _location = GameLevelId::Level1;
+};
+
+OwnedObjects RealPlayer::Owned() const {
+    const GameLevelId level = _data.levels.CurrentGameLevel();
+    OwnedObjects owned;
+    for (const auto& id : ChainIds()) {
+        std::visit(
+            [&](auto value) {
+                using Id = decltype(value);
+                const GameFlowObjectDataProxy* proxy = nullptr;
+                if constexpr (std::is_same_v<Id, ConveyorId>) proxy = &_data.conveyors.GetObjectDataProxy(level, value);
+                if constexpr (std::is_same_v<Id, LoaderId>) proxy = &_data.loaders.GetObjectDataProxy(level, value);
+                if constexpr (std::is_same_v<Id, TruckId>) proxy = &_data.trucks.GetObjectDataProxy(level, value);
+                if (proxy) owned[id] = {proxy->Level().Value(), proxy->HasManager()};
+            },
+            id);
+    }
+    for (auto room : {RoomId::PowerRoom, RoomId::Marketing})
+        owned[room] = {_data.rooms.GetRoomLevel(level, room), false};
+    return owned;
+}
+
+SeenFactory RealPlayer::See() const {
+    const auto& balances = _data.balances;
+    const GameLevelId location = _data.levels.CurrentGameLevel();
+    const OwnedObjects owned = Owned();
+    SeenFactory seen;
+    seen.played = Played();
+    seen.dollars = Dollars();
+    seen.freeEnergy = _data.energy.GetEnergyData(location).Value().Free().ToDouble();
+    seen.location = location;
+    const auto chain = EstimateChain(balances, location, owned);
+    seen.income = chain.Income();
+    seen.incomeWith = [&balances, location, owned](const std::vector<ObjectId>& stepped) {
+        OwnedObjects after = owned;
+        for (const auto& id : stepped) ++after[id].level;
+        return EstimateChain(balances, location, after).Income();
     };
-    auto& c = data.conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1);
-    auto& l = data.loaders.GetObjectDataProxy(GameLevelId::Level1, LoaderId::Loader1);
-    auto& t = data.trucks.GetObjectDataProxy(GameLevelId::Level1, TruckId::Truck1);
-    c.UpgradeLevel(lv("C", 1));
-    l.UpgradeLevel(lv("L", 1));
-    t.UpgradeLevel(lv("T", 1));
-    c.PurchaseManager();
-    l.PurchaseManager();
-    t.PurchaseManager();
-    game.Wait(60);
-    const double before = data.wallet.DollarsBalance().Value().ToDouble();
-    game.Wait(seconds);
-    const double after = data.wallet.DollarsBalance().Value().ToDouble();
-    std::printf("storage %.1f\n", c.ProductsInStorage().Value().ToDouble());
-    std::printf("C %d L %d T %d: %.2f $/s  conveyor %.2f  loader cap %.1f collect %.2f  truck cap %.1f load %.2f\n",
-                c.Level().Value(), l.Level().Value(), t.Level().Value(), (after - before) / seconds,
-                c.ItemBasePrice().Value().ToDouble() / c.GenerationSpeed().Value(), l.Capacity().Value().ToDouble(),
-                l.ResourcesCollectSpeed().Value(), t.Capacity().Value().ToDouble(), t.ResourcesCollectSpeed().Value());
-    return {};
+    const int playerLevel = _game.GetApp().Project().Data().State().playerLevelData.Level;
+    if (location != GameLevelId::Level3) {
+        const auto next = static_cast<GameLevelId>(static_cast<int>(location) + 1);
+        if (!_data.levels.IsUnlocked(next) && playerLevel >= balances.GetRequiredPlayerLevelForLevel(next)) {
+            for (const auto& row : balances.PriceForLevel)
+                if (row.key == next) seen.nextLocationPrice = row.value.ToDouble();
+        }
+    }
+    for (const auto& [id, object] : owned) {
+        SeenObject one;
+        one.id = id;
+        one.link = LinkOf(id);
+        one.level = object.level;
+        one.hasManager = object.manager;
+        const auto step = NextStep(balances, location, id, object.level);
+        one.price = step.dollars;
+        one.energy = step.energy;
+        one.managerPrice = ManagerPriceOf(balances, location, id);
+        const auto previous = Previous(id);
+        bool unlocked = true;
+        std::visit(
+            [&](auto value) {
+                using Id = decltype(value);
+                if constexpr (std::is_same_v<Id, ConveyorId>)
+                    unlocked = _data.conveyors.GetObjectDataProxy(location, value).IsUnlocked();
+                else if constexpr (std::is_same_v<Id, LoaderId>)
+                    unlocked = _data.loaders.GetObjectDataProxy(location, value).IsUnlocked();
+                else if constexpr (std::is_same_v<Id, TruckId>)
+                    unlocked = _data.trucks.GetObjectDataProxy(location, value).IsUnlocked();
+                else
+                    unlocked = _data.rooms.GetData(location, value).IsUnlocked();
+            },
+            id);
+        one.offered = unlocked && (!previous || owned.at(*previous).level > 0);
+        if (id == ObjectId(RoomId::Marketing)) {
+            one.flow = _data.marketing.GetMarketingIncomeMultiplier(location, object.level);
+            one.nextFlow = _data.marketing.GetMarketingIncomeMultiplier(location, object.level + 1);
+        } else if (one.link != Link::Rooms) {
+            one.flow = chain.objects.contains(id) ? chain.objects.at(id) : 0;
+            OwnedObjects after = owned;
+            ++after[id].level;
+            const auto next = EstimateChain(balances, location, after);
+            one.nextFlow = next.objects.at(id);
+            one.incomeAfter = next.Income();
+        }
+        seen.objects.push_back(one);
+    }
+    return seen;
+}
+
+Node* RealPlayer::Scene() const {
+    Node* root = _game.GetApp().Project().Scenes().SceneRoot();
+    return root ? root->Find(ToString(_data.levels.CurrentGameLevel())) : nullptr;
+}
+
+std::optional<std::string> RealPlayer::TouchWorld(const std::string& path) {
+    Node* scene = Scene();
+    Node* node = scene ? scene->Find(path) : nullptr;
+    auto* camera = scene ? scene->GetInChildren<Camera>() : nullptr;
+    if (!node || !camera) return fmt::format("the scene has no {} to touch", path);
+    const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
+    if (!shown.visible) return fmt::format("{} is not on screen", path);
+    _game.Touch({shown.position.x, static_cast<float>(_game.PictureSize().y) - shown.position.y});
+    return std::nullopt;
+}
+
+bool RealPlayer::TapTarget(const std::string& path) {
+    try {
+        _game.Tap(path);
+        return true;
+    } catch (const DriverError&) {
+        return false;
+    }
+}
+
+void RealPlayer::Answer() {
+    for (int closed = 0; closed < 5; ++closed) {
+        if (!TapTarget("NewLevelScreen/simpleClaimButton") && !TapTarget("WelcomeBackPopup/softButton")) return;
+        _game.Wait(ScreenSeconds);
+    }
+}
+
+void RealPlayer::Work(const SeenFactory& seen) {
+    for (const auto& object : seen.objects) {
+        if (object.link == Link::Rooms || object.level == 0 || object.hasManager) continue;
+        const std::string name(ToString(object.id));
+        // An object busy at its work takes no tap, so the player just tries again at the next look.
+        (void)TouchWorld(name + (object.link == Link::Conveyors ? "/TapArea" : "/Vehicle"));
+    }
+}
+
+std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
+    const std::string name(ToString(intent.id));
+    switch (intent.kind) {
+        case Intent::Kind::Wait: return std::nullopt;
+        case Intent::Kind::Hire:
+            if (!TouchWorld(name + "/Manager")) return fmt::format("the manager's seat of {} is not on screen", name);
+            _game.Wait(ScreenSeconds);
+            if (!TapTarget("ManagerPopup/softButton"))
+                return fmt::format("a touch on the manager's seat of {} opens no manager popup", name);
+            break;
+        case Intent::Kind::Buy: {
+            const std::string room(ToString(RoomOf(intent.id)));
+            if (auto problem = TouchWorld(room)) return problem;
+            _game.Wait(ScreenSeconds);
+            if (!TapTarget(name + "/softButton"))
+                return fmt::format("a touch on the {} room opens no screen with the card of {}", room, name);
+            break;
+        }
+        case Intent::Kind::MoveOn:
+            if (!TapTarget("MainScreen/locationsButton")) return "the main screen has no locations button";
+            _game.Wait(ScreenSeconds);
+            if (!TapTarget(fmt::format("{}/softButton", ToString(static_cast<GameLevelId>(
+                                                            static_cast<int>(_data.levels.CurrentGameLevel()) + 1)))))
+                return "the locations button opens no screen that buys the next location";
+            break;
+    }
+    _game.Wait(ScreenSeconds);
+    // Back to the factory: whatever opened closes the way a player closes it.
+    for (int closed = 0; closed < 3 && _game.Screens().size() > 1; ++closed) {
+        if (!TapTarget("closeButton")) break;
+        _game.Wait(ScreenSeconds);
+    }
+    return std::nullopt;
+}
+
+void RealPlayer::Notice() {
+    const auto owned = Owned();
+    const GameLevelId location = _data.levels.CurrentGameLevel();
+    const std::string where(ToString(location));
+    if (location != _location) {
+        _pacing.Changed(Played(), fmt::format("location {} -> {}", ToString(_location), where));
+        _pacing.LocationReached(Played(), location);
+        _location = location;
+        _seen.clear();
+    }
+    for (const auto& [id, object] : owned) {
+        const auto before = _seen.contains(id) ? _seen.at(id) : OwnedObject{};
+        if (object.level > before.level) _pacing.Bought(Played());
+        if (before.level == 0 && object.level > 0) _pacing.Changed(Played(), fmt::format("{} {} bought", where, id));
+        if (object.manager && !before.manager) _pacing.Changed(Played(), fmt::format("{} {} manager", where, id));
+        const auto& balances = _data.balances;
+        if (before.level > 0 &&
+            balances.GetDataMilestonesByLevel(object.level) != balances.GetDataMilestonesByLevel(before.level))
+            _pacing.Changed(Played(), fmt::format("{} {} stage {}", where, id, object.level));
+        if (id == ObjectId(ConveyorId::Conveyor1) && before.level == 1 && object.level > 1)
+            _pacing.TutorialsDone(Played());
+    }
+    _seen = owned;
+    const int level = _game.GetApp().Project().Data().State().playerLevelData.Level;
+    if (_playerLevel != 0 && level > _playerLevel) _pacing.Changed(Played(), fmt::format("player level {}", level));
+    _playerLevel = level;
+}
+
+}  // namespace
+
+std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
+    const auto started = std::chrono::steady_clock::now();
+    Pacing pacing(stdout, chart);
+    RealPlayer player(game, pacing);
+    auto& wallet = game.GetApp().Project().Wallet();
+    // A truck's departure pays: the first rise of the dollars is the first delivery.
+    double dollars = player.Dollars();
+    auto paid = wallet.IncomeReceived().Subscribe([&](CurrencyType currency, const BigAmount&, EarnSource) {
+        if (currency == CurrencyType::Dollars) pacing.FirstDelivery(player.Played());
+    });
+    // What the interface cannot do yet: told once, and the player goes on working by hand.
+    std::vector<std::string> blocked;
+    while (player.Played() < seconds) {
+        player.Answer();
+        player.Notice();
+        const SeenFactory seen = player.See();
+        player.Work(seen);
+        const Intent intent = Decide(seen);
+        if (auto problem = player.Carry(intent); problem && std::ranges::find(blocked, *problem) == blocked.end()) {
+            std::printf("%9s  cannot: %s\n", Clock(player.Played()).c_str(), problem->c_str());
+            blocked.push_back(*problem);
+        }
+        game.Wait(LookSeconds);
+        pacing.Income(player.Played(), (player.Dollars() - dollars) / LookSeconds);
+        dollars = player.Dollars();
+    }
+    pacing.PrintTable(player.Played());
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("played %s of the game in %.1f s\n", Clock(player.Played()).c_str(), wall);
+    auto problems = pacing.Problems(player.Played());
+    for (const auto& problem : blocked) problems.push_back("the interface does not let the player on: " + problem);
+    return Joined(problems);
 }

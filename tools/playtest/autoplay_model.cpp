@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "data/balances/game_balances.h"
-#include "data/proxies/game_flow_object_data_proxy.h"
 #include "data/state/game_state_model.h"
 
 namespace {
@@ -20,57 +19,6 @@ std::vector<ObjectId> LocationObjects() {
     ids.emplace_back(RoomId::PowerRoom);
     ids.emplace_back(RoomId::Marketing);
     return ids;
-}
-
-/// The one before in its list (Conveyor2 before Conveyor3), or none for the first and for rooms.
-std::optional<ObjectId> Previous(const ObjectId& id) {
-    return std::visit(
-        [](auto value) -> std::optional<ObjectId> {
-            using Id = decltype(value);
-            if constexpr (std::is_same_v<Id, RoomId>) {
-                return std::nullopt;
-            } else {
-                if (static_cast<int>(value) == 0) return std::nullopt;
-                return Id(static_cast<int>(value) - 1);
-            }
-        },
-        id);
-}
-
-UpgradePrice Step(const GameBalances& balances, GameLevelId location, const ObjectId& id, int level) {
-    // The price of going from `level` to the next, as the upgrade cards show it.
-    return std::visit(
-        [&](auto value) -> UpgradePrice {
-            using Id = decltype(value);
-            if constexpr (std::is_same_v<Id, RoomId>) {
-                const auto& room = balances.GetRoomBalance(location, value);
-                if (level == 0) return {room.PurchasePrice(), room.PurchaseEnergy()};
-                return {room.GetUpgradePrice(level + 1), room.GetRequiredEnergy(level + 1)};
-            } else {
-                const auto& balance = [&]() -> const auto& {
-                    if constexpr (std::is_same_v<Id, ConveyorId>)
-                        return balances.GetConveyorBalance(location, value);
-                    else if constexpr (std::is_same_v<Id, LoaderId>)
-                        return balances.GetLoaderBalance(location, value);
-                    else
-                        return balances.GetTruckBalance(location, value);
-                }
-                ();
-                if (level == 0) return {balance.PurchasePrice, balance.PurchaseEnergy};
-                return {balance.GetUpgradePrice(level + 1), balance.GetRequiredEnergy(level + 1)};
-            }
-        },
-        id);
-}
-
-double ManagerPrice(const GameBalances& balances, GameLevelId location, const ObjectId& id) {
-    if (const auto* conveyor = std::get_if<ConveyorId>(&id))
-        return balances.GetConveyorBalance(location, *conveyor).ManagerPrice().ToDouble();
-    if (const auto* loader = std::get_if<LoaderId>(&id))
-        return balances.GetLoaderBalance(location, *loader).ManagerPrice().ToDouble();
-    if (const auto* truck = std::get_if<TruckId>(&id))
-        return balances.GetTruckBalance(location, *truck).ManagerPrice().ToDouble();
-    return 0;
 }
 
 }  // namespace
@@ -129,10 +77,10 @@ SeenObject EconomyModel::SeeObject(const ObjectId& id, const Owned& owned, const
     seen.offered = owned.unlocked && (!previous || objects.at(*previous).level > 0);
     seen.level = owned.level;
     seen.hasManager = owned.manager;
-    const auto step = Step(_balances, _location, id, owned.level);
-    seen.price = step.price.ToDouble();
-    seen.energy = step.energy.ToDouble();
-    seen.managerPrice = ManagerPrice(_balances, _location, id);
+    const auto step = NextStep(_balances, _location, id, owned.level);
+    seen.price = step.dollars;
+    seen.energy = step.energy;
+    seen.managerPrice = ManagerPriceOf(_balances, _location, id);
     if (id == ObjectId(RoomId::Marketing)) {
         seen.flow = MarketingMultiplier();
         seen.nextFlow = 1 + _balances.GetMarketingIncomeBonus(_location, owned.level + 1).ToDouble() / 100;
@@ -219,10 +167,10 @@ void EconomyModel::Apply(const Intent& intent) {
         }
         case Intent::Kind::Buy: {
             auto& owned = objects.at(intent.id);
-            const auto step = Step(_balances, _location, intent.id, owned.level);
-            if (step.energy.ToDouble() > _availableEnergy - _usedEnergy) return;
-            _dollars -= step.price.ToDouble();
-            _usedEnergy += step.energy.ToDouble();
+            const auto step = NextStep(_balances, _location, intent.id, owned.level);
+            if (step.energy > _availableEnergy - _usedEnergy) return;
+            _dollars -= step.dollars;
+            _usedEnergy += step.energy;
             const auto before = _balances.GetDataMilestonesByLevel(owned.level);
             ++owned.level;
             if (intent.id == ObjectId(RoomId::PowerRoom))
@@ -249,7 +197,7 @@ void EconomyModel::RaiseGoldBarPrice() {
     for (const auto& [id, owned] : objects) {
         const Link link = LinkOf(id);
         if (stopped == link) continue;
-        const double next = Step(_balances, _location, id, owned.level).price.ToDouble();
+        const double next = NextStep(_balances, _location, id, owned.level).dollars;
         if (owned.level < 1) {
             _highestPrice = std::max(_highestPrice, next);
             stopped = link;
@@ -257,7 +205,7 @@ void EconomyModel::RaiseGoldBarPrice() {
         }
         if (owned.level >= MaxLevel) continue;
         _highestPrice = std::max(_highestPrice, next);
-        if (!owned.manager) _highestPrice = std::max(_highestPrice, ManagerPrice(_balances, _location, id));
+        if (!owned.manager) _highestPrice = std::max(_highestPrice, ManagerPriceOf(_balances, _location, id));
     }
 }
 

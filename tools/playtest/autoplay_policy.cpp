@@ -42,6 +42,52 @@ Link LinkOf(const ObjectId& id) {
     return Link::Rooms;
 }
 
+StepPrice NextStep(const GameBalances& balances, GameLevelId location, const ObjectId& id, int level) {
+    auto step = [level](const auto& balance, BigAmount purchase, BigAmount energy) {
+        if (level == 0) return StepPrice{purchase.ToDouble(), energy.ToDouble()};
+        return StepPrice{balance.GetUpgradePrice(level + 1).ToDouble(),
+                         balance.GetRequiredEnergy(level + 1).ToDouble()};
+    };
+    if (const auto* conveyor = std::get_if<ConveyorId>(&id)) {
+        const auto& balance = balances.GetConveyorBalance(location, *conveyor);
+        return step(balance, balance.PurchasePrice, balance.PurchaseEnergy);
+    }
+    if (const auto* loader = std::get_if<LoaderId>(&id)) {
+        const auto& balance = balances.GetLoaderBalance(location, *loader);
+        return step(balance, balance.PurchasePrice, balance.PurchaseEnergy);
+    }
+    if (const auto* truck = std::get_if<TruckId>(&id)) {
+        const auto& balance = balances.GetTruckBalance(location, *truck);
+        return step(balance, balance.PurchasePrice, balance.PurchaseEnergy);
+    }
+    const auto& room = balances.GetRoomBalance(location, std::get<RoomId>(id));
+    return step(room, room.PurchasePrice(), room.PurchaseEnergy());
+}
+
+double ManagerPriceOf(const GameBalances& balances, GameLevelId location, const ObjectId& id) {
+    if (const auto* conveyor = std::get_if<ConveyorId>(&id))
+        return balances.GetConveyorBalance(location, *conveyor).ManagerPrice().ToDouble();
+    if (const auto* loader = std::get_if<LoaderId>(&id))
+        return balances.GetLoaderBalance(location, *loader).ManagerPrice().ToDouble();
+    if (const auto* truck = std::get_if<TruckId>(&id))
+        return balances.GetTruckBalance(location, *truck).ManagerPrice().ToDouble();
+    return 0;
+}
+
+std::optional<ObjectId> Previous(const ObjectId& id) {
+    return std::visit(
+        [](auto value) -> std::optional<ObjectId> {
+            using Id = decltype(value);
+            if constexpr (std::is_same_v<Id, RoomId>) {
+                return std::nullopt;
+            } else {
+                if (static_cast<int>(value) == 0) return std::nullopt;
+                return Id(static_cast<int>(value) - 1);
+            }
+        },
+        id);
+}
+
 const SeenObject* SeenFactory::Find(const ObjectId& id) const {
     auto found = std::ranges::find_if(objects, [&](const SeenObject& object) { return object.id == id; });
     return found == objects.end() ? nullptr : &*found;

@@ -88,5 +88,16 @@ struct ChainFlows {
 };
 ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned);
 
+/// What the card of an object at `level` asks for its next step: the purchase, or the next level.
+struct StepPrice {
+    double dollars = 0;
+    double energy = 0;
+};
+StepPrice NextStep(const GameBalances& balances, GameLevelId location, const ObjectId& id, int level);
+double ManagerPriceOf(const GameBalances& balances, GameLevelId location, const ObjectId& id);
+
+/// The one before in its list (Conveyor2 before Conveyor3); none for the first and for rooms.
+std::optional<ObjectId> Previous(const ObjectId& id);
+
 const char* ToString(Link link);
 Link LinkOf(const ObjectId& id);
