@@ -120,9 +120,12 @@ double EconomyModel::Income() const {
     return Chain().Income() * MarketingMultiplier() * reputation;
 }
 
+double EconomyModel::GoldBar() const {
+    return _highestPrice / _balances.BaseGoldBarCost;
+}
+
 double EconomyModel::InstantCash() const {
-    const double goldBar = _highestPrice / _balances.BaseGoldBarCost;
-    return goldBar * _balances.InstantCashToGoldDependency;
+    return GoldBar() * _balances.InstantCashToGoldDependency;
 }
 
 double EconomyModel::FullAbsence() const {

@@ -35,6 +35,8 @@ public:
     double Income() const;
     /// The dollars an ad's instant cash pays now.
     double InstantCash() const;
+    /// The dollars a gold bar stands for now.
+    double GoldBar() const;
     /// The dollars of a full absence: the most minutes the game counts, at the offline rate.
     double FullAbsence() const;
 

@@ -6,6 +6,7 @@
 #include "autoplay.h"
 #include "autoplay_model.h"
 #include "autoplay_pacing.h"
+#include "data/balances/game_balances.h"
 
 namespace {
 
@@ -49,8 +50,11 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
         for (double hours : ReportHours) {
             if (model.Played() != std::round(hours * 3600)) continue;
             const double minute = model.Income() * 60;
-            std::printf("%9s  an ad's instant cash is worth %.1f min of income, a full absence %.1f min\n",
-                        Clock(model.Played()).c_str(), model.InstantCash() / minute, model.FullAbsence() / minute);
+            std::printf(
+                "%9s  worth in minutes of income: an ad's instant cash %.1f, a full absence %.1f, the starting "
+                "gold %.1f\n",
+                Clock(model.Played()).c_str(), model.InstantCash() / minute, model.FullAbsence() / minute,
+                balances.StartGold.ToDouble() * model.GoldBar() / minute);
         }
     }
     if (model.AllAtTop()) pacing.AllAtTop(model.Played());
