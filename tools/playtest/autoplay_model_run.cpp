@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 
 #include "autoplay.h"
 #include "autoplay_model.h"
@@ -33,6 +34,10 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
         pacing.Changed(model.Played(), what);
         if (what.starts_with("location")) pacing.LocationReached(model.Played(), model.Location());
     };
+    // Seconds each link spent as the slowest, and how often the slowest one changed.
+    std::map<Link, double> slowest;
+    std::optional<Link> lastSlowest;
+    int turns = 0;
     while (model.Played() < seconds && !model.AllAtTop()) {
         for (int tap = 0; tap < TapsPerLook; ++tap) {
             const Intent intent = Decide(model.See());
@@ -44,6 +49,13 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
             model.Apply(intent);
             pacing.Bought(model.Played());
         }
+        const auto seen = model.See();
+        Link link = Link::Conveyors;
+        for (Link other : {Link::Loaders, Link::Trucks})
+            if (LinkFlow(seen, other) < LinkFlow(seen, link)) link = other;
+        slowest[link] += LookSeconds;
+        turns += lastSlowest && *lastSlowest != link;
+        lastSlowest = link;
         model.Advance(LookSeconds);
         if (model.Income() > 0) pacing.FirstDelivery(model.Played());
         pacing.Income(model.Played(), model.Income());
@@ -59,6 +71,9 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
     }
     if (model.AllAtTop()) pacing.AllAtTop(model.Played());
     pacing.PrintTable(model.Played());
+    std::printf("the slowest link: conveyors %.0f%%, loaders %.0f%%, trucks %.0f%% of the time; it changed %d times\n",
+                100 * slowest[Link::Conveyors] / model.Played(), 100 * slowest[Link::Loaders] / model.Played(),
+                100 * slowest[Link::Trucks] / model.Played(), turns);
     std::printf("player level %d, %.4g dollars, %.0f gold\n", model.PlayerLevel(), model.Dollars(), model.Gold());
     std::string levels;
     for (const auto& object : model.See().objects)
