@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 #include "app/game_driver.h"
 #include "autoplay_pacing.h"
@@ -303,4 +304,66 @@ std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
     auto problems = pacing.Problems(player.Played());
     for (const auto& problem : blocked) problems.push_back("the interface does not let the player on: " + problem);
     return Joined(problems);
+}
+
+std::string AutoplayCheck(GameDriver& game, const std::string& levels) {
+    // "C1,C2 L1 T1,T2": the levels of the conveyors, loaders and trucks, in order.
+    std::istringstream words(levels);
+    std::vector<std::vector<int>> kinds;
+    for (std::string word; words >> word;) {
+        std::vector<int> list;
+        std::istringstream numbers(word);
+        for (std::string number; std::getline(numbers, number, ',');) list.push_back(std::atoi(number.c_str()));
+        kinds.push_back(list);
+    }
+    auto valid = [](const std::vector<int>& list, std::size_t most) {
+        return !list.empty() && list.size() <= most &&
+               std::ranges::all_of(list, [](int l) { return l >= 1 && l <= 500; });
+    };
+    if (kinds.size() != 3 || !valid(kinds[0], 5) || !valid(kinds[1], 2) || !valid(kinds[2], 3))
+        return "autoplay-check wants the levels of conveyors, loaders and trucks: autoplay-check 10,5 8 9,2";
+
+    LocationData& data = game.GetApp().Project().Location();
+    constexpr auto location = GameLevelId::Level1;
+    OwnedObjects owned;
+    auto raise = [&](GameFlowObjectDataProxy& proxy, const ObjectId& id, int level) {
+        if (proxy.Level().Value() > 0) return false;
+        proxy.UpgradeLevel(level);
+        proxy.PurchaseManager();
+        owned[id] = {level, true};
+        return true;
+    };
+    bool fresh = true;
+    for (std::size_t i = 0; i < kinds[0].size(); ++i) {
+        const auto id = static_cast<ConveyorId>(i);
+        fresh = raise(data.conveyors.GetObjectDataProxy(location, id), id, kinds[0][i]) && fresh;
+    }
+    for (std::size_t i = 0; i < kinds[1].size(); ++i) {
+        const auto id = static_cast<LoaderId>(i);
+        fresh = raise(data.loaders.GetObjectDataProxy(location, id), id, kinds[1][i]) && fresh;
+    }
+    for (std::size_t i = 0; i < kinds[2].size(); ++i) {
+        const auto id = static_cast<TruckId>(i);
+        fresh = raise(data.trucks.GetObjectDataProxy(location, id), id, kinds[2][i]) && fresh;
+    }
+    if (!fresh) return "autoplay-check wants a new game: its objects were bought already";
+
+    game.Wait(60);  // the chain settles into its pace
+    const double before = data.wallet.DollarsBalance().Value().ToDouble();
+    constexpr double Seconds = 180;
+    game.Wait(Seconds);
+    const double measured = (data.wallet.DollarsBalance().Value().ToDouble() - before) / Seconds;
+    const auto& balances = data.balances;
+    const double reputation =
+        balances.reputationBonusesBalances.GetReputationBonuses(data.reputation.ReputationLevel().Value())
+            .IncomeMultiplier;
+    const auto estimate = EstimateChain(balances, location, owned);
+    const double modelled = estimate.Income() * reputation;
+    std::printf("%s: the game earns %.4g a second, the model %.4g (%+.0f%%; links %.4g, %.4g, %.4g)\n", levels.c_str(),
+                measured, modelled, 100 * (modelled / measured - 1), estimate.conveyors, estimate.loaders,
+                estimate.trucks);
+    // The model is good enough to tune with while it stays within a third of the factory.
+    if (measured <= 0 || std::abs(modelled / measured - 1) > 1.0 / 3)
+        return fmt::format("the quick model is off the running factory by more than a third");
+    return {};
 }

@@ -105,11 +105,9 @@ double ChainFlows::Income() const {
 }
 
 ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned) {
-    int conveyorsBought = 0;
     double loaderLoad = 0;  // the most a loader brings at once, which is what a truck leaves with
     for (const auto& [id, object] : owned) {
         if (object.level <= 0) continue;
-        if (std::holds_alternative<ConveyorId>(id)) ++conveyorsBought;
         if (const auto* loader = std::get_if<LoaderId>(&id))
             loaderLoad =
                 std::max(loaderLoad, balances.GetLoaderBalance(location, *loader).GetCapacity(object.level).ToDouble());
@@ -125,9 +123,9 @@ ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, con
                    (balance.GetProductCreationSpeed(level) + ConveyorHandoffSeconds);
             chain.conveyors += object.manager ? flow : flow * HandShare;
         } else if (const auto* loader = std::get_if<LoaderId>(&id)) {
+            // It fills up at the storage that holds enough, so a round has one collect however many lines run.
             const auto& balance = balances.GetLoaderBalance(location, *loader);
-            const double round = LoaderTripSeconds +
-                                 balance.GetResourcesCollectSpeed(level) * std::max(1, conveyorsBought) +
+            const double round = LoaderTripSeconds + balance.GetResourcesCollectSpeed(level) +
                                  balances.GetTruckBalance(location, TruckId::Truck1).baseLoadingSpeed;
             flow = balance.GetCapacity(level).ToDouble() / round;
             chain.loaders += object.manager ? flow : flow * HandShare;

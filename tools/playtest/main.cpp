@@ -62,6 +62,8 @@ std::string Run(GameDriver& game, const std::string& line) {
                                               : AutoplayModel(game.GetApp().Project().Balances(), n[0], chart);
         if (chart) std::fclose(chart);
         return problems;
+    } else if (command == "autoplay-check") {
+        return AutoplayCheck(game, line.substr(line.find("autoplay-check") + 14));
     } else if (command == "state") {
         std::printf("%s\n", game.State().c_str());
     } else if (command == "screens") {
