@@ -120,6 +120,19 @@ double EconomyModel::Income() const {
     return Chain().Income() * MarketingMultiplier() * reputation;
 }
 
+double EconomyModel::NextLocationGold() const {
+    const auto& list = _balances.autoUpgradeList.Milestones();
+    int completed = 0;
+    for (const auto& entry : list) {
+        const auto id = ObjectsIdsConverter::ConvertSpecificId(entry.RelatedObject);
+        const auto owned = id ? _objects.at(_location).find(*id) : _objects.at(_location).end();
+        if (owned != _objects.at(_location).end() &&
+            _balances.GetDataMilestonesByLevel(owned->second.level) >= entry.Milestone)
+            ++completed;
+    }
+    return 100 + 25 * std::max(0, static_cast<int>(list.size()) - completed);
+}
+
 double EconomyModel::GoldBar() const {
     return _highestPrice / _balances.BaseGoldBarCost;
 }

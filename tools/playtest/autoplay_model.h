@@ -35,6 +35,10 @@ public:
     double Income() const;
     /// The dollars an ad's instant cash pays now.
     double InstantCash() const;
+    /// The gold bars the next location costs now: fewer as this one reaches the auto-upgrade list's milestones.
+    double NextLocationGold() const;
+    /// Whether the player level opens the next location already.
+    bool NextLocationOffered() const { return _offered.has_value(); }
     /// The dollars a gold bar stands for now.
     double GoldBar() const;
     /// The dollars of a full absence: the most minutes the game counts, at the offline rate.

@@ -38,6 +38,7 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
     std::map<Link, double> slowest;
     std::optional<Link> lastSlowest;
     int turns = 0;
+    bool goldWouldDo = false;  // told once a location
     while (model.Played() < seconds && !model.AllAtTop()) {
         for (int tap = 0; tap < TapsPerLook; ++tap) {
             const Intent intent = Decide(model.See());
@@ -56,6 +57,12 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
         slowest[link] += LookSeconds;
         turns += lastSlowest && *lastSlowest != link;
         lastSlowest = link;
+        if (model.NextLocationOffered() && !goldWouldDo && model.Gold() >= model.NextLocationGold()) {
+            goldWouldDo = true;
+            std::printf("%9s  the next location could be bought for %.0f gold bars now\n",
+                        Clock(model.Played()).c_str(), model.NextLocationGold());
+        }
+        if (!model.NextLocationOffered()) goldWouldDo = false;
         model.Advance(LookSeconds);
         if (model.Income() > 0) pacing.FirstDelivery(model.Played());
         pacing.Income(model.Played(), model.Income());
