@@ -10,6 +10,7 @@ namespace {
 /// A screen of two buttons over the running game, and a popup canvas that may cover them.
 struct DriverTest : testing::Test {
     DriverTest() {
+        game.PassTutorials();
         auto& canvas = game.GetEngine().Root().AddChild("SampleScreen").Add<Canvas>();
         canvas.sortOrder = 1000;  // above the game's own screens
         canvas.Fill();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "locations/common/location_data.h"
 #include "support/game.h"
 
@@ -9,6 +8,7 @@ namespace {
 /// A new game at the Engine Shop, with its first line, loader and truck bought as the opening purchase does.
 struct Level1Play : testing::Test {
     Level1Play() {
+        game.PassTutorials();
         LocationData& data = game.Project().Location();
         data.conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1).Purchase();
         data.loaders.GetObjectDataProxy(GameLevelId::Level1, LoaderId::Loader1).Purchase();
@@ -17,17 +17,8 @@ struct Level1Play : testing::Test {
         game.Wait(1);
     }
 
-    Node& Scene() { return *game.Project().Scenes().SceneRoot()->Find("Level1"); }
-    /// Touches the picture where a node of the scene shows, a metre above its foot.
-    void TouchAt(std::string_view path) {
-        Node* node = Scene().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        auto* camera = Scene().GetInChildren<Camera>();
-        const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
-        ASSERT_TRUE(shown.visible) << path;
-        game.Touch({shown.position.x, static_cast<float>(game.PictureSize().y) - shown.position.y});
-    }
-    BigAmount Dollars() { return game.Project().Wallet().DollarsBalance().Value(); }
+    BigAmount Dollars() { return game.Dollars(); }
+    void TouchAt(std::string_view path) { game.TouchWorld(path); }
 
     Game game;
 };

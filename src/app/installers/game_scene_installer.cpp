@@ -1,14 +1,19 @@
 #include "app/installers/game_scene_installer.h"
 
+#include "app/installers/location_progression.h"
+#include "app/installers/project_context_installer.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "locations/level1/level1_location.h"
 
-GameSceneInstaller::GameSceneInstaller(AdsManager& ads, LocationData& data, SceneNames scene, Node& root,
+GameSceneInstaller::GameSceneInstaller(ProjectContextInstaller& project, SceneNames scene, Node& root,
                                        glm::ivec2 picture)
-    : _level1(scene == SceneNames::Level1Scene ? std::make_unique<Level1Location>(data, root, picture) : nullptr),
+    : _level1(scene == SceneNames::Level1Scene ? std::make_unique<Level1Location>(project.Location(), root, picture)
+                                               : nullptr),
+      _progression(_level1 ? std::make_unique<LocationProgression>(project, _level1->City(), _level1->Economy())
+                           : nullptr),
       _sceneActivatablesController(SceneActivatables()),
-      _adsController(ads) {
+      _adsController(project.Ads()) {
     Initialize();
 }
 
@@ -17,7 +22,8 @@ GameSceneInstaller::~GameSceneInstaller() {
 }
 
 std::vector<ISceneActivatable*> GameSceneInstaller::SceneActivatables() {
-    return {};
+    if (!_progression) return {};
+    return _progression->Activatables();
 }
 
 void GameSceneInstaller::Initialize() {
@@ -33,11 +39,13 @@ void GameSceneInstaller::Initialize() {
     }
     _sceneActivatablesController.Initialize();
     _adsController.Initialize();
+    if (_progression) _progression->Initialize();
 }
 
 void GameSceneInstaller::Dispose() {
     Engine::Current().Ui().SetWorldToScreen({});
     _adsController.Dispose();
     _sceneActivatablesController.Dispose();
+    _progression.reset();
     _level1.reset();
 }

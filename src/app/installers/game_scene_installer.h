@@ -10,7 +10,8 @@
 #include "services/ads/ads_controller.h"
 
 class Level1Location;
-struct LocationData;
+class LocationProgression;
+class ProjectContextInstaller;
 
 /// The services of one location scene, made when its scene loads and ended, before its nodes, when the next
 /// one replaces it. Members are in the order they are made: the bindings in order, each one's dependencies
@@ -19,7 +20,7 @@ struct LocationData;
 class GameSceneInstaller final : public SceneContext {
 public:
     /// Builds the location of `scene` under `root`, if it is one.
-    GameSceneInstaller(AdsManager& ads, LocationData& data, SceneNames scene, Node& root, glm::ivec2 picture);
+    GameSceneInstaller(ProjectContextInstaller& project, SceneNames scene, Node& root, glm::ivec2 picture);
     ~GameSceneInstaller() override;
 
 private:
@@ -29,6 +30,7 @@ private:
     void Dispose();
 
     std::unique_ptr<Level1Location> _level1;
+    std::unique_ptr<LocationProgression> _progression;  // over the location's factory, when it has one
     SceneActivatablesController _sceneActivatablesController;
     AdsController _adsController;
 };

@@ -39,7 +39,7 @@ TutorialOverlayPresenter& TutorialOverlayOf(Node& interface, const Theme& theme)
 }
 
 std::unique_ptr<SceneContext> BuildScene(ProjectContextInstaller& project, App& app, SceneNames scene, Node& root) {
-    return std::make_unique<GameSceneInstaller>(project.Ads(), project.Location(), scene, root, app.PictureSize());
+    return std::make_unique<GameSceneInstaller>(project, scene, root, app.PictureSize());
 }
 
 }  // namespace

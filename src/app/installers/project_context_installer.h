@@ -35,6 +35,7 @@
 #include "economy/managers/balance_managers.h"
 #include "economy/upgrades/pipelines_content_provider.h"
 #include "locations/common/location_data.h"
+#include "progression/common/production_objects.h"
 #include "services/ads/ads_manager.h"
 #include "services/notifications/game_notifications_manager.h"
 #include "services/notifications/push_notification_manager.h"
@@ -88,6 +89,11 @@ public:
     GameActionsListenerDataProxy& GameActions() { return _gameActionsListenerDataProxy; }
     LocationData& Location() { return _locationData; }
     EventsDataProxy& Events() { return _eventsDataProxy; }
+    TasksDataProxy& Tasks() { return _tasksDataProxy; }
+    PlayerLevelDataProxy& PlayerLevel() { return _playerLevelDataProxy; }
+    ProductionObjects Objects() {
+        return {_conveyorsDataProxy, _loadersDataProxy, _truckParkingsDataProxy, _roomsDataProxy};
+    }
 
 private:
     std::vector<IProjectLevelActivatable*> ProjectActivatables();

@@ -34,6 +34,8 @@ public:
     LoadersController& Loaders() { return *_loaders; }
     FactoryParkingPresenter& Parking() { return *_parking; }
     Camera& RenderCamera() { return *_camera; }
+    CityCoordinatorView& City() { return *_city; }
+    EconomyOperationsManager& Economy() { return *_economy; }
 
 private:
     void BuildProducts(Node& scene);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_driver.h"
+#include "engine/render/camera.h"
 
 /// The real game booted headless on the shipped data, in a temporary data folder on a virtual clock. A test
 /// fails on any error the game logged that it did not expect.
@@ -21,6 +22,27 @@ public:
     }
 
     ProjectContextInstaller& Project() { return GetApp().Project(); }
+
+    /// Puts every tutorial behind the player and starts again, as a game after its first session does.
+    void PassTutorials() {
+        for (auto id : EnumValues<TutorialScenarioId>()) {
+            if (id != TutorialScenarioId::None) Project().Location().tutorial.FinishTutorial(id);
+        }
+        Restart(0);
+    }
+
+    /// The open location's scene.
+    Node& Scene() { return *Project().Scenes().SceneRoot()->Children().front(); }
+    /// Touches the picture where a node of the scene shows, a metre above its foot, as a finger on the world.
+    void TouchWorld(std::string_view path) {
+        Node* node = Scene().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        auto* camera = Scene().GetInChildren<Camera>();
+        const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
+        ASSERT_TRUE(shown.visible) << path;
+        Touch({shown.position.x, static_cast<float>(PictureSize().y) - shown.position.y});
+    }
+    BigAmount Dollars() { return Project().Wallet().DollarsBalance().Value(); }
 
     /// Steps until `done` holds; fails the test after `limit` seconds of game.
     void WaitUntil(const std::function<bool()>& done, double limit = 60) {

@@ -23,7 +23,9 @@ void BuildTutorialOverlay(Node& root, const Theme& theme) {
     auto& background = root.AddChild("background").Add<ImageWidget>();
     background.Fill();
     background.color = Palette::Backdrop;
-    background.catchesTouches = true;  // taps on the factory under it do nothing
+    // Only dims: the steps that ask for a tap on the factory need the taps to reach it, and the tutorial gates
+    // which objects answer.
+    background.catchesTouches = false;
     auto& group = background.GetNode().Add<VisibilityGroup>();
 
     // The boss beside his speech bubble; the bubble is the next button of steps the player ends.

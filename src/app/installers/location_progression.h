@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "app/installers/progression_adapters.h"
+#include "core/activation/activatable.h"
+#include "economy/managers/balance_managers.h"
+#include "economy/ports/factory_adapters.h"
+#include "progression/contracts/contracts_controller.h"
+#include "progression/offline/offline_game_controller.h"
+#include "progression/offline/offline_scene_controller.h"
+#include "progression/rate_us/rate_us_manager.h"
+#include "progression/tasks/tasks_controller.h"
+#include "progression/tutorials/tutorials_controller.h"
+
+class CityCoordinatorView;
+class EconomyOperationsManager;
+class ProjectContextInstaller;
+
+/// The services of a location that teach, reward and nudge the player, over its factory: tutorials, tasks,
+/// contracts, offline income and the welcome back, the rate-us prompt and the new-level screen. Members are in the
+/// order they are made, each one's dependencies first; the scene's installer calls `Initialize`, activates
+/// `Activatables` a frame later and calls `Dispose` before the scene's nodes go.
+class LocationProgression {
+public:
+    /// Over the location's registry of objects and its economy, which outlive it.
+    LocationProgression(ProjectContextInstaller& project, const CityCoordinatorView& city,
+                        const EconomyOperationsManager& economy);
+    ~LocationProgression() { Dispose(); }
+    LocationProgression(const LocationProgression&) = delete;
+    LocationProgression& operator=(const LocationProgression&) = delete;
+
+    void Initialize();
+    /// In the order of the scene's bindings; the activation pass sorts them by priority.
+    std::vector<ISceneActivatable*> Activatables();
+    void Dispose();
+
+    TutorialsController& Tutorials() { return _tutorialsController; }
+
+private:
+    TutorialOverlayAdapter _tutorialOverlay;
+    TutorialPointers _tutorialPointers;
+    EconomyIncome _economyIncome;
+    TutorialGate _tutorialGate;
+    TasksController _tasksController;
+    OfflineGameController _offlineGameController;
+    ContractsController _contractsController;
+    TutorialsController _tutorialsController;
+    OfflineSceneController _offlineSceneController;
+    RateUsManager _rateUsManager;
+    PlayerLevelsManager _playerLevelsManager;
+    Subscription _focus;
+    bool _disposed = false;
+};

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "data/proxies/tutorial_data_proxy.h"
+#include "support/game.h"
+
+namespace {
+
+/// A new game, played by touch from its first screen.
+struct FirstSession : testing::Test {
+    TutorialDataProxy& Tutorial() { return game.Project().Location().tutorial; }
+    /// Whether the running step's message starts so.
+    bool AtStep(std::string_view message) {
+        const TutorialStepSo* step = Tutorial().CurrentStep().Value();
+        return step && step->Message.starts_with(message);
+    }
+    const BigAmount& InFlight() { return game.Project().Wallet().UncollectedBalance(CurrencyType::Dollars).Value(); }
+
+    Game game;
+};
+
+TEST_F(FirstSession, TheFirstTutorialIsPlayedByTouchAndItsDeliveryLandsExactly) {
+    game.WaitUntil([&] { return AtStep("Welcome to Rivetwing"); }, 5);
+    game.Tap("TutorialOverlay/nextButton");
+    ASSERT_TRUE(AtStep("Tap the conveyor"));
+
+    game.Wait(1);  // the camera settles on the line
+    game.TouchWorld("Conveyor1/TapArea");
+    game.WaitUntil([&] { return AtStep("Now tap the forklift"); }, 30);
+    game.Wait(1);
+    game.TouchWorld("Loader1/Vehicle");
+    game.WaitUntil([&] { return AtStep("The truck has its cargo"); }, 60);
+    game.Wait(1);
+
+    const BigAmount before = game.Dollars();
+    game.TouchWorld("Truck1/Vehicle/Milestone0");
+    game.WaitUntil([&] { return InFlight() > BigAmount(); }, 30);
+    const BigAmount earned = InFlight();
+    EXPECT_EQ(game.Dollars(), before) << "the coins are credited as they land, not before";
+    game.WaitUntil([&] { return InFlight() == BigAmount(); }, 5);
+    EXPECT_EQ(game.Dollars() - before, earned);
+
+    game.WaitUntil([&] { return AtStep("That's how the factory earns"); }, 10);
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(1);
+    EXPECT_NE(Tutorial().ActiveTutorialId(), TutorialScenarioId::FirstTutorial);
+    const auto state = game.State();
+    const auto first = state.find(R"("tutorialsProgress":[{"key":0,)");
+    ASSERT_NE(first, std::string::npos) << state;
+    EXPECT_NE(state.find(R"("passed":true)", first), std::string::npos) << "the first tutorial is saved as passed";
+}
+
+TEST_F(FirstSession, TheConveyorPopupUpgradesByTouch) {
+    game.PassTutorials();
+    game.Wait(1);
+    auto& line = game.Project().Location().conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1);
+    game.Project().Wallet().Add(CurrencyType::Dollars, BigAmount(1000), EarnSource::income,
+                                WalletIncomeProcessType::Instant);
+    const int level = line.Level().Value();
+    // The conveyors' room opens it in the factory; here it is opened as that tap does.
+    game.Project().Screens().ExecuteNavigationCommand(
+        NavigationCommand().ShowNextScreen(ScreenName::ConveyorPopup).WithExtraData(ObjectId(ConveyorId::Conveyor1)));
+    game.Wait(1);
+    const BigAmount before = game.Dollars();
+    game.Tap("ConveyorPopup/Conveyor1/softButton");
+    game.Wait(0.5);
+    EXPECT_EQ(line.Level().Value(), level + 1);
+    EXPECT_LT(game.Dollars(), before);
+    game.Tap("ConveyorPopup/closeButton");
+    game.Wait(1);
+    EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+}
+
+TEST(FlyingRewards, CoinsStillInTheAirWhenTheGameQuitsAreCreditedAtTheNextStart) {
+    Game game;
+    game.PassTutorials();
+    game.Wait(1);
+    const BigAmount before = game.Dollars();
+    const BigAmount reward(1234);
+    game.Project().FlyingItems().AddDollars(reward, EarnSource::income, {560, 1000});
+    game.WaitUntil([&] { return game.Dollars() > before; }, 3);
+    ASSERT_LT(game.Dollars(), before + reward) << "some coins are still flying";
+
+    game.Restart(0);
+    game.Wait(1);
+    EXPECT_EQ(game.Dollars(), before + reward);
+    EXPECT_EQ(game.Project().Wallet().UncollectedBalance(CurrencyType::Dollars).Value(), BigAmount());
+}
+
+}  // namespace
