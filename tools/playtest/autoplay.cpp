@@ -10,7 +10,10 @@
 #include "autoplay_pacing.h"
 #include "autoplay_policy.h"
 #include "engine/render/camera.h"
+#include "factory/loaders/loader_presenter.h"
+#include "factory/parking/truck.h"
 #include "locations/common/location_data.h"
+#include "progression/common/production_objects.h"
 
 namespace {
 
@@ -33,14 +36,6 @@ std::vector<ObjectId> ChainIds() {
     return ids;
 }
 
-/// The room whose screen lists the cards of an object's kind.
-RoomId RoomOf(const ObjectId& id) {
-    if (std::holds_alternative<ConveyorId>(id)) return RoomId::Conveyor;
-    if (std::holds_alternative<LoaderId>(id)) return RoomId::Loader;
-    if (std::holds_alternative<TruckId>(id)) return RoomId::TruckParking;
-    return std::get<RoomId>(id);
-}
-
 /// The reference player at the running game: its eyes read what the screens and the scene show, its hands
 /// touch the interface's named targets and the world where an object shows, and its mind is `Decide`.
 class RealPlayer {
@@ -55,7 +50,7 @@ public:
     double Dollars() const { return _data.wallet.DollarsBalance().Value().ToDouble(); }
 
     SeenFactory See() const;
-    /// Claims or closes what popped up: the new-level screen, the welcome back.
+    /// Goes on with the tutorial's messages, and claims what popped up: the new-level screen, the welcome back.
     void Answer();
     /// Taps every bought object without a manager, as a player working the line by hand.
     void Work(const SeenFactory& seen);
@@ -65,6 +60,7 @@ public:
     void Notice();
 
 private:
+    ProductionObjects Objects() const;
     OwnedObjects Owned() const;
     Node* Scene() const;
     /// Touches the picture where a node of the scene shows, a metre above its foot; answers why it cannot.
@@ -80,20 +76,16 @@ private:
     GameLevelId _location = GameLevelId::Level1;
 };
 
+ProductionObjects RealPlayer::Objects() const {
+    return {_data.conveyors, _data.loaders, _data.trucks, _data.rooms};
+}
+
 OwnedObjects RealPlayer::Owned() const {
     const GameLevelId level = _data.levels.CurrentGameLevel();
     OwnedObjects owned;
     for (const auto& id : ChainIds()) {
-        std::visit(
-            [&](auto value) {
-                using Id = decltype(value);
-                const GameFlowObjectDataProxy* proxy = nullptr;
-                if constexpr (std::is_same_v<Id, ConveyorId>) proxy = &_data.conveyors.GetObjectDataProxy(level, value);
-                if constexpr (std::is_same_v<Id, LoaderId>) proxy = &_data.loaders.GetObjectDataProxy(level, value);
-                if constexpr (std::is_same_v<Id, TruckId>) proxy = &_data.trucks.GetObjectDataProxy(level, value);
-                if (proxy) owned[id] = {proxy->Level().Value(), proxy->HasManager()};
-            },
-            id);
+        const auto& proxy = Objects().Get(level, id);
+        owned[id] = {proxy.Level().Value(), proxy.HasManager()};
     }
     for (auto room : {RoomId::PowerRoom, RoomId::Marketing})
         owned[room] = {_data.rooms.GetRoomLevel(level, room), false};
@@ -135,20 +127,7 @@ SeenFactory RealPlayer::See() const {
         one.energy = step.energy;
         one.managerPrice = ManagerPriceOf(balances, location, id);
         const auto previous = Previous(id);
-        bool unlocked = true;
-        std::visit(
-            [&](auto value) {
-                using Id = decltype(value);
-                if constexpr (std::is_same_v<Id, ConveyorId>)
-                    unlocked = _data.conveyors.GetObjectDataProxy(location, value).IsUnlocked();
-                else if constexpr (std::is_same_v<Id, LoaderId>)
-                    unlocked = _data.loaders.GetObjectDataProxy(location, value).IsUnlocked();
-                else if constexpr (std::is_same_v<Id, TruckId>)
-                    unlocked = _data.trucks.GetObjectDataProxy(location, value).IsUnlocked();
-                else
-                    unlocked = _data.rooms.GetData(location, value).IsUnlocked();
-            },
-            id);
+        const bool unlocked = Objects().Get(location, id).IsUnlocked();
         one.offered = unlocked && (!previous || owned.at(*previous).level > 0);
         if (id == ObjectId(RoomId::Marketing)) {
             one.flow = _data.marketing.GetMarketingIncomeMultiplier(location, object.level);
@@ -193,7 +172,9 @@ bool RealPlayer::TapTarget(const std::string& path) {
 
 void RealPlayer::Answer() {
     for (int closed = 0; closed < 5; ++closed) {
-        if (!TapTarget("NewLevelScreen/simpleClaimButton") && !TapTarget("WelcomeBackPopup/softButton")) return;
+        if (!TapTarget("TutorialOverlay/nextButton") && !TapTarget("NewLevelScreen/simpleClaimButton") &&
+            !TapTarget("WelcomeBackPopup/softButton"))
+            return;
         _game.Wait(ScreenSeconds);
     }
 }
@@ -202,7 +183,17 @@ void RealPlayer::Work(const SeenFactory& seen) {
     for (const auto& object : seen.objects) {
         if (object.link == Link::Rooms || object.level == 0 || object.hasManager) continue;
         const std::string name(ToString(object.id));
-        // An object busy at its work takes no tap, so the player just tries again at the next look.
+        // As a player sees it: a forklift standing idle, a truck parked with cargo; a line takes taps always.
+        Node* scene = Scene();
+        Node* vehicle = scene ? scene->Find(name + "/Vehicle") : nullptr;
+        if (object.link == Link::Loaders) {
+            const auto* loader = vehicle ? vehicle->Get<LoaderPresenter>() : nullptr;
+            if (!loader || loader->WorkState != LoaderWorkState::Idle) continue;
+        }
+        if (object.link == Link::Trucks) {
+            const auto* truck = vehicle ? vehicle->Get<FactoryTrucksPresenter>() : nullptr;
+            if (!truck || !truck->IsOnIdlePosition() || truck->CollectedResources().IsZero()) continue;
+        }
         (void)TouchWorld(name + (object.link == Link::Conveyors ? "/TapArea" : "/Vehicle"));
     }
 }
@@ -261,10 +252,11 @@ void RealPlayer::Notice() {
         if (before.level > 0 &&
             balances.GetDataMilestonesByLevel(object.level) != balances.GetDataMilestonesByLevel(before.level))
             _pacing.Changed(Played(), fmt::format("{} {} stage {}", where, id, object.level));
-        if (id == ObjectId(ConveyorId::Conveyor1) && before.level == 1 && object.level > 1)
-            _pacing.TutorialsDone(Played());
     }
     _seen = owned;
+    if (_data.tutorial.IsTutorialFinished(TutorialScenarioId::FirstTutorial) &&
+        _data.tutorial.IsTutorialFinished(TutorialScenarioId::AfterFirstTutorialTutorial))
+        _pacing.TutorialsDone(Played());
     const int level = _game.GetApp().Project().Data().State().playerLevelData.Level;
     if (_playerLevel != 0 && level > _playerLevel) _pacing.Changed(Played(), fmt::format("player level {}", level));
     _playerLevel = level;
