@@ -116,32 +116,8 @@ SeenFactory RealPlayer::See() const {
                 if (row.key == next) seen.nextLocationPrice = row.value.ToDouble();
         }
     }
-    for (const auto& [id, object] : owned) {
-        SeenObject one;
-        one.id = id;
-        one.link = LinkOf(id);
-        one.level = object.level;
-        one.hasManager = object.manager;
-        const auto step = NextStep(balances, location, id, object.level);
-        one.price = step.dollars;
-        one.energy = step.energy;
-        one.managerPrice = ManagerPriceOf(balances, location, id);
-        const auto previous = Previous(id);
-        const bool unlocked = Objects().Get(location, id).IsUnlocked();
-        one.offered = unlocked && (!previous || owned.at(*previous).level > 0);
-        if (id == ObjectId(RoomId::Marketing)) {
-            one.flow = _data.marketing.GetMarketingIncomeMultiplier(location, object.level);
-            one.nextFlow = _data.marketing.GetMarketingIncomeMultiplier(location, object.level + 1);
-        } else if (one.link != Link::Rooms) {
-            one.flow = chain.objects.contains(id) ? chain.objects.at(id) : 0;
-            OwnedObjects after = owned;
-            ++after[id].level;
-            const auto next = EstimateChain(balances, location, after);
-            one.nextFlow = next.objects.at(id);
-            one.incomeAfter = next.Income();
-        }
-        seen.objects.push_back(one);
-    }
+    for (const auto& [id, object] : owned)
+        seen.objects.push_back(SeeCard(balances, location, id, owned, Objects().Get(location, id).IsUnlocked(), chain));
     return seen;
 }
 

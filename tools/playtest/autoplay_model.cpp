@@ -68,31 +68,6 @@ double EconomyModel::MarketingMultiplier() const {
     return marketing == 0 ? 1 : 1 + _balances.GetMarketingIncomeBonus(_location, marketing).ToDouble() / 100;
 }
 
-SeenObject EconomyModel::SeeObject(const ObjectId& id, const Owned& owned, const ChainFlows& chain) const {
-    const auto& objects = _objects.at(_location);
-    auto previous = Previous(id);
-    SeenObject seen;
-    seen.id = id;
-    seen.link = LinkOf(id);
-    seen.offered = owned.unlocked && (!previous || objects.at(*previous).level > 0);
-    seen.level = owned.level;
-    seen.hasManager = owned.manager;
-    const auto step = NextStep(_balances, _location, id, owned.level);
-    seen.price = step.dollars;
-    seen.energy = step.energy;
-    seen.managerPrice = ManagerPriceOf(_balances, _location, id);
-    if (id == ObjectId(RoomId::Marketing)) {
-        seen.flow = MarketingMultiplier();
-        seen.nextFlow = 1 + _balances.GetMarketingIncomeBonus(_location, owned.level + 1).ToDouble() / 100;
-    } else if (seen.link != Link::Rooms) {
-        const auto after = Chain({id});
-        seen.flow = chain.objects.contains(id) ? chain.objects.at(id) : 0;
-        seen.nextFlow = after.objects.at(id);
-        seen.incomeAfter = after.Income();
-    }
-    return seen;
-}
-
 SeenFactory EconomyModel::See() const {
     SeenFactory seen;
     seen.played = _played;
@@ -110,7 +85,10 @@ SeenFactory EconomyModel::See() const {
                                   _balances.GetTruckBalance(*_offered, TruckId::Truck1).PurchasePrice)
                                      .ToDouble();
     }
-    for (const auto& [id, owned] : _objects.at(_location)) seen.objects.push_back(SeeObject(id, owned, chain));
+    OwnedObjects owned;
+    for (const auto& [id, object] : _objects.at(_location)) owned[id] = object;
+    for (const auto& [id, object] : _objects.at(_location))
+        seen.objects.push_back(SeeCard(_balances, _location, id, owned, object.unlocked, chain));
     return seen;
 }
 

@@ -57,7 +57,6 @@ private:
     void Unlock(int playerLevel);
     void AddExperience(std::int64_t experience);
     void RaiseGoldBarPrice();
-    SeenObject SeeObject(const ObjectId& id, const Owned& owned, const ChainFlows& chain) const;
     /// The current location's chain, or what it would be after one more level of each of `stepped`.
     ChainFlows Chain(const std::vector<ObjectId>& stepped = {}) const;
     double MarketingMultiplier() const;

@@ -23,6 +23,21 @@ bool CanStep(const SeenObject& object) {
     return object.offered && object.level < 500;
 }
 
+/// The one before in its list (Conveyor2 before Conveyor3); none for the first and for rooms.
+std::optional<ObjectId> Previous(const ObjectId& id) {
+    return std::visit(
+        [](auto value) -> std::optional<ObjectId> {
+            using Id = decltype(value);
+            if constexpr (std::is_same_v<Id, RoomId>) {
+                return std::nullopt;
+            } else {
+                if (static_cast<int>(value) == 0) return std::nullopt;
+                return Id(static_cast<int>(value) - 1);
+            }
+        },
+        id);
+}
+
 }  // namespace
 
 const char* ToString(Link link) {
@@ -74,18 +89,35 @@ double ManagerPriceOf(const GameBalances& balances, GameLevelId location, const 
     return 0;
 }
 
-std::optional<ObjectId> Previous(const ObjectId& id) {
-    return std::visit(
-        [](auto value) -> std::optional<ObjectId> {
-            using Id = decltype(value);
-            if constexpr (std::is_same_v<Id, RoomId>) {
-                return std::nullopt;
-            } else {
-                if (static_cast<int>(value) == 0) return std::nullopt;
-                return Id(static_cast<int>(value) - 1);
-            }
-        },
-        id);
+SeenObject SeeCard(const GameBalances& balances, GameLevelId location, const ObjectId& id, const OwnedObjects& owned,
+                   bool unlocked, const ChainFlows& chain) {
+    const OwnedObject object = owned.contains(id) ? owned.at(id) : OwnedObject{};
+    SeenObject seen;
+    seen.id = id;
+    seen.link = LinkOf(id);
+    seen.level = object.level;
+    seen.hasManager = object.manager;
+    const auto previous = Previous(id);
+    seen.offered = unlocked && (!previous || (owned.contains(*previous) && owned.at(*previous).level > 0));
+    const auto step = NextStep(balances, location, id, object.level);
+    seen.price = step.dollars;
+    seen.energy = step.energy;
+    seen.managerPrice = ManagerPriceOf(balances, location, id);
+    if (id == ObjectId(RoomId::Marketing)) {
+        auto multiplier = [&](int level) {
+            return level == 0 ? 1.0 : 1 + balances.GetMarketingIncomeBonus(location, level).ToDouble() / 100;
+        };
+        seen.flow = multiplier(object.level);
+        seen.nextFlow = multiplier(object.level + 1);
+    } else if (seen.link != Link::Rooms) {
+        OwnedObjects stepped = owned;
+        ++stepped[id].level;
+        const auto after = EstimateChain(balances, location, stepped);
+        seen.flow = chain.objects.contains(id) ? chain.objects.at(id) : 0;
+        seen.nextFlow = after.objects.at(id);
+        seen.incomeAfter = after.Income();
+    }
+    return seen;
 }
 
 const SeenObject* SeenFactory::Find(const ObjectId& id) const {

@@ -88,6 +88,10 @@ struct ChainFlows {
 };
 ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned);
 
+/// The card of an object of `location` as the player sees it, with the chain as it is (`chain`, of `owned`).
+SeenObject SeeCard(const GameBalances& balances, GameLevelId location, const ObjectId& id, const OwnedObjects& owned,
+                   bool unlocked, const ChainFlows& chain);
+
 /// What the card of an object at `level` asks for its next step: the purchase, or the next level.
 struct StepPrice {
     double dollars = 0;
@@ -95,9 +99,6 @@ struct StepPrice {
 };
 StepPrice NextStep(const GameBalances& balances, GameLevelId location, const ObjectId& id, int level);
 double ManagerPriceOf(const GameBalances& balances, GameLevelId location, const ObjectId& id);
-
-/// The one before in its list (Conveyor2 before Conveyor3); none for the first and for rooms.
-std::optional<ObjectId> Previous(const ObjectId& id);
 
 const char* ToString(Link link);
 Link LinkOf(const ObjectId& id);
