@@ -2,10 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_builder.h"
@@ -17,8 +14,6 @@
 #include "platform/gl/gl_renderer.h"
 
 namespace {
-
-std::atomic<std::int64_t> allocations{0};
 
 /// A busy hall: rows of machines that never move, trucks and loaders that do, and a few effects. About
 /// 96,000 triangles, all in view at the game's opening lens.
@@ -107,9 +102,9 @@ void BuildDrawList(benchmark::State& state) {
     std::int64_t allocated = 0;
     for (auto _ : state) {
         hall.Move(frame++);
-        const std::int64_t before = allocations.load();
+        const std::size_t before = AllocationCount();
         frames.Build(hall.engine.Root(), hall.camera, list);
-        allocated += allocations.load() - before;
+        allocated += static_cast<std::int64_t>(AllocationCount() - before);
         benchmark::DoNotOptimize(list.meshes.data());
     }
     state.counters["allocations/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
@@ -198,18 +193,3 @@ void DrawEmptyFrame(benchmark::State& state) {
 BENCHMARK(DrawEmptyFrame)->ArgName("smoothing")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// Counts allocations, to show that a steady frame makes none. GCC takes the pairing of this new with free for
-// a mismatch, which it is not.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}

@@ -80,8 +80,9 @@ struct Grants : ::testing::Test, EconomyFixture {
 
 TEST_F(Grants, OnlyTheLastLevelReachedDuringATutorialShowsItsScreenWhenItEnds) {
     Screens screens;
-    PlayerLevelsManager manager(
-        player, [&](int level) { screens.newLevels.push_back(level); }, screens);
+    InstantCashManager cash(balances, wallet, effects, reputation);
+    PlayerLevelsManager manager(player, [&](int level) { screens.newLevels.push_back(level); }, screens,
+                                {balances, cash, wallet});
     manager.Initialize();
     screens.tutorial = true;
     player.AddExperience(player.RequiredExperience());
@@ -93,6 +94,42 @@ TEST_F(Grants, OnlyTheLastLevelReachedDuringATutorialShowsItsScreenWhenItEnds) {
     player.AddExperience(player.RequiredExperience());
     EXPECT_EQ(screens.newLevels, (std::vector<int>{3, 4}));
     manager.Dispose();
+}
+
+TEST_F(Grants, ALevelReplacedInTheWaitForATutorialIsPaidItsSingleRewardOnce) {
+    Screens screens;
+    wallet.GoldBarPrice = BigAmount(1000);
+    InstantCashManager cash(balances, wallet, effects, reputation);
+    LevelRewards rewards(balances, cash, wallet);
+    PlayerLevelsManager manager(
+        player, [&](int level) { screens.newLevels.push_back(level); }, screens, rewards);
+    manager.Initialize();
+    const BigAmount dollars = wallet.DollarsBalance().Value(), gold = wallet.GoldBalance().Value();
+    const auto second = rewards.Of(2), third = rewards.Of(3), fourth = rewards.Of(4);
+    ASSERT_TRUE(second && third && fourth);
+    ASSERT_GT(second->gold + second->cash, BigAmount());
+
+    screens.tutorial = true;
+    player.AddExperience(player.RequiredExperience());  // level 2 waits
+    EXPECT_EQ(wallet.DollarsBalance().Value(), dollars);
+    player.AddExperience(player.RequiredExperience());  // level 3 takes its place: level 2 is paid
+    EXPECT_EQ(wallet.DollarsBalance().Value(), dollars + second->cash);
+    EXPECT_EQ(wallet.GoldBalance().Value(), gold + second->gold);
+
+    // The tutorial's end shows level 3's screen, which pays its own reward; nothing is paid twice.
+    screens.tutorial = false;
+    screens.finished.Publish(true);
+    screens.finished.Publish(true);
+    EXPECT_EQ(screens.newLevels, std::vector<int>{3});
+    EXPECT_EQ(wallet.DollarsBalance().Value(), dollars + second->cash);
+
+    // A level still waiting when the location ends is paid then.
+    screens.tutorial = true;
+    player.AddExperience(player.RequiredExperience());
+    manager.Dispose();
+    manager.Dispose();
+    EXPECT_EQ(wallet.GoldBalance().Value(), gold + second->gold + fourth->gold);
+    EXPECT_EQ(screens.newLevels, std::vector<int>{3});
 }
 
 TEST_F(Grants, EachPlayerLevelUnlocksItsObjects) {

@@ -238,17 +238,21 @@ TEST(FrameBuilder, CullsMergesStaticRenderersAndFollowsTheirChanges) {
     frames.Build(rig.engine.Root(), rig.camera, list);
     EXPECT_EQ(frames.LastStats().rebuilds, 1);
     EXPECT_EQ(list.meshes[1].materials[0].color, Rgb(0xFFC931));
+    // The base colours are baked into the batch's vertices, so a recoloured crate still leaves one submesh.
     EXPECT_TRUE(hall.Children()[0]->Get<MeshRenderer>()->SetColor("paint", Rgb(0xF0604F)));
     frames.Build(rig.engine.Root(), rig.camera, list);
     EXPECT_EQ(frames.LastStats().rebuilds, 2);
-    EXPECT_EQ(list.meshes[0].mesh->submeshes.size(), 2u);
+    EXPECT_EQ(list.meshes[0].mesh->submeshes.size(), 1u);
+    const auto& baked = list.meshes[0].mesh->vertices;
+    EXPECT_EQ(baked.front().color, glm::u8vec4(0xF0, 0x60, 0x4F, 255));
+    EXPECT_EQ(baked.back().color, glm::u8vec4(0x5F, 0xD0, 0x46, 255));
     hall.Children()[1]->SetActive(false);
     frames.Build(rig.engine.Root(), rig.camera, list);
     EXPECT_EQ(frames.LastStats().rebuilds, 3);
     EXPECT_EQ(list.meshes[0].mesh->TriangleCount(), 3 * box.TriangleCount());
 }
 
-TEST(FrameBuilder, KeepsACasterOutsideTheViewWhoseShadowFallsIntoIt) {
+TEST(FrameBuilder, KeepsACasterOutsideTheViewOnlyWhereItsShadowCanFallIntoIt) {
     CameraRig rig;
     MeshBuilder builder;
     builder.Box({1, 8, 1});
@@ -266,6 +270,19 @@ TEST(FrameBuilder, KeepsACasterOutsideTheViewWhoseShadowFallsIntoIt) {
     frames.Build(rig.engine.Root(), rig.camera, list);
     ASSERT_EQ(list.meshes.size(), 1u);
     EXPECT_FALSE(list.meshes[0].inView);
+    EXPECT_TRUE(list.meshes[0].castsShadow);
+
+    // On the view's other side the same tower throws its shadow away from it: a moving caster is then left
+    // out, for its shadow is drawn every frame; a static one stays, for its shadow is kept while the view pans.
+    const auto right = rig.camera.ScreenToRay({540, 585});
+    const glm::vec3 across = right.origin + right.direction * (-right.origin.y / right.direction.y);
+    node.SetLocalPosition(across + rig.camera.Pose().rotation * glm::vec3(1, 0, 0) * 1.5f);
+    rig.engine.Step();
+    frames.Build(rig.engine.Root(), rig.camera, list);
+    EXPECT_TRUE(list.meshes.empty());
+    node.Get<MeshRenderer>()->SetStatic(true);
+    frames.Build(rig.engine.Root(), rig.camera, list);
+    ASSERT_EQ(list.meshes.size(), 1u);
     EXPECT_TRUE(list.meshes[0].castsShadow);
 }
 
@@ -353,4 +370,22 @@ TEST(ParticleSystem, BurstsEmitsAtARateAndAgesOut) {
     EXPECT_TRUE(burst.Particles().empty());
     EXPECT_TRUE(puffs.Particles().empty());
     EXPECT_FALSE(puffs.IsPlaying());
+}
+
+TEST(Camera, OnATieTheVirtualCameraFirstInTheTreeIsLiveWhicheverWokeFirst) {
+    CameraRig rig;
+    Node& group = rig.engine.Root().AddChild("group");
+    auto& inner = group.AddChild("inner").Add<VirtualCamera>();
+    auto& later = rig.engine.Root().AddChild("later").Add<VirtualCamera>();
+    for (VirtualCamera* camera : {&inner, &later}) camera->priority = 2;
+    group.SetActive(false);
+    rig.engine.Step();
+    EXPECT_EQ(rig.camera.Live(), &later);
+    group.SetActive(true);  // wakes after `later`, but comes before it in the tree
+    rig.engine.Step();
+    EXPECT_EQ(rig.camera.Live(), &inner);
+    inner.GetNode().Destroy();
+    rig.engine.Step();
+    rig.engine.Step();
+    EXPECT_EQ(rig.camera.Live(), &later);
 }

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "allocation_counter.h"
 #include "engine/engine.h"
 #include "engine/scene/pool.h"
 #include "engine/tween/tween.h"
@@ -331,4 +332,20 @@ TEST_F(TweenTest, CallbacksMayDropOrStartTweensWhileTheyRun) {
     Advance(0.05);
     EXPECT_FLOAT_EQ(value, 0.5f);
     EXPECT_EQ(engine.ErrorCount(), 0);
+}
+
+TEST_F(TweenTest, ARestartedValueTweenRunsAgainFromItsNewStartWithoutMakingANewOne) {
+    Tween tween = Tween::Value<float>(0, 10, 1, Set(), {.ease = Ease::Linear});
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(value, 5);
+    const std::size_t before = AllocationCount();
+    EXPECT_TRUE(tween.Restart<float>(value, 20));
+    EXPECT_EQ(AllocationCount(), before);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(value, 12.5f);  // halfway from 5 to 20: the whole second again
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(value, 20);
+    EXPECT_FALSE(tween.Restart<float>(0, 1)) << "an ended tween is made anew";
+    Tween move = Tween::Move(engine.Root().AddChild("box"), {1, 0, 0}, 1);
+    EXPECT_FALSE(move.Restart<float>(0, 1)) << "nor is a move a value tween";
 }

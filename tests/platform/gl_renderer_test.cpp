@@ -2,6 +2,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -209,13 +210,13 @@ TEST_F(GlRendererTest, KeepsTheStaticShadowAndRedrawsOnlyWhatChanged) {
     EXPECT_FALSE(renderer->LastStats().shadowRedrawn);
     EXPECT_GT(Brightness(Luma(picture, besideTank)), before * 1.2f);
 
-    // Editing a mesh uploads it again and shows the change.
+    // An edited mesh that moves shows the change at once, for what moves is gathered anew every frame.
     for (auto& vertex : scene.tank.vertices) vertex.color = {0, 0, 0, 255};
     scene.tank.Changed();
     const glm::vec2 onTank = scene.camera.WorldToScreen({-3, 1.2f, -3.85f}).position;
     const float lit = Brightness(Luma(picture, onTank));
     renderer->DrawToImage(scene.Frame(), PictureSize, picture);
-    EXPECT_EQ(renderer->LastStats().meshUploads, 1);
+    EXPECT_EQ(renderer->LastStats().meshUploads, 0);
     EXPECT_LT(Brightness(Luma(picture, onTank)), lit * 0.5f);
 
     // A static crate that is recoloured is merged again, so its shadow is drawn again too.
@@ -289,4 +290,76 @@ TEST_F(GlRendererTest, ShowcaseScene) {
     Image portrait;
     renderer->DrawPortrait(scene.tankNode, {256, 256}, portrait);
     EXPECT_TRUE(SavePng(portrait, std::string(path) + ".portrait.png", error)) << error;
+}
+
+TEST_F(GlRendererTest, EverythingThatMovesIsOneCallAndKeepsItsOwnColours) {
+    Scene scene;
+    Image picture;
+    // Twice, so that the second frame keeps both shadow maps and counts the world's calls alone.
+    for (int i = 0; i < 2; ++i) renderer->DrawToImage(scene.Frame(), PictureSize, picture);
+    const int calls = renderer->LastStats().drawCalls;
+
+    // Three more moving crates: one recoloured, one mirrored, which must not turn inside out.
+    const glm::vec3 places[] = {{-2.5f, 0, -4}, {-0.5f, 0, -4}, {1.5f, 0, -4}};
+    std::vector<MeshRenderer*> crates;
+    for (const glm::vec3& at : places) {
+        Node& node = scene.engine.Root().AddChild("mover");
+        node.SetLocalPosition(at);
+        crates.push_back(&node.Add<MeshRenderer>(scene.crate));
+    }
+    crates[1]->SetColor("main", Gold.color);
+    crates[2]->GetNode().SetLocalScale({-1, 1, 1});
+    scene.engine.Step();
+    for (int i = 0; i < 2; ++i) renderer->DrawToImage(scene.Frame(), PictureSize, picture);
+    EXPECT_EQ(renderer->LastStats().drawCalls, calls);
+
+    auto side = [&](const glm::vec3& at) {
+        return Luma(picture, scene.camera.WorldToScreen(at + glm::vec3(0, 0.6f, -0.8f)).position);
+    };
+    const glm::vec3 red = side(places[0]), gold = side(places[1]), mirrored = side(places[2]);
+    EXPECT_GT(red.r, 1.5f * red.g);
+    EXPECT_GT(gold.g, 1.5f * red.g);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(mirrored[c], red[c], 12) << c;
+}
+
+TEST_F(GlRendererTest, FlatBatchesOfOnePictureJoinUnlessSomethingBetweenOverlapsThem) {
+    Image red, blue;
+    for (Image* picture : {&red, &blue}) picture->Resize(1, 1);
+    red.pixels = {255, 0, 0, 255};
+    blue.pixels = {0, 0, 255, 255};
+    auto square = [](float x, float y) {
+        const glm::u8vec4 white{255};
+        return std::array<FlatVertex, 4>{FlatVertex{{x, y}, {0, 1}, white}, FlatVertex{{x + 10, y}, {1, 1}, white},
+                                         FlatVertex{{x + 10, y + 10}, {1, 0}, white},
+                                         FlatVertex{{x, y + 10}, {0, 0}, white}};
+    };
+    auto add = [&](DrawList& list, const Image& picture, float x, float y) {
+        const auto corners = square(x, y);
+        const FlatVertex quad[4] = {corners[0], corners[1], corners[2], corners[3]};
+        list.AddQuad(&picture, {}, quad);
+    };
+    DrawList empty;
+    Image out;
+    renderer->DrawToImage(empty, {64, 64}, out);
+    const int fixed = renderer->LastStats().drawCalls;
+
+    // Two cards apart, each a red panel under a blue label: two calls, not four.
+    DrawList cards;
+    add(cards, red, 0, 0);
+    add(cards, blue, 2, 2);
+    add(cards, red, 30, 30);
+    add(cards, blue, 32, 32);
+    renderer->DrawToImage(cards, {64, 64}, out);
+    EXPECT_EQ(renderer->LastStats().drawCalls - fixed, 2);
+    EXPECT_EQ(Luma(out, {5, 5}), glm::vec3(0, 0, 255));
+    EXPECT_EQ(Luma(out, {35, 35}), glm::vec3(0, 0, 255));
+
+    // A red square over the blue one that covers the first stays on top.
+    DrawList stacked;
+    add(stacked, red, 0, 0);
+    add(stacked, blue, 2, 2);
+    add(stacked, red, 4, 4);
+    renderer->DrawToImage(stacked, {64, 64}, out);
+    EXPECT_EQ(renderer->LastStats().drawCalls - fixed, 3);
+    EXPECT_EQ(Luma(out, {6, 6}), glm::vec3(255, 0, 0));
 }

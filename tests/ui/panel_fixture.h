@@ -24,8 +24,16 @@ struct RecordedAnalytics final : AnalyticsSink {
     std::vector<SentEvent> events;
     void Send(std::string_view event, std::span<const AnalyticsParameter> parameters) override {
         SentEvent sent{std::string(event), {}};
+        // Numbers as their text, so that a test reads every parameter the same way.
         for (const auto& p : parameters) {
-            if (const auto* text = std::get_if<std::string>(&p.value)) sent.parameters[p.name] = *text;
+            sent.parameters[p.name] = std::visit(
+                [](const auto& value) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                        return value;
+                    else
+                        return fmt::format("{}", value);
+                },
+                p.value);
         }
         events.push_back(std::move(sent));
     }

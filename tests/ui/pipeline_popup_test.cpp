@@ -56,6 +56,7 @@ struct ConveyorPopup : ScreenFixture {
     }
     /// Clicks come through a 200 ms throttle.
     void Later() { Wait(0.25); }
+    void Hold(HoldToUpgradeButton& button, double seconds) { ScreenFixture::Hold(button.GetButton(), seconds); }
 };
 
 }  // namespace
@@ -199,4 +200,47 @@ TEST(PipelinePopup, DrawsMaxedBoughtUnboughtAndLockedCards) {
     EXPECT_TRUE(popup.Card(ConveyorId::Conveyor3).HardButton().GetButton().GetNode().IsActiveSelf());
     EXPECT_FALSE(popup.Card(ConveyorId::Conveyor4).SoftButton().GetButton().GetNode().IsActiveSelf());
     EXPECT_TRUE(ScreenFixture::Assets().texts.missing.empty());
+}
+
+TEST(PipelinePopup, AHeldButtonRepeatsFasterAndFasterChargesEachLevelOnceAndStopsAtTheEnd) {
+    ConveyorPopup popup;
+    popup.data.PlentyOfEnergy();
+    popup.data.conveyors.Purchase(L1, ConveyorId::Conveyor1);
+    popup.Conveyor().UpgradeLevel(489);  // level 490
+    popup.presenter->InvokeShowWith({});
+    popup.data.wallet.TryConsume(CurrencyType::Dollars, popup.data.Dollars());
+    popup.data.Give(CurrencyType::Dollars, popup.Step().Dollars * 40);  // the ten levels, and more
+    std::vector<BigAmount> prices{popup.Step().Dollars}, charges;
+    Subscription levels =
+        popup.Conveyor().Level().SubscribeChanges([&](int) { prices.push_back(popup.Step().Dollars); });
+    BigAmount before = popup.data.Dollars();
+    Subscription wallet = popup.data.wallet.DollarsBalance().SubscribeChanges([&](const BigAmount& now) {
+        charges.push_back(before - now);
+        before = now;
+    });
+
+    // The first click at 0.4 s, then repeats 0.225 s and 0.21 s apart: three levels in a second.
+    popup.Hold(popup.Card().SoftButton(), 1.0);
+    EXPECT_EQ(popup.Conveyor().Level().Value(), 493);
+
+    // Held long enough, it runs to the last level and stops there.
+    popup.Later();
+    popup.Hold(popup.Card().SoftButton(), 4.0);
+    EXPECT_EQ(popup.Conveyor().Level().Value(), 500);
+    prices.pop_back();  // the price shown at the last level, never asked
+    EXPECT_EQ(charges, prices);
+    EXPECT_EQ(popup.data.performed.size(), 10u);
+    EXPECT_EQ(popup.SoftText(), "Max");
+}
+
+TEST(PipelinePopup, ARefusedPressNeverClicksHoweverLongItIsHeld) {
+    ConveyorPopup popup;
+    popup.data.wallet.TryConsume(CurrencyType::Dollars, popup.data.Dollars());
+    ASSERT_EQ(popup.Card().SoftButton().State(), ButtonState::Inactive);
+    popup.Hold(popup.Card().SoftButton(), 2.0);
+    // Dollars arriving while the finger is still down do not turn the refused press into a purchase.
+    popup.data.Give(CurrencyType::Dollars, popup.Step().Dollars * 2);
+    popup.Hold(popup.Card().SoftButton(), 0.1);
+    EXPECT_EQ(popup.Conveyor().Level().Value(), 1);
+    EXPECT_EQ(popup.data.performed.size(), 1u);
 }

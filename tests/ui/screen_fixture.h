@@ -15,6 +15,7 @@
 #include "engine/ports/localization.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "platform/assets/image_files.h"
 #include "ui/framework/theme/theme.h"
 
@@ -63,15 +64,46 @@ struct ThemeAssets {
     JsonTexts texts;
     std::map<std::string, std::unique_ptr<SvgPicture>> pictures;
 
-    const Sprite& Icon(const std::string& name) {
-        auto& picture = pictures[name];
-        if (!picture) picture = std::make_unique<SvgPicture>(AssetPath("sprites/icons/" + name + ".svg"), 128);
+    const Sprite& Picture(const std::string& path) {
+        auto& picture = pictures[path];
+        if (!picture) picture = std::make_unique<SvgPicture>(AssetPath("sprites/" + path + ".svg"), 128);
         return picture->sprite;
     }
-    ThemeIcons icons{Icon("dollar"),    Icon("gold"),      Icon("video"),      Icon("clock"),    Icon("energy"),
-                     Icon("star"),      Icon("star_gold"), Icon("star_empty"), Icon("settings"), Icon("tasks"),
-                     Icon("contracts"), Icon("locations"), Icon("shop"),       Icon("close"),    Icon("arrow_up"),
-                     Icon("cash"),      Icon("plus"),      Icon("lock"),       Icon("manager"),  Icon("check")};
+    const Sprite& Icon(const std::string& name) { return Picture("icons/" + name); }
+    const Sprite& Object(const std::string& name) { return Picture("objects/" + name); }
+    ThemeIcons icons{Icon("dollar"),
+                     Icon("gold"),
+                     Icon("video"),
+                     Icon("clock"),
+                     Icon("energy"),
+                     Icon("star"),
+                     Icon("star_gold"),
+                     Icon("star_empty"),
+                     Icon("settings"),
+                     Icon("tasks"),
+                     Icon("contracts"),
+                     Icon("locations"),
+                     Icon("shop"),
+                     Icon("close"),
+                     Icon("arrow_up"),
+                     Icon("cash"),
+                     Icon("plus"),
+                     Icon("lock"),
+                     Icon("manager"),
+                     Icon("check"),
+                     Object("conveyor"),
+                     Object("loader"),
+                     Object("truck"),
+                     Object("assembly_line"),
+                     Object("crane"),
+                     Object("tug"),
+                     Object("power_room"),
+                     Object("marketing_room"),
+                     Object("bank_instant"),
+                     Object("bank_boost"),
+                     Object("engine_shop"),
+                     Object("airframe_plant"),
+                     Object("final_assembly")};
 };
 
 /// An engine with a window of the given size, a theme, and a node for screens under it.
@@ -92,5 +124,13 @@ struct ScreenFixture {
     void Tap(glm::vec2 pixel) {
         engine.Ui().Press(0, pixel);
         engine.Ui().Release(0, pixel);
+    }
+    /// A finger held down on a widget for a while, then lifted.
+    void Hold(const Widget& widget, double seconds) {
+        const glm::vec2 at = widget.ScreenRect().Center();
+        engine.Ui().Press(0, at);
+        Wait(seconds);
+        engine.Ui().Release(0, at);
+        engine.Step();
     }
 };

@@ -48,11 +48,42 @@ InterfaceArt::InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 pict
     auto icon = [&](const char* name) -> const Sprite& {
         return Load(fmt::format("icons/{}.svg", name), {IconUnits, IconUnits});
     };
-    _icons = std::make_unique<ThemeIcons>(
-        ThemeIcons{icon("dollar"),    icon("gold"),      icon("video"),      icon("clock"),    icon("energy"),
-                   icon("star"),      icon("star_gold"), icon("star_empty"), icon("settings"), icon("tasks"),
-                   icon("contracts"), icon("locations"), icon("shop"),       icon("close"),    icon("arrow_up"),
-                   icon("cash"),      icon("plus"),      icon("lock"),       icon("manager"),  icon("check")});
+    auto object = [&](const char* name) -> const Sprite& {
+        return Load(fmt::format("objects/{}.svg", name), {IconUnits, IconUnits});
+    };
+    _icons = std::make_unique<ThemeIcons>(ThemeIcons{icon("dollar"),
+                                                     icon("gold"),
+                                                     icon("video"),
+                                                     icon("clock"),
+                                                     icon("energy"),
+                                                     icon("star"),
+                                                     icon("star_gold"),
+                                                     icon("star_empty"),
+                                                     icon("settings"),
+                                                     icon("tasks"),
+                                                     icon("contracts"),
+                                                     icon("locations"),
+                                                     icon("shop"),
+                                                     icon("close"),
+                                                     icon("arrow_up"),
+                                                     icon("cash"),
+                                                     icon("plus"),
+                                                     icon("lock"),
+                                                     icon("manager"),
+                                                     icon("check"),
+                                                     object("conveyor"),
+                                                     object("loader"),
+                                                     object("truck"),
+                                                     object("assembly_line"),
+                                                     object("crane"),
+                                                     object("tug"),
+                                                     object("power_room"),
+                                                     object("marketing_room"),
+                                                     object("bank_instant"),
+                                                     object("bank_boost"),
+                                                     object("engine_shop"),
+                                                     object("airframe_plant"),
+                                                     object("final_assembly")});
     _loadingBackground = Load("screens/loading_background.svg", LoadingBackgroundUnits);
     _hands = {&Load("pointers/hand_up.svg", {HandUnits, HandUnits}),
               &Load("pointers/hand_press.svg", {HandUnits, HandUnits})};

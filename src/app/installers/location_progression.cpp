@@ -45,13 +45,12 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, const
       _offlineSceneController(_offlineGameController, project.Location().cameras, project.Screens(),
                               _tutorialsController.IsAnyActiveTutorial()),
       _rateUsManager(project.Screens(), project.GameActions(), project.Levels()),
-      _playerLevelsManager(
-          project.PlayerLevel(),
-          [&screens = project.Screens()](int level) {
-              screens.ExecuteNavigationCommand(
-                  NavigationCommand().ShowNextScreen(ScreenName::NewLevelScreen).WithExtraData(level));
-          },
-          _tutorialGate) {}
+      _playerLevelsManager(project.PlayerLevel(),
+                           [&screens = project.Screens()](int level) {
+                               screens.ExecuteNavigationCommand(
+                                   NavigationCommand().ShowNextScreen(ScreenName::NewLevelScreen).WithExtraData(level));
+                           },
+                           _tutorialGate, {project.Balances(), project.InstantCash(), project.Wallet()}) {}
 
 void LocationProgression::Initialize() {
     _tutorialsController.Initialize();

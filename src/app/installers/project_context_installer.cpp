@@ -101,6 +101,8 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
                                        .reputation = _newReputationDataProxy,
                                        .events = _eventsDataProxy,
                                        .contracts = _contractsDataProxy,
+                                       .marketing = _marketingDataProxy,
+                                       .shop = _shopDataProxy,
                                        .prices = _pipelinesContentProvider,
                                        .instantCash = _instantCashManager,
                                        .ads = _adsManager,

@@ -83,6 +83,7 @@ public:
     TutorialOverlayPresenter& TutorialOverlay() { return _tutorialOverlay; }
     HandPointersFactory& HandPointers() { return _handPointersFactory; }
     const GameBalances& Balances() const { return _gameBalances; }
+    const InstantCashManager& InstantCash() const { return _instantCashManager; }
     const BuildSettings& Build() const { return _buildSettings; }
     LevelsDataProxy& Levels() { return _levelsDataProxy; }
     WalletDataProxy& Wallet() { return _walletDataProxy; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/screens/active_event_popup/active_event_popup_template.h"
+#include "ui/screens/bank/bank_popups_template.h"
 #include "ui/screens/cheats/cheats_popup_presenter.h"
 #include "ui/screens/cheats/cheats_popup_template.h"
 #include "ui/screens/event_popup/event_popup_template.h"
@@ -20,8 +21,10 @@
 #include "ui/screens/pipeline/pipeline_popup_template.h"
 #include "ui/screens/rate_us/rate_us_popup_template.h"
 #include "ui/screens/rating_info/rating_info_popup_template.h"
+#include "ui/screens/rooms/room_popup_template.h"
 #include "ui/screens/settings/settings_popup_presenter.h"
 #include "ui/screens/settings/settings_popup_template.h"
+#include "ui/screens/shop/shop_popup_template.h"
 #include "ui/screens/tutorial_overlay/tutorial_overlay_template.h"
 #include "ui/screens/welcome_back/welcome_back_popup_presenter.h"
 #include "ui/screens/welcome_back/welcome_back_popup_template.h"
@@ -33,6 +36,8 @@ std::map<ScreenName, ScreenTemplate> ScreenTemplates(const ScreenServices& servi
     const PipelinePopupServices pipeline{s.levels,      s.wallet,   s.energy,   s.effects,
                                          s.cameras,     s.tutorial, s.balances, s.playerLevel,
                                          s.gameActions, s.prices,   s.ads,      s.noEnergyToasts};
+    const RoomPopupServices room{pipeline, s.rooms};
+    const BankPopupServices bank{s.levels, s.effects, s.gameActions, s.ads, s.tutorial, s.cameras};
     // The presenters of these keep the services they are handed, so they live with the templates.
     auto events = std::make_shared<EventScreensServices>(EventScreensServices{s.events, s.effects, s.wallet, s.cameras,
                                                                               s.playerLevel, s.tutorial, s.balances,
@@ -56,6 +61,17 @@ std::map<ScreenName, ScreenTemplate> ScreenTemplates(const ScreenServices& servi
         {ScreenName::TruckPopup,
          [&theme, pipeline, &trucks = s.trucks](Node& root) {
              BuildPipelinePopup(root, theme, "TrucksTitle", TruckKind(trucks), pipeline);
+         }},
+        {ScreenName::PowerRoomPopup, [&theme, room](Node& root) { BuildPowerRoomPopup(root, theme, room); }},
+        {ScreenName::MarketingRoomPopup, [&theme, room, &marketing = s.marketing](
+                                             Node& root) { BuildMarketingRoomPopup(root, theme, room, marketing); }},
+        {ScreenName::InstantCashPopup,
+         [s, bank](Node& root) { BuildInstantCashPopup(root, s.theme, bank, s.instantCash, s.flyingItems); }},
+        {ScreenName::TemporaryBoostPopup, [&theme, bank](Node& root) { BuildTemporaryBoostPopup(root, theme, bank); }},
+        {ScreenName::ShopPopup,
+         [s](Node& root) {
+             BuildShopPopup(root, s.theme,
+                            {s.shop, s.playerLevel, s.wallet, s.balances, s.effects, s.flyingItems, s.ads});
          }},
         {ScreenName::WelcomeBackPopup,
          [s](Node& root) {

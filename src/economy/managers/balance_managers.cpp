@@ -84,17 +84,44 @@ void UnlocksManager::UnlockContentForNewLevel(int level) {
     }
 }
 
+std::optional<LevelReward> LevelRewards::Of(int level) const {
+    const auto* row = _balances.GetLevelInfo(level);
+    if (!row) return std::nullopt;
+    return LevelReward{_instantCash.CalculateReward() * row->InstantCashMultiplier,
+                       BigAmount(static_cast<double>(row->GoldBard))};
+}
+
+void LevelRewards::Credit(const LevelReward& reward, double factor) const {
+    _wallet.Add(CurrencyType::Dollars, reward.cash * factor, EarnSource::income, WalletIncomeProcessType::Instant);
+    _wallet.Add(CurrencyType::Gold, reward.gold * factor, EarnSource::income, WalletIncomeProcessType::Instant);
+}
+
 void PlayerLevelsManager::Initialize() {
     _subscriptions += _playerLevel.NewLevelReached().Subscribe([this](int level) {
         _tutorialWait.Cancel();
+        // Only the latest level waits for the tutorial's end; the one it replaces is not lost.
+        CreditWaitingLevel();
         if (!_tutorial.IsAnyActiveTutorial()) {
             _showNewLevelScreen(level);
             return;
         }
-        // Only the latest level waits for the tutorial's end.
+        _waitingLevel = level;
         _tutorialWait = _tutorial.TutorialFinished().Subscribe([this, level](bool) {
             _tutorialWait.Cancel();
+            _waitingLevel.reset();
             _showNewLevelScreen(level);
         });
     });
+}
+
+void PlayerLevelsManager::Dispose() {
+    _tutorialWait.Cancel();
+    CreditWaitingLevel();
+    _subscriptions.Clear();
+}
+
+void PlayerLevelsManager::CreditWaitingLevel() {
+    if (!_waitingLevel) return;
+    if (auto reward = _rewards.Of(*_waitingLevel)) _rewards.Credit(*reward, 1);
+    _waitingLevel.reset();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "core/big_amount.h"
 #include "economy/ports/factory_services.h"
 #include "engine/reactive/subscription.h"
@@ -69,24 +72,53 @@ private:
     Subscriptions _subscriptions;
 };
 
+/// What reaching a player level pays: dollars worth the level's share of the instant-cash reward, and gold
+/// bars. The new-level screen offers it; a level that never gets the screen is paid it once, as it stands.
+struct LevelReward {
+    BigAmount cash;
+    BigAmount gold;
+};
+
+class LevelRewards {
+public:
+    LevelRewards(const GameBalances& balances, const InstantCashManager& instantCash, WalletDataProxy& wallet)
+        : _balances(balances), _instantCash(instantCash), _wallet(wallet) {}
+
+    /// None for a level the designer data has no row for.
+    std::optional<LevelReward> Of(int level) const;
+    /// Into the wallet at once, `factor` times.
+    void Credit(const LevelReward& reward, double factor) const;
+
+private:
+    const GameBalances& _balances;
+    const InstantCashManager& _instantCash;
+    WalletDataProxy& _wallet;
+};
+
 /// Shows the new-level screen for every level reached; during a tutorial, only the last one, when it ends.
+/// A level that a further one replaces in that wait, or that is still waiting when the manager ends, is
+/// paid its single reward then.
 class PlayerLevelsManager {
 public:
     /// `showNewLevelScreen` opens the screen for the level reached; the screens, above this floor, provide it.
     PlayerLevelsManager(PlayerLevelDataProxy& playerLevel, std::function<void(int)> showNewLevelScreen,
-                        ITutorialGate& tutorial)
-        : _playerLevel(playerLevel), _showNewLevelScreen(std::move(showNewLevelScreen)), _tutorial(tutorial) {}
+                        ITutorialGate& tutorial, LevelRewards rewards)
+        : _playerLevel(playerLevel),
+          _showNewLevelScreen(std::move(showNewLevelScreen)),
+          _tutorial(tutorial),
+          _rewards(rewards) {}
 
     void Initialize();
-    void Dispose() {
-        _tutorialWait.Cancel();
-        _subscriptions.Clear();
-    }
+    void Dispose();
 
 private:
+    void CreditWaitingLevel();
+
     PlayerLevelDataProxy& _playerLevel;
     std::function<void(int)> _showNewLevelScreen;
     ITutorialGate& _tutorial;
+    LevelRewards _rewards;
+    std::optional<int> _waitingLevel;  // reached during a tutorial, its screen not yet shown
     Subscription _tutorialWait;
     Subscriptions _subscriptions;
 };

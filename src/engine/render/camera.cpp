@@ -2,17 +2,47 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace {
 
-/// Visits the active nodes below and including `node`, stopping early when `visit` returns true.
-template <class Visit>
-bool VisitActive(const Node& node, const Visit& visit) {
-    if (!node.IsActive()) return false;
-    if (visit(node)) return true;
-    for (const auto& child : node.Children()) {
-        if (VisitActive(*child, visit)) return true;
+/// The virtual cameras active in a tree, in the order they became so: the render camera looks among them
+/// every step, which is far cheaper than searching the tree. One engine runs at a time.
+std::vector<VirtualCamera*>& ActiveCameras() {
+    static std::vector<VirtualCamera*> cameras;
+    return cameras;
+}
+
+const Node& TopOf(const Node& node) {
+    const Node* top = &node;
+    while (top->Parent()) top = top->Parent();
+    return *top;
+}
+
+int Depth(const Node& node) {
+    int depth = 0;
+    for (const Node* up = node.Parent(); up; up = up->Parent()) ++depth;
+    return depth;
+}
+
+/// Whether `a` comes before `b` in the tree: a parent before its children, siblings in their order.
+bool ComesBefore(const Node* a, const Node* b) {
+    int depthA = Depth(*a), depthB = Depth(*b);
+    for (; depthA > depthB; --depthA) {
+        if (a->Parent() == b) return false;
+        a = a->Parent();
+    }
+    for (; depthB > depthA; --depthB) {
+        if (b->Parent() == a) return true;
+        b = b->Parent();
+    }
+    if (a == b) return false;
+    while (a->Parent() != b->Parent()) a = a->Parent(), b = b->Parent();
+    for (const auto& child : a->Parent()->Children()) {
+        if (child.get() == a) return true;
+        if (child.get() == b) return false;
     }
     return false;
 }
@@ -29,6 +59,14 @@ glm::quat CameraRotation(float pitchDegrees, float yawDegrees) {
            glm::angleAxis(glm::radians(pitchDegrees), glm::vec3(1, 0, 0));
 }
 
+void VirtualCamera::OnEnable() {
+    ActiveCameras().push_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    std::erase(ActiveCameras(), this);
+}
+
 CameraPose VirtualCamera::Pose() const {
     const Node& node = GetNode();
     const Node* target = follow.Get();
@@ -37,16 +75,14 @@ CameraPose VirtualCamera::Pose() const {
 }
 
 VirtualCamera* Camera::FindLive() const {
-    const Node* top = &GetNode();
-    while (top->Parent()) top = top->Parent();
+    const Node& top = TopOf(GetNode());
     VirtualCamera* best = nullptr;
-    VisitActive(*top, [&](const Node& node) {
-        for (const auto& component : node.Components()) {
-            auto* candidate = dynamic_cast<VirtualCamera*>(component.get());
-            if (candidate && (!best || candidate->priority > best->priority)) best = candidate;
-        }
-        return false;
-    });
+    for (VirtualCamera* candidate : ActiveCameras()) {
+        if (&TopOf(candidate->GetNode()) != &top) continue;
+        if (!best || candidate->priority > best->priority ||
+            (candidate->priority == best->priority && ComesBefore(&candidate->GetNode(), &best->GetNode())))
+            best = candidate;
+    }
     return best;
 }
 

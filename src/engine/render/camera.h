@@ -30,6 +30,9 @@ public:
     float orthographicSize = 15;
 
     CameraPose Pose() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A point of the world on the screen: pixels from the bottom left, and depth from 0 (near) to 1 (far).

@@ -14,6 +14,8 @@ struct Mesh;
 /// A rectangle in pixels of the target, origin at the bottom left.
 struct PixelRect {
     float x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
 };
 
 /// One lit mesh to draw in the world.
@@ -85,17 +87,12 @@ struct DrawList {
     /// Adds a textured quad of the flat layer, joining the last batch when picture and clip agree.
     /// Corners go bottom-left, bottom-right, top-right, top-left.
     void AddQuad(const Image* image, const PixelRect& clip, const FlatVertex (&corners)[4]) {
-        if (flatBatches.empty() || flatBatches.back().image != image || !SameClip(flatBatches.back().clip, clip)) {
+        if (flatBatches.empty() || flatBatches.back().image != image || flatBatches.back().clip != clip) {
             flatBatches.push_back({image, clip, static_cast<std::uint32_t>(flatIndices.size()), 0});
         }
         const auto base = static_cast<std::uint32_t>(flatVertices.size());
         flatVertices.insert(flatVertices.end(), std::begin(corners), std::end(corners));
         for (std::uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) flatIndices.push_back(base + offset);
         flatBatches.back().indexCount += 6;
-    }
-
-private:
-    static bool SameClip(const PixelRect& a, const PixelRect& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }
 };

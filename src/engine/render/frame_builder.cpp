@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,16 @@ glm::mat4 FitSun(const glm::vec3& sunDirection, const Bounds& box) {
     Bounds local;
     for (const auto& corner : Corners(box)) local.Add(glm::vec3(view * glm::vec4(corner, 1)));
     return glm::orthoLH_NO(local.min.x, local.max.x, local.min.y, local.max.y, local.min.z - 1, local.max.z + 1) * view;
+}
+
+/// The box a caster and its shadow on the ground take up, the sun falling along `sun`.
+Bounds WithShadow(const Bounds& bounds, const glm::vec3& sun) {
+    Bounds swept = bounds;
+    if (sun.y < -1e-3f && !bounds.IsEmpty()) {
+        const glm::vec3 reach = sun * (std::max(bounds.max.y, 0.0f) / -sun.y);
+        swept.Add(Bounds{bounds.min + reach, bounds.max + reach});
+    }
+    return swept;
 }
 
 void GatherRenderers(const Node& node, std::vector<const MeshRenderer*>& found) {
@@ -143,10 +154,14 @@ void FrameBuilder::Build(const Node& root, const Camera& camera, DrawList& out) 
     _stats.renderers = static_cast<int>(_dynamic.size() + _staticRenderers.size());
     _stats.culled = 0;
     _stats.staticBatches = static_cast<int>(_static.Batches().size());
+    const glm::vec3 sun = glm::normalize(out.sunDirection);
     auto submit = [&](const Mesh& mesh, const glm::mat4& world, const Bounds& bounds,
                       std::span<const Material> materials, bool casts, bool isStatic) {
         const bool inView = view.Intersects(bounds);
-        const bool caster = casts && out.shadows && shadow.Intersects(bounds);
+        // The static casters' shadow is kept while the view pans, so it holds all of them in the sun's box; a
+        // moving caster's shadow is drawn every frame, and only where it can fall into the view.
+        const bool caster =
+            casts && out.shadows && (isStatic ? shadow.Intersects(bounds) : view.Intersects(WithShadow(bounds, sun)));
         if (!inView && !caster) {
             ++_stats.culled;
             return;

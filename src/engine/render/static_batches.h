@@ -7,8 +7,9 @@
 
 class MeshRenderer;
 
-/// What never moves, merged into a few big meshes: one per cell of a ground grid, with one submesh per
-/// distinct material, so culling still works by cell and the draw calls drop to cells times materials.
+/// What never moves, merged into a few big meshes: one per cell of a ground grid, so culling still works by
+/// cell. The materials' base colours are baked into the vertex colours, leaving one submesh per distinct
+/// emission: most cells are one draw.
 class StaticBatches {
 public:
     struct Batch {

@@ -450,6 +450,16 @@ void Tween::Kill(bool complete) {
 void Tween::Complete() {
     if (Record* record = Get()) _state.lock()->Complete(*record);
 }
+TweenMotion* Tween::OwnMotion() const {
+    Record* record = Get();
+    return record && !record->inSequence ? record->motion.get() : nullptr;
+}
+void Tween::Rewind() {
+    if (Record* record = Get()) {
+        record->elapsed = 0;
+        record->ended = false;
+    }
+}
 bool Tween::IsActive() const {
     return Get() != nullptr;
 }

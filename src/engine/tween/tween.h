@@ -50,6 +50,10 @@ class ValueMotion final : public TweenMotion {
 public:
     ValueMotion(T from, T to, std::function<void(T)> set) : _from(from), _to(to), _set(std::move(set)) {}
     void Apply(double eased, int loop) override { _set(_from + (_to - _from) * static_cast<float>(eased + loop)); }
+    void Retarget(T from, T to) {
+        _from = from;
+        _to = to;
+    }
 
 private:
     T _from;
@@ -127,6 +131,17 @@ public:
     double Elapsed() const;
     /// The fraction of all loops played, in [0, 1]; 0 when looping for ever.
     double Progress() const;
+    /// Starts a running value tween over, from `from` to `to` with its own time, ease and setter, as a new
+    /// one would, without making one: a value that is chased every step then costs nothing. False when the
+    /// tween has ended, is a leg of a sequence or is no value tween of T.
+    template <class T>
+    bool Restart(T from, T to) {
+        auto* motion = dynamic_cast<ValueMotion<T>*>(OwnMotion());
+        if (!motion) return false;
+        motion->Retarget(from, to);
+        Rewind();
+        return true;
+    }
 
 private:
     friend class Tweens;
@@ -134,6 +149,10 @@ private:
     static Tween Make(std::unique_ptr<TweenMotion> motion, double seconds, TweenOptions options,
                       Node* target = nullptr);
     struct Record* Get() const;
+    /// The motion of a running tween that is no leg of a sequence; null otherwise.
+    TweenMotion* OwnMotion() const;
+    /// Back to the start of the delay, its motion to be applied from there.
+    void Rewind();
     Tween& AddLeg(double at, Tween leg, std::function<void()> callback);
 
     std::weak_ptr<TweenState> _state;

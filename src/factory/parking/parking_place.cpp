@@ -17,13 +17,17 @@ void TruckReturnProgressView::SetProgress(float progress, bool isInstant) {
         progressText = fmt::format("{:.0f}%", percent);
         return;
     }
-    _fillTween = Tween::Value<float>(fill, progress, animationDuration, [this](float value) { fill = value; });
-    _textTween = Tween::Value<float>(_shownPercent, percent, animationDuration,
-                                     [this](float value) {
-                                         _shownPercent = value;
-                                         progressText = fmt::format("{:.0f}%", value);
-                                     },
-                                     {.ease = Ease::Linear});
+    // A trip reports its progress every step: the running tweens start over rather than new ones being made.
+    if (!_fillTween.Restart(fill, progress))
+        _fillTween = Tween::Value<float>(fill, progress, animationDuration, [this](float value) { fill = value; });
+    if (!_textTween.Restart(_shownPercent, percent)) {
+        _textTween = Tween::Value<float>(_shownPercent, percent, animationDuration,
+                                         [this](float value) {
+                                             _shownPercent = value;
+                                             progressText = fmt::format("{:.0f}%", value);
+                                         },
+                                         {.ease = Ease::Linear});
+    }
 }
 
 void FactoryParkingPlacePresenter::Configure(TruckParkingDataProxy& proxy, const ParkingPlaceServices& services) {

@@ -22,6 +22,7 @@ constexpr glm::vec3 LineBox{3.2f, 2.4f, Conveyors::Length};
 constexpr glm::vec3 ForkliftBox{2.0f, 2.2f, 2.4f};
 constexpr glm::vec3 TruckBox{3.0f, 3.6f, 8.0f};
 constexpr glm::vec3 SeatBox{1.6f, 2.6f, 1.6f};
+constexpr glm::vec3 RoomBox{2.8f, 3.0f, 4.8f};
 constexpr float LoaderSpeed = 7;  // metres per second
 constexpr float TruckSpeed = 12;
 constexpr float ZoomedCameraDistance = 120;
@@ -93,6 +94,7 @@ Level1Location::Level1Location(LocationData& data, Node& root, glm::ivec2 pictur
     auto conveyors = BuildConveyors(scene);
     auto places = BuildTrucks(scene);
     auto spots = BuildLoaders(scene);
+    auto rooms = BuildRooms(scene);
 
     const GameLevelId level = GameLevelId::Level1;
     _economy = std::make_unique<EconomyOperationsManager>(EconomyOperationsManager::Dependencies{
@@ -109,6 +111,9 @@ Level1Location::Level1Location(LocationData& data, Node& root, glm::ivec2 pictur
     _loaders = std::make_unique<LoadersController>(
         spots, LoadersController::Dependencies{*_conveyors, *_parking, data.loaders, *_city, data.levels, _tutorial,
                                                _data.navigation, data.effects, *_boxes});
+    _rooms = std::make_unique<RoomsController>(
+        std::move(rooms), RoomsController::Dependencies{data.rooms, *_city, _tutorial, data.levels, data.trucks,
+                                                        _data.navigation, data.cameras, data.energy});
     _effects = std::make_unique<EffectsController>(
         data.effects, data.wallet, std::vector<IEffectsTarget*>{_conveyors.get(), _loaders.get(), _parking.get()});
     std::vector<IMilestoneDependable*> dependables;
@@ -128,6 +133,7 @@ void Level1Location::Initialize() {
     _conveyors->Initialize();
     _parking->Initialize();
     _loaders->Initialize();
+    _rooms->Initialize();
     _effects->Initialize();
     // Activation waits a frame, until every service of the scene is initialised.
     _activation = Time::NextFrame([this] { Activate(); });
@@ -147,9 +153,29 @@ void Level1Location::Dispose() {
     _economy->Dispose();
     _milestones->Dispose();
     _effects->Dispose();
+    _rooms->Dispose();
     _loaders->Dispose();
     _parking->Dispose();
     _cameras->Dispose();
+}
+
+std::vector<RoomPresenter*> Level1Location::BuildRooms(Node& scene) {
+    // A tap on a room focuses the camera on it and opens its popup.
+    std::vector<RoomPresenter*> rooms;
+    for (RoomId id : EnumValues<RoomId>()) {
+        Node* node = scene.Find(ToString(id));
+        if (!node) continue;
+        RoomView& view = id == RoomId::PowerRoom ? node->Add<PowerRoomView>() : node->Add<RoomView>();
+        AddTapBox(*node, RoomBox);
+        if (id == RoomId::BankBoost) {
+            auto& bank = node->Add<BankRoomPresenter>(id, view);
+            bank.Construct(_data.effects);
+            rooms.push_back(&bank);
+        } else {
+            rooms.push_back(&node->Add<RoomPresenter>(id, view));
+        }
+    }
+    return rooms;
 }
 
 void Level1Location::BuildCameras(Node& scene, glm::ivec2 picture) {

@@ -12,6 +12,7 @@
 #include "factory/loaders/loaders_controller.h"
 #include "factory/milestones/milestones.h"
 #include "factory/parking/factory_parking.h"
+#include "factory/rooms/rooms.h"
 #include "locations/common/location_data.h"
 
 class Camera;
@@ -42,6 +43,7 @@ private:
     std::vector<ConveyorPresenter*> BuildConveyors(Node& scene);
     std::vector<FactoryParkingPlacePresenter*> BuildTrucks(Node& scene);
     std::vector<LoaderSpotPresenter*> BuildLoaders(Node& scene);
+    std::vector<RoomPresenter*> BuildRooms(Node& scene);
     void BuildCity(Node& scene);
     void BuildCameras(Node& scene, glm::ivec2 picture);
     NewManagerPresenter& BuildSeat(Node& object);
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<ConveyorsController> _conveyors;
     std::unique_ptr<FactoryParkingPresenter> _parking;
     std::unique_ptr<LoadersController> _loaders;
+    std::unique_ptr<RoomsController> _rooms;
     std::unique_ptr<EffectsController> _effects;
     std::unique_ptr<MilestonesController> _milestones;
     bool _disposed = false;

@@ -12,6 +12,13 @@
 namespace {
 
 constexpr std::uint64_t EvictAfterFrames = 600;
+constexpr GLuint EmissionAttribute = 3;  // per vertex in the moving stream, per submesh elsewhere
+
+/// A vertex colour times a material's base colour, as the lit program would multiply them.
+glm::u8vec4 Tinted(glm::u8vec4 color, const glm::vec4& base) {
+    const glm::vec3 tinted = glm::clamp(glm::vec3(color) * glm::vec3(base), 0.0f, 255.0f);
+    return {glm::u8vec3(glm::round(tinted)), color.a};
+}
 
 unsigned Compile(GLenum stage, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
@@ -89,8 +96,8 @@ const void* IndexOffset(std::uint32_t first) {
 struct GlRenderer::Programs {
     struct Lit {
         GLuint id = 0;
-        GLint world, normalMatrix, viewProjection, shadowViewProjection, baseColor, emission, toSun, sunColor, skyColor,
-            groundColor, toCamera, shadows, shadowTexel, shadowNormalOffset, shadowMap;
+        GLint world, normalMatrix, viewProjection, shadowViewProjection, baseColor, toSun, sunColor, skyColor,
+            groundColor, toCamera, shadows, shadowTexel, shadowNormalOffset, shadowMap, movingShadowMap, movingShadows;
     } lit;
     struct Depth {
         GLuint id = 0;
@@ -141,7 +148,6 @@ bool GlRenderer::Build(std::string& error) {
     p.lit.viewProjection = at(p.lit.id, "uViewProjection");
     p.lit.shadowViewProjection = at(p.lit.id, "uShadowViewProjection");
     p.lit.baseColor = at(p.lit.id, "uBaseColor");
-    p.lit.emission = at(p.lit.id, "uEmission");
     p.lit.toSun = at(p.lit.id, "uToSun");
     p.lit.sunColor = at(p.lit.id, "uSunColor");
     p.lit.skyColor = at(p.lit.id, "uSkyColor");
@@ -150,6 +156,8 @@ bool GlRenderer::Build(std::string& error) {
     p.lit.shadows = at(p.lit.id, "uShadows");
     p.lit.shadowTexel = at(p.lit.id, "uShadowTexel");
     p.lit.shadowMap = at(p.lit.id, "uShadowMap");
+    p.lit.movingShadowMap = at(p.lit.id, "uMovingShadowMap");
+    p.lit.movingShadows = at(p.lit.id, "uMovingShadows");
     p.lit.shadowNormalOffset = at(p.lit.id, "uShadowNormalOffset");
     p.depth.world = at(p.depth.id, "uWorld");
     p.depth.viewProjection = at(p.depth.id, "uViewProjection");
@@ -193,6 +201,14 @@ bool GlRenderer::Build(std::string& error) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
+    Create(_moving);
+    Attribute(0, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, position));
+    Attribute(1, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, normal));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MovingVertex), offsetof(MovingVertex, color));
+    Attribute(EmissionAttribute, 3, GL_FLOAT, sizeof(MovingVertex), offsetof(MovingVertex, emission));
+    Create(_movingCasters);
+    Attribute(0, 3, GL_FLOAT, sizeof(glm::vec3), 0);
+
     glGenVertexArrays(1, &_particleArray);
     glGenBuffers(1, &_particleBuffer);
     glBindVertexArray(_particleArray);
@@ -221,9 +237,7 @@ bool GlRenderer::Build(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     for (auto& [mesh, gpu] : _meshes) {
-        glDeleteVertexArrays(1, &gpu.vertexArray);
-        glDeleteBuffers(1, &gpu.vertexBuffer);
-        glDeleteBuffers(1, &gpu.indexBuffer);
+        Delete(gpu.geometry);
     }
     for (auto& [image, gpu] : _images) glDeleteTextures(1, &gpu.texture);
     for (Buffer* buffer : {&_scene, &_picture}) {
@@ -236,6 +250,8 @@ GlRenderer::~GlRenderer() {
     glDeleteFramebuffers(2, _shadowFramebuffers);
     glDeleteTextures(2, _shadowMaps);
     glDeleteTextures(1, &_white);
+    Delete(_moving);
+    Delete(_movingCasters);
     glDeleteVertexArrays(1, &_particleArray);
     glDeleteBuffers(1, &_particleBuffer);
     glDeleteVertexArrays(1, &_flatArray);
@@ -243,28 +259,38 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &_flatIndices);
 }
 
+void GlRenderer::Create(Geometry& geometry) {
+    glGenVertexArrays(1, &geometry.array);
+    glGenBuffers(1, &geometry.vertexBuffer);
+    glGenBuffers(1, &geometry.indexBuffer);
+    glBindVertexArray(geometry.array);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer);
+}
+
+void GlRenderer::Delete(const Geometry& geometry) {
+    glDeleteVertexArrays(1, &geometry.array);
+    glDeleteBuffers(1, &geometry.vertexBuffer);
+    glDeleteBuffers(1, &geometry.indexBuffer);
+}
+
 const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     GpuMesh& gpu = _meshes[&mesh];
     gpu.lastFrame = _frame;
     // The sizes guard against a new mesh that took a freed one's address and happens to share its version.
-    if (gpu.vertexArray && gpu.version == mesh.version && gpu.vertexCount == mesh.vertices.size() &&
+    if (gpu.geometry.array && gpu.version == mesh.version && gpu.vertexCount == mesh.vertices.size() &&
         gpu.indexCount == mesh.indices.size()) {
         return gpu;
     }
-    if (!gpu.vertexArray) {
-        glGenVertexArrays(1, &gpu.vertexArray);
-        glGenBuffers(1, &gpu.vertexBuffer);
-        glGenBuffers(1, &gpu.indexBuffer);
-        glBindVertexArray(gpu.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    if (!gpu.geometry.array) {
+        Create(gpu.geometry);
         Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
         Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
         Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     } else {
-        glBindVertexArray(gpu.vertexArray);
+        glBindVertexArray(gpu.geometry.array);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.geometry.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
@@ -310,9 +336,7 @@ void GlRenderer::Evict() {
     if (_frame % 60 != 0) return;
     std::erase_if(_meshes, [this](auto& entry) {
         if (entry.second.lastFrame + EvictAfterFrames > _frame) return false;
-        glDeleteVertexArrays(1, &entry.second.vertexArray);
-        glDeleteBuffers(1, &entry.second.vertexBuffer);
-        glDeleteBuffers(1, &entry.second.indexBuffer);
+        Delete(entry.second.geometry);
         return true;
     });
     std::erase_if(_images, [this](auto& entry) {
@@ -350,16 +374,80 @@ void GlRenderer::PrepareScene(int width, int height) {
     _scene.height = height;
 }
 
+template <class Vertex>
+void GlRenderer::DrawStream(const Geometry& stream, const std::vector<Vertex>& vertices,
+                            const std::vector<std::uint32_t>& indices) {
+    if (indices.empty()) return;
+    glBindVertexArray(stream.array);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<std::int64_t>(indices.size() / 3);
+}
+
 void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
     const auto& depth = _programs->depth;
+    if (!isStatic) {
+        // Whatever moves goes into one stream of world positions, drawn at once.
+        _casterPositions.clear();
+        _streamIndices.clear();
+        for (const MeshDraw& draw : frame.meshes) {
+            if (!draw.castsShadow || draw.isStatic || !draw.mesh) continue;
+            const auto base = static_cast<std::uint32_t>(_casterPositions.size());
+            for (const Vertex& vertex : draw.mesh->vertices)
+                _casterPositions.push_back(glm::vec3(draw.world * glm::vec4(vertex.position, 1)));
+            for (std::uint32_t index : draw.mesh->indices) _streamIndices.push_back(base + index);
+        }
+        glUniformMatrix4fv(depth.world, 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+        DrawStream(_movingCasters, _casterPositions, _streamIndices);
+        return;
+    }
     for (const MeshDraw& draw : frame.meshes) {
-        if (!draw.castsShadow || draw.isStatic != isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
+        if (!draw.castsShadow || !draw.isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
         const GpuMesh& gpu = Upload(*draw.mesh);
-        glBindVertexArray(gpu.vertexArray);
+        glBindVertexArray(gpu.geometry.array);
         glUniformMatrix4fv(depth.world, 1, GL_FALSE, glm::value_ptr(draw.world));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;
         _stats.triangles += static_cast<std::int64_t>(draw.mesh->indices.size() / 3);
+    }
+}
+
+void GlRenderer::GatherMoving(const DrawList& frame) {
+    _movingVertices.clear();
+    _streamIndices.clear();
+    for (const MeshDraw& draw : frame.meshes) {
+        if (!draw.inView || draw.isStatic || !draw.mesh) continue;
+        const Mesh& mesh = *draw.mesh;
+        const glm::mat3 linear(draw.world);
+        const glm::vec3 offset(draw.world[3]);
+        const glm::mat3 normals = glm::transpose(glm::inverse(linear));
+        const bool mirrored = glm::determinant(linear) < 0;
+        for (std::size_t s = 0; s < mesh.submeshes.size(); ++s) {
+            const Submesh& submesh = mesh.submeshes[s];
+            if (submesh.indexCount < 3) continue;
+            const Material& material = s < draw.materials.size() ? draw.materials[s] : submesh.material;
+            // Each submesh copies the run of vertices its triangles use, in its own colours: models keep a
+            // submesh's vertices together, and a vertex two submeshes share is simply copied twice.
+            const std::uint32_t* first = &mesh.indices[submesh.firstIndex];
+            const auto [low, high] = std::minmax_element(first, first + submesh.indexCount);
+            const auto base = static_cast<std::uint32_t>(_movingVertices.size()) - *low;
+            glm::u8vec4 plain{255}, tinted = Tinted(plain, material.color);
+            for (std::uint32_t v = *low; v <= *high; ++v) {
+                const Vertex& vertex = mesh.vertices[v];
+                if (vertex.color != plain) plain = vertex.color, tinted = Tinted(plain, material.color);
+                _movingVertices.push_back(
+                    {linear * vertex.position + offset, normals * vertex.normal, tinted, material.emission});
+            }
+            for (std::uint32_t i = 0; i + 2 < submesh.indexCount; i += 3) {
+                const std::uint32_t a = base + first[i], b = base + first[i + 1], c = base + first[i + 2];
+                _streamIndices.insert(_streamIndices.end(), {a, mirrored ? c : b, mirrored ? b : c});
+            }
+        }
     }
 }
 
@@ -376,7 +464,7 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
         moving = moving || !draw.isStatic;
     }
     const bool staticChanged = staticKey != _staticShadowKey;
-    const bool movingChanged = moving && (staticChanged || movingKey != _movingShadowKey || !_hasMovingCasters);
+    const bool movingChanged = moving && (movingKey != _movingShadowKey || !_hasMovingCasters);
     if (!staticChanged && !movingChanged) {
         _hasMovingCasters = moving;
         return;
@@ -398,11 +486,10 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
         _stats.shadowRedrawn = true;
     }
     if (movingChanged) {
-        // Moving casters go over a copy of the static map, which is far cheaper than drawing the hall again.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _shadowFramebuffers[0]);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowFramebuffers[1]);
-        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // Moving casters have a map of their own, which the lit program reads beside the static one: clearing
+        // it is far cheaper than copying the static map under them, let alone drawing the hall again.
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffers[1]);
+        glClear(GL_DEPTH_BUFFER_BIT);
         DrawShadowCasters(frame, false);
         _movingShadowKey = movingKey;
     }
@@ -428,9 +515,13 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     const glm::mat4& shadow = frame.shadowViewProjection;
     const float mapWidth = 2.0f / glm::length(glm::vec3(shadow[0][0], shadow[1][0], shadow[2][0]));
     glUniform1f(lit.shadowNormalOffset, 1.5f * mapWidth / static_cast<float>(_options.shadowMapSize));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMaps[1]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowMaps[_hasMovingCasters ? 1 : 0]);
+    glBindTexture(GL_TEXTURE_2D, _shadowMaps[0]);
     glUniform1i(lit.shadowMap, 0);
+    glUniform1i(lit.movingShadowMap, 1);
+    glUniform1i(lit.movingShadows, _hasMovingCasters ? 1 : 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -440,12 +531,19 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     // Models wind their triangles so that the cross product of the edges points out of the surface, which
     // in this left-handed world shows as clockwise on screen.
     glFrontFace(GL_CW);
-    // Near things first, so that the depth test spares the shading of what they hide; a draw's far end
+    // Whatever moves, already in the world with its materials baked in, goes first and in one call: cars,
+    // people and products stand in front of the scenery more often than behind it.
+    GatherMoving(frame);
+    glUniformMatrix4fv(lit.world, 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+    glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+    glUniform3f(lit.baseColor, 1, 1, 1);
+    DrawStream(_moving, _movingVertices, _streamIndices);
+    // The scenery near first, so that the depth test spares the shading of what it hides; a draw's far end
     // decides, which puts a floor under everything last.
     _order.clear();
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshDraw& draw = frame.meshes[i];
-        if (!draw.inView || !draw.mesh || draw.mesh->indices.empty()) continue;
+        if (!draw.inView || !draw.isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
         const Bounds bounds = draw.mesh->bounds.Transformed(frame.view * draw.world);
         _order.push_back({bounds.max.z, static_cast<std::uint32_t>(i)});
     }
@@ -453,7 +551,7 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     for (const auto& [depth, index] : _order) {
         const MeshDraw& draw = frame.meshes[index];
         const GpuMesh& gpu = Upload(*draw.mesh);
-        glBindVertexArray(gpu.vertexArray);
+        glBindVertexArray(gpu.geometry.array);
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.world)));
         glUniformMatrix4fv(lit.world, 1, GL_FALSE, glm::value_ptr(draw.world));
         glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -461,7 +559,7 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
         for (std::size_t i = 0; i < submeshes.size(); ++i) {
             const Material& material = i < draw.materials.size() ? draw.materials[i] : submeshes[i].material;
             glUniform3fv(lit.baseColor, 1, glm::value_ptr(glm::vec3(material.color)));
-            glUniform3fv(lit.emission, 1, glm::value_ptr(material.emission));
+            glVertexAttrib3fv(EmissionAttribute, glm::value_ptr(material.emission));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(submeshes[i].indexCount), GL_UNSIGNED_INT,
                            IndexOffset(submeshes[i].firstIndex));
             ++_stats.drawCalls;
@@ -489,6 +587,50 @@ void GlRenderer::DrawParticles(const DrawList& frame) {
     _stats.triangles += static_cast<std::int64_t>(frame.particleVertices.size() / 3);
 }
 
+void GlRenderer::GroupFlat(const DrawList& frame) {
+    // A batch joins the latest group of its picture and clip unless something drawn since overlaps it, so
+    // that the cards of a list, each a panel, an icon and a text, cost three calls and not three a card.
+    _flatGroups.clear();
+    _flatGroupAreas.clear();
+    _flatGroupOf.clear();
+    for (const FlatBatch& batch : frame.flatBatches) {
+        glm::vec4 area{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const glm::vec2 at = frame.flatVertices[frame.flatIndices[i]].position;
+            area = {std::min(area.x, at.x), std::min(area.y, at.y), std::max(area.z, at.x), std::max(area.w, at.y)};
+        }
+        auto group = static_cast<std::ptrdiff_t>(_flatGroups.size()) - 1;
+        for (; group >= 0; --group) {
+            const FlatBatch& other = _flatGroups[static_cast<std::size_t>(group)];
+            if (other.image == batch.image && other.clip == batch.clip) break;
+            const glm::vec4& drawn = _flatGroupAreas[static_cast<std::size_t>(group)];
+            if (area.x < drawn.z && drawn.x < area.z && area.y < drawn.w && drawn.y < area.w) group = -1;
+        }
+        if (group < 0) {
+            group = static_cast<std::ptrdiff_t>(_flatGroups.size());
+            _flatGroups.push_back({batch.image, batch.clip, 0, 0});
+            _flatGroupAreas.push_back(area);
+        } else {
+            glm::vec4& grown = _flatGroupAreas[static_cast<std::size_t>(group)];
+            grown = {std::min(grown.x, area.x), std::min(grown.y, area.y), std::max(grown.z, area.z),
+                     std::max(grown.w, area.w)};
+        }
+        _flatGroupOf.push_back(static_cast<std::uint32_t>(group));
+    }
+    _flatOrder.clear();
+    for (std::size_t group = 0; group < _flatGroups.size(); ++group) {
+        _flatGroups[group].firstIndex = static_cast<std::uint32_t>(_flatOrder.size());
+        for (std::size_t b = 0; b < frame.flatBatches.size(); ++b) {
+            if (_flatGroupOf[b] != group) continue;
+            const FlatBatch& batch = frame.flatBatches[b];
+            _flatOrder.insert(_flatOrder.end(), frame.flatIndices.begin() + batch.firstIndex,
+                              frame.flatIndices.begin() + batch.firstIndex + batch.indexCount);
+        }
+        _flatGroups[group].indexCount = static_cast<std::uint32_t>(_flatOrder.size()) - _flatGroups[group].firstIndex;
+    }
+}
+
 void GlRenderer::DrawFlat(const DrawList& frame, const RenderTarget& target) {
     if (frame.flatBatches.empty()) return;
     glDisable(GL_DEPTH_TEST);
@@ -502,10 +644,11 @@ void GlRenderer::DrawFlat(const DrawList& frame, const RenderTarget& target) {
     glBindBuffer(GL_ARRAY_BUFFER, _flatVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.flatVertices.size() * sizeof(FlatVertex)),
                  frame.flatVertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.flatIndices.size() * sizeof(std::uint32_t)),
-                 frame.flatIndices.data(), GL_STREAM_DRAW);
+    GroupFlat(frame);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_flatOrder.size() * sizeof(std::uint32_t)),
+                 _flatOrder.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
-    for (const FlatBatch& batch : frame.flatBatches) {
+    for (const FlatBatch& batch : _flatGroups) {
         if (batch.indexCount == 0) continue;
         if (batch.clip.width > 0 && batch.clip.height > 0) {
             const auto x = static_cast<GLint>(std::floor(batch.clip.x));

@@ -38,9 +38,10 @@ enum class EdgeSmoothing {
 
 /// Draws draw lists with OpenGL ES 3.0 into whatever context is current: lit meshes with a soft sun shadow,
 /// particles, then the flat layer. The world is drawn into a buffer of its own, smoothed into the target,
-/// and the flat layer goes straight onto the target. Meshes and images are uploaded when first drawn
-/// and again when their version changes; the shadow of the static casters is kept until they or the sun's view
-/// change, and one of moving casters is laid over it only while they move.
+/// and the flat layer goes straight onto the target. Static meshes and images are uploaded when first drawn
+/// and again when their version changes; what is not static is gathered anew into one stream every frame.
+/// The shadow map of the static casters is kept until they or the sun's view change, and the moving casters
+/// have a second map, drawn again only while they move.
 ///
 /// In a window: create the renderer once its context is current, then each frame
 /// `Draw(frame, {0, drawableWidth, drawableHeight})` and swap. Off screen: `HeadlessGlContext` and `DrawToImage`.
@@ -67,8 +68,12 @@ public:
 
 private:
     struct Programs;
+    /// A vertex array and the two buffers it reads.
+    struct Geometry {
+        unsigned array = 0, vertexBuffer = 0, indexBuffer = 0;
+    };
     struct GpuMesh {
-        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        Geometry geometry;
         std::uint32_t version = 0;
         std::size_t vertexCount = 0, indexCount = 0;
         std::uint64_t lastFrame = 0;
@@ -79,6 +84,13 @@ private:
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
     };
+    /// A corner of the moving meshes, in the world, with its material's colour and emission baked in.
+    struct MovingVertex {
+        glm::vec3 position;
+        glm::vec3 normal;
+        glm::u8vec4 color;
+        glm::vec3 emission;
+    };
     struct Buffer {
         unsigned framebuffer = 0, color = 0, depth = 0;
         unsigned texture = 0;  // the colour as a texture, where a filter reads it
@@ -86,6 +98,9 @@ private:
     };
 
     explicit GlRenderer(const Options& options);
+    /// Makes a vertex array and its buffers, and leaves them bound.
+    static void Create(Geometry& geometry);
+    static void Delete(const Geometry& geometry);
     bool Build(std::string& error);
 
     const GpuMesh& Upload(const Mesh& mesh);
@@ -93,9 +108,17 @@ private:
     void Evict();
     void PrepareScene(int width, int height);
     void UpdateShadows(const DrawList& frame);
+    /// Draws the stream's triangles in one call, after uploading them.
+    template <class Vertex>
+    void DrawStream(const Geometry& stream, const std::vector<Vertex>& vertices,
+                    const std::vector<std::uint32_t>& indices);
     void DrawShadowCasters(const DrawList& frame, bool isStatic);
+    /// Fills `_movingVertices` and `_streamIndices` with the meshes in view that are not static.
+    void GatherMoving(const DrawList& frame);
     void DrawWorld(const DrawList& frame);
     void DrawParticles(const DrawList& frame);
+    /// Fills `_flatGroups` and `_flatOrder`: the frame's flat batches joined where the drawing order allows.
+    void GroupFlat(const DrawList& frame);
     void DrawFlat(const DrawList& frame, const RenderTarget& target);
     void Smooth(const RenderTarget& target);
 
@@ -106,7 +129,7 @@ private:
     unsigned _white = 0;
     Buffer _scene;                             // multisampled colour and depth of the world
     Buffer _picture;                           // single-sampled target for `DrawToImage`
-    unsigned _shadowFramebuffers[2] = {0, 0};  // static casters, then static and moving casters
+    unsigned _shadowFramebuffers[2] = {0, 0};  // static casters, then moving ones
     unsigned _shadowMaps[2] = {0, 0};
     std::uint64_t _staticShadowKey = 0;
     std::uint64_t _movingShadowKey = 0;
@@ -115,8 +138,18 @@ private:
     unsigned _flatArray = 0, _flatVertices = 0, _flatIndices = 0;
     unsigned _screenArray = 0;
     int _samples = 1;
-    std::vector<std::pair<float, std::uint32_t>> _order;  // the world's draws by depth
-    std::vector<std::uint8_t> _scratch;                   // an image premultiplied for upload, or a picture read back
+    std::vector<std::pair<float, std::uint32_t>> _order;  // the scenery's draws by depth
+    // What moves is not drawn mesh by mesh but gathered each frame into two streams: the meshes in view, and
+    // the positions of every moving caster for the shadow map.
+    Geometry _moving, _movingCasters;
+    std::vector<MovingVertex> _movingVertices;
+    std::vector<glm::vec3> _casterPositions;
+    std::vector<std::uint32_t> _streamIndices;
+    std::vector<FlatBatch> _flatGroups;       // their first index and count are into `_flatOrder`
+    std::vector<glm::vec4> _flatGroupAreas;   // what each group covers: left, bottom, right, top in pixels
+    std::vector<std::uint32_t> _flatGroupOf;  // per batch of the frame, the group it joined
+    std::vector<std::uint32_t> _flatOrder;    // the flat layer's indices, group after group
+    std::vector<std::uint8_t> _scratch;       // an image premultiplied for upload, or a picture read back
     std::uint64_t _frame = 0;
     FrameStats _stats;
 };

@@ -7,6 +7,7 @@ inline constexpr const char* LitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aEmission;  // a submesh's own, or baked into the moving meshes' vertices
 uniform mat4 uWorld;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -14,11 +15,13 @@ uniform mat4 uShadowViewProjection;
 uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec3 vColor;
+out vec3 vEmission;
 out vec4 vShadow;
 void main() {
     vec4 world = uWorld * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor.rgb;
+    vEmission = aEmission;
     // Looking the shadow up a little off the surface keeps faces that graze the sun from shadowing themselves.
     vec4 shadow = uShadowViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     vShadow = vec4(shadow.xyz / shadow.w * 0.5 + 0.5, 1.0);
@@ -31,9 +34,9 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec3 vColor;
+in vec3 vEmission;
 in vec4 vShadow;
 uniform vec3 uBaseColor;
-uniform vec3 uEmission;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
@@ -41,8 +44,16 @@ uniform vec3 uGroundColor;
 uniform vec3 uToCamera;
 uniform bool uShadows;
 uniform float uShadowTexel;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2DShadow uShadowMap;        // the static casters, kept from frame to frame
+uniform sampler2DShadow uMovingShadowMap;  // what moves, drawn again whenever it does
+uniform bool uMovingShadows;
 out vec4 fragColor;
+
+// Lit by the sun at one place of the maps: in the open on both, each a bilinear comparison.
+float LitAt(vec2 at, float depth) {
+    float lit = texture(uShadowMap, vec3(at, depth));
+    return uMovingShadows ? lit * texture(uMovingShadowMap, vec3(at, depth)) : lit;
+}
 
 float Sunlit() {
     if (!uShadows) return 1.0;
@@ -51,10 +62,9 @@ float Sunlit() {
     // Four bilinear comparisons around the point: sixteen texels, a soft edge a few texels wide.
     float d = 0.75 * uShadowTexel;
     float bias = 0.0015;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z - bias));
+    float depth = p.z - bias;
+    float lit = LitAt(p.xy + vec2(-d, -d), depth) + LitAt(p.xy + vec2(d, -d), depth);
+    lit += LitAt(p.xy + vec2(-d, d), depth) + LitAt(p.xy + vec2(d, d), depth);
     return lit * 0.25;
 }
 
@@ -66,7 +76,7 @@ void main() {
     float sun = clamp((facing + 0.2) / 1.2, 0.0, 1.0) * Sunlit();
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     float rim = pow(1.0 - clamp(dot(n, uToCamera), 0.0, 1.0), 3.0) * 0.25;
-    vec3 color = base * (ambient + uSunColor * sun) + uSkyColor * rim * 0.5 + uEmission;
+    vec3 color = base * (ambient + uSunColor * sun) + uSkyColor * rim * 0.5 + vEmission;
     fragColor = vec4(color, 1.0);
 }
 )";

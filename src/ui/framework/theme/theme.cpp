@@ -77,12 +77,34 @@ Theme::Theme(Font& font, const Localization& texts, const ThemeIcons& icons)
     _materials.textMaterials = materials;
 
     _inline = {icons.dollar, icons.gold, icons.video, icons.clock, icons.starGold, icons.energy};
-    _sprites.icons = std::vector<ValueByKey<IconType, const Sprite*>>{
+    std::vector<ValueByKey<IconType, const Sprite*>> iconEntries{
         {IconType::Dollar, &icons.dollar},       {IconType::Gold, &icons.gold},
         {IconType::Star, &icons.starGold},       {IconType::EmptyStar, &icons.starEmpty},
         {IconType::ExperienceStar, &icons.star}, {IconType::Lock, &icons.lock},
         {IconType::Globe, &icons.locations},     {IconType::GreenArrowUp, &icons.arrowUp},
     };
+    // Every milestone of a kind shows the kind's picture; the world shows the stages.
+    const auto kind = [&iconEntries](IconType first, const Sprite& picture) {
+        for (int i = 0; i < 4; ++i)
+            iconEntries.push_back({static_cast<IconType>(static_cast<int>(first) + i), &picture});
+    };
+    kind(IconType::Conveyor0Icon, icons.conveyor);
+    kind(IconType::Loader0Icon, icons.loader);
+    kind(IconType::Truck0Icon, icons.truck);
+    kind(IconType::Marketing0Icon, icons.marketingRoom);
+    kind(IconType::Generator0Icon, icons.powerRoom);
+    kind(IconType::Conveyor0Level3Icon, icons.assemblyLine);
+    kind(IconType::Loader0Level3Icon, icons.crane);
+    kind(IconType::Truck0Level3Icon, icons.tug);
+    _sprites.icons = std::move(iconEntries);
+}
+
+const Sprite& Theme::LocationPicture(GameLevelId level) const {
+    switch (level) {
+        case GameLevelId::Level2: return _icons.airframePlant;
+        case GameLevelId::Level3: return _icons.finalAssembly;
+        default: return _icons.engineShop;
+    }
 }
 
 Theme::~Theme() = default;

@@ -8,6 +8,7 @@
 
 #include "core/catalogues/materials_assets.h"
 #include "core/catalogues/sprites_assets.h"
+#include "core/ids/level_ids.h"
 #include "engine/render/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/stack_layout.h"
@@ -46,6 +47,21 @@ struct ThemeIcons {
     const Sprite& lock;
     const Sprite& manager;
     const Sprite& check;
+    // The pictures of what the player buys, from `assets/sprites/objects/`: one for each kind of object, room
+    // and location, so that no two share one.
+    const Sprite& conveyor;
+    const Sprite& loader;
+    const Sprite& truck;
+    const Sprite& assemblyLine;  // the conveyors, loaders and trucks of the third location
+    const Sprite& crane;
+    const Sprite& tug;
+    const Sprite& powerRoom;
+    const Sprite& marketingRoom;
+    const Sprite& bankInstant;
+    const Sprite& bankBoost;
+    const Sprite& engineShop;  // the locations
+    const Sprite& airframePlant;
+    const Sprite& finalAssembly;
 };
 
 /// Type sizes, in reference units; nothing on screen is smaller than `Small`.
@@ -83,6 +99,7 @@ public:
     ~Theme();
 
     const ThemeIcons& Icons() const { return _icons; }
+    const Sprite& LocationPicture(GameLevelId level) const;
     const SpritesAssets& Sprites() const { return _sprites; }
     const MaterialsAssets& Materials() const { return _materials; }
     /// The pictures of `<sprite=N>`: 0 dollar, 1 gold, 2 video, 3 clock, 4 star, 5 energy.

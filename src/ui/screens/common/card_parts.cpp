@@ -1,9 +1,11 @@
 #include "ui/screens/common/card_parts.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image_widget.h"
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text_widget.h"
+#include "ui/framework/buttons/hold_to_upgrade_button.h"
 #include "ui/framework/theme/theme.h"
 
 CardHeaderParts CardHeader(Node& card, const Theme& theme, const Sprite& picture, float pictureSize) {
@@ -33,4 +35,26 @@ TextWidget& LevelStar(Node& parent, const Theme& theme, float size) {
     auto& level = theme.Label(star.GetNode(), "level", "", TextSize::Title);
     level.Fill({0, size * 0.1f, 0, 0});
     return level;
+}
+
+HoldToUpgradeButton& UpgradeButton(Node& parent, const Theme& theme, std::string name, ButtonState state,
+                                   glm::vec2 size) {
+    auto& button = parent.AddChild(std::move(name)).Add<Button>();
+    button.size = size;
+    button.flexible = 1;
+    auto& image = theme.ButtonBackground(button.GetNode(), *theme.Sprites().GetButtonSprite(state));
+    auto& texts = button.GetNode().AddChild("texts").Add<Column>();
+    texts.Fill({16, 22, 16, 8});
+    texts.spacing = 0;
+    texts.mainAlign = Align::Center;
+    texts.crossAlign = Align::Stretch;
+    auto& hint = theme.Label(texts.GetNode(), "hint", "", TextSize::Small);
+    hint.Fit(false, true);
+    auto& main = theme.Label(texts.GetNode(), "label", "", TextSize::Button);
+    main.Fit(false, true);
+    auto& power = theme.Label(texts.GetNode(), "energy", "", TextSize::Small);
+    power.Fit(false, true);
+    theme.Squash(button);
+    return button.GetNode().Add<HoldToUpgradeButton>(EnchantedButton::Parts{button, image, main, &hint, &power},
+                                                     theme.Sprites(), theme.Materials());
 }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "ui/framework/buttons/enchanted_button.h"
+
 class Column;
+class HoldToUpgradeButton;
 class ImageWidget;
 class Node;
 class Row;
@@ -20,3 +27,8 @@ CardHeaderParts CardHeader(Node& card, const Theme& theme, const Sprite& picture
 
 /// A big gold star with the player's level in it, centred in its parent.
 TextWidget& LevelStar(Node& parent, const Theme& theme, float size);
+
+/// An upgrade button that repeats while held, with a hint over its price and an energy cost under it; it
+/// shares its row's width with its neighbours.
+HoldToUpgradeButton& UpgradeButton(Node& parent, const Theme& theme, std::string name, ButtonState state,
+                                   glm::vec2 size);

@@ -32,13 +32,12 @@ void NewLevelScreenPresenter::OnShowScreen(const std::any& extraData) {
     const int level = given ? *given : LevelWithoutData;
     const auto* row = _s.balances.GetLevelInfo(level);
     if (!row) return;
-    _unclaimed = Reward{_s.instantCash.CalculateReward() * row->InstantCashMultiplier,
-                        BigAmount(static_cast<double>(row->GoldBard))};
+    _unclaimed = Rewards().Of(level);
 
     std::vector<UnlockedItemViewInfo> records;
     const auto& sprites = _theme.Sprites();
     if (row->UnlocksLevel) {
-        records.push_back({&_theme.Icons().locations, _theme.Text("NewLocation"),
+        records.push_back({&_theme.LocationPicture(row->GameLevelToUnlock), _theme.Text("NewLocation"),
                            _theme.Text(fmt::format("{}Title", row->GameLevelToUnlock))});
     } else {
         for (auto entry : row->ObjectsToUnlock) {
@@ -69,10 +68,13 @@ void NewLevelScreenPresenter::RewardClaimed(bool withX3) {
         AdsPlacement::new_level);
 }
 
-void NewLevelScreenPresenter::Give(const Reward& reward, double factor) {
+void NewLevelScreenPresenter::Give(const LevelReward& reward, double factor) {
     _unclaimed.reset();
-    _s.wallet.Add(CurrencyType::Dollars, reward.cash * factor, EarnSource::income, WalletIncomeProcessType::Instant);
-    _s.wallet.Add(CurrencyType::Gold, reward.gold * factor, EarnSource::income, WalletIncomeProcessType::Instant);
+    Rewards().Credit(reward, factor);
+}
+
+LevelRewards NewLevelScreenPresenter::Rewards() const {
+    return {_s.balances, _s.instantCash, _s.wallet};
 }
 
 void NewLevelScreenPresenter::CreditUnclaimed() {

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "core/big_amount.h"
+#include "economy/managers/balance_managers.h"
 #include "engine/reactive/subscription.h"
 #include "ui/framework/screens/screen_presenter.h"
 
 class GameBalances;
-class InstantCashManager;
 class IRewardedAds;
 class NewLevelScreenView;
 class Theme;
@@ -33,19 +33,16 @@ public:
     void OnAwake() override;
 
 private:
-    struct Reward {
-        BigAmount cash;
-        BigAmount gold;
-    };
     void OnShowScreen(const std::any& extraData);
     void RewardClaimed(bool withX3);
-    void Give(const Reward& reward, double factor);
+    void Give(const LevelReward& reward, double factor);
+    LevelRewards Rewards() const;
     void CreditUnclaimed();
 
     NewLevelScreenServices _s;
     const Theme& _theme;
     NewLevelScreenView* _view = nullptr;
-    std::optional<Reward> _unclaimed;  // the reward on display, until paid
+    std::optional<LevelReward> _unclaimed;  // the reward on display, until paid
     int _shows = 0;
     Subscriptions _subscriptions;
 };

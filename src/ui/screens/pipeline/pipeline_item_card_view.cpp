@@ -11,6 +11,7 @@
 #include "ui/framework/buttons/hold_to_upgrade_button.h"
 #include "ui/framework/theme/palette.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/screens/common/upgrade_buttons.h"
 
 namespace {
 
@@ -142,28 +143,11 @@ void PipelineItemCardView::ConfigureView(const PipelineItemCardViewInfo& info) {
 }
 
 void PipelineItemCardView::OnBalances(const BigAmount& dollars, const EnergyData& energy) {
-    const bool enoughDollars = dollars >= _info.SoftPrice;
-    const bool adMode = _info.IsPurchased && !enoughDollars;
-    const bool enoughEnergy = energy.Free() >= _info.RequiredEnergy;
-    auto& soft = _widgets.softButton;
-    soft.ConfigureEnergy(adMode ? BigAmount() : _info.RequiredEnergy, adMode || enoughEnergy);
-    if (adMode)
-        soft.ConfigureMainButton(ButtonState::Ads, TextMaterialType::Purple);
-    else if (enoughDollars)
-        soft.ConfigureMainButton(ButtonState::Active, TextMaterialType::Green);
-    else
-        soft.ConfigureMainButton(ButtonState::Inactive, TextMaterialType::Red);
-    soft.SetText(adMode ? _theme.Text("Upgrade") : Price(_info.SoftPrice, 0));
+    ConfigureSoftButton(_widgets.softButton, _theme, {_info.IsPurchased, _info.SoftPrice, _info.RequiredEnergy},
+                        dollars, energy.Free());
 }
 
 void PipelineItemCardView::ShowEnergyProceedAction(std::function<void()> openEnergyPopup) {
     _balances.Clear();
-    auto& soft = _widgets.softButton;
-    soft.ConfigureView({
-        .buttonState = ButtonState::Active,
-        .mainTextMaterial = TextMaterialType::Green,
-        .mainText = _theme.Text("Proceed"),
-    });
-    soft.DiscardHold();
-    soft.SetClickAction(std::move(openEnergyPopup));
+    ShowEnergyProceed(_widgets.softButton, _theme, std::move(openEnergyPopup));
 }

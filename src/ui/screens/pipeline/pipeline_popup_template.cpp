@@ -15,29 +15,6 @@ namespace {
 
 constexpr float ListHeight = 1500;
 constexpr float PictureSize = 230;
-constexpr glm::vec2 ButtonSize{0, 170};
-
-/// A styled button that repeats while held, with a hint over its price and an energy cost under it.
-HoldToUpgradeButton& UpgradeButton(Node& parent, const Theme& theme, std::string name, ButtonState state) {
-    auto& button = parent.AddChild(std::move(name)).Add<Button>();
-    button.size = ButtonSize;
-    button.flexible = 1;
-    auto& image = theme.ButtonBackground(button.GetNode(), *theme.Sprites().GetButtonSprite(state));
-    auto& texts = button.GetNode().AddChild("texts").Add<Column>();
-    texts.Fill({16, 22, 16, 8});
-    texts.spacing = 0;
-    texts.mainAlign = Align::Center;
-    texts.crossAlign = Align::Stretch;
-    auto& hint = theme.Label(texts.GetNode(), "hint", "", TextSize::Small);
-    hint.Fit(false, true);
-    auto& main = theme.Label(texts.GetNode(), "label", "", TextSize::Button);
-    main.Fit(false, true);
-    auto& power = theme.Label(texts.GetNode(), "energy", "", TextSize::Small);
-    power.Fit(false, true);
-    theme.Squash(button);
-    return button.GetNode().Add<HoldToUpgradeButton>(EnchantedButton::Parts{button, image, main, &hint, &power},
-                                                     theme.Sprites(), theme.Materials());
-}
 
 /// A figure of the card: its icon, its value, and in green what the next level adds.
 struct FigureParts {
@@ -97,8 +74,8 @@ PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& 
     openPrevious.Fit(false, true);
     auto& buttons = theme.MakeRow(card.GetNode(), "buttons", 20);
     buttons.fitHeight = true;
-    auto& hard = UpgradeButton(buttons.GetNode(), theme, "hardButton", ButtonState::Gold);
-    auto& soft = UpgradeButton(buttons.GetNode(), theme, "softButton", ButtonState::Active);
+    auto& hard = UpgradeButton(buttons.GetNode(), theme, "hardButton", ButtonState::Gold, {0, 170});
+    auto& soft = UpgradeButton(buttons.GetNode(), theme, "softButton", ButtonState::Active, {0, 170});
 
     return card.GetNode().Add<PipelineItemCardView>(
         PipelineItemCardView::Widgets{

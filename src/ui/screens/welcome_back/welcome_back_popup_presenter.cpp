@@ -107,7 +107,7 @@ void WelcomeBackPopupPresenter::CreateLevelsCards() {
                 [this, level, unlocked, required, gold](Widget& button) {
                     OnLevelClicked(button, level, unlocked, required, CurrencyType::Gold, gold, ThreefoldClaim);
                 },
-            .IconSprite = &_theme.Icons().locations,
+            .IconSprite = &_theme.LocationPicture(level),
         };
         card.Spawn(info);
     }
