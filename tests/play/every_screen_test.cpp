@@ -91,3 +91,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
+
+namespace {
+
+TEST(CheatsPopup, OnlyATestBuildCanOpenIt) {
+    auto hasCheats = [](Game& game) {
+        return std::ranges::find(game.Project().RegisteredScreens(), ScreenName::CheatsPopup) !=
+               game.Project().RegisteredScreens().end();
+    };
+    {
+        Game shipped;
+        EXPECT_FALSE(hasCheats(shipped));
+    }
+    Game test({.testMode = true, .now = Game::Start});
+    EXPECT_TRUE(hasCheats(test));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/proxies/tutorial_data_proxy.h"
+#include "engine/ui/image_widget.h"
 #include "support/game.h"
 
 namespace {
@@ -49,17 +50,16 @@ TEST_F(FirstSession, TheFirstTutorialIsPlayedByTouchAndItsDeliveryLandsExactly) 
     EXPECT_NE(state.find(R"("passed":true)", first), std::string::npos) << "the first tutorial is saved as passed";
 }
 
-TEST_F(FirstSession, TheConveyorPopupUpgradesByTouch) {
+TEST_F(FirstSession, TheConveyorsRoomOpensItsPopupWhichUpgradesByTouch) {
     game.PassTutorials();
     game.Wait(1);
     auto& line = game.Project().Location().conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1);
     game.Project().Wallet().Add(CurrencyType::Dollars, BigAmount(1000), EarnSource::income,
                                 WalletIncomeProcessType::Instant);
     const int level = line.Level().Value();
-    // The conveyors' room opens it in the factory; here it is opened as that tap does.
-    game.Project().Screens().ExecuteNavigationCommand(
-        NavigationCommand().ShowNextScreen(ScreenName::ConveyorPopup).WithExtraData(ObjectId(ConveyorId::Conveyor1)));
+    game.TouchWorld("Conveyor");  // the conveyors' room, at the back of the hall
     game.Wait(1);
+    ASSERT_EQ(game.Screens(), (std::vector<ScreenName>{ScreenName::MainScreen, ScreenName::ConveyorPopup}));
     const BigAmount before = game.Dollars();
     game.Tap("ConveyorPopup/Conveyor1/softButton");
     game.Wait(0.5);
@@ -84,6 +84,29 @@ TEST(FlyingRewards, CoinsStillInTheAirWhenTheGameQuitsAreCreditedAtTheNextStart)
     game.Wait(1);
     EXPECT_EQ(game.Dollars(), before + reward);
     EXPECT_EQ(game.Project().Wallet().UncollectedBalance(CurrencyType::Dollars).Value(), BigAmount());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PassivePointers, AnArrowPointsAtTheRoomOfWhatThePlayerCanAfford) {
+    Game game;
+    game.PassTutorials();
+    game.Wait(1);
+    game.Project().Wallet().Add(CurrencyType::Dollars, BigAmount(1'000'000), EarnSource::income,
+                                WalletIncomeProcessType::Instant);
+    Node* arrow = game.GetEngine().Root().Find("Interface/WorldToasts/passiveArrow");
+    ASSERT_NE(arrow, nullptr);
+    game.WaitUntil([&] { return arrow->IsActive(); }, 10);
+    game.Wait(0.1);
+    // Over the factory, on screen.
+    const Rect shown = arrow->Get<ImageWidget>()->ScreenRect();
+    const glm::vec2 picture = game.PictureSize();
+    EXPECT_GT(shown.min.x, 0);
+    EXPECT_GT(shown.min.y, 0);
+    EXPECT_LT(shown.max.x, picture.x);
+    EXPECT_LT(shown.max.y, picture.y);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ GameSceneInstaller::GameSceneInstaller(ProjectContextInstaller& project, SceneNa
                                        glm::ivec2 picture)
     : _level1(scene == SceneNames::Level1Scene ? std::make_unique<Level1Location>(project.Location(), root, picture)
                                                : nullptr),
-      _progression(_level1 ? std::make_unique<LocationProgression>(project, _level1->City(), _level1->Economy())
+      _progression(_level1 ? std::make_unique<LocationProgression>(project, _level1->City(), _level1->Economy(), root)
                            : nullptr),
       _sceneActivatablesController(SceneActivatables()),
       _adsController(project.Ads()) {

@@ -88,6 +88,7 @@ InterfaceArt::InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 pict
     _hands = {&Load("pointers/hand_up.svg", {HandUnits, HandUnits}),
               &Load("pointers/hand_press.svg", {HandUnits, HandUnits})};
     _ring = &Load("pointers/ring.svg", {RingUnits, RingUnits});
+    _arrow = &Load("pointers/arrow.svg", {IconUnits, IconUnits});
 }
 
 const Sprite& InterfaceArt::Load(const std::string& file, glm::vec2 size) {

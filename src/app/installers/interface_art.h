@@ -26,6 +26,8 @@ public:
     /// The tutorial's hand, up then pressing, and the ring it taps.
     const std::vector<const Sprite*>& Hands() const { return _hands; }
     const Sprite& Ring() const { return *_ring; }
+    /// The passive pointers' arrow over the factory.
+    const Sprite& Arrow() const { return *_arrow; }
     /// The theme's catalogue (buttons, icons) with the art's own keys added: visitors and their jobs, the
     /// boss's faces, the event results' faces, the effects' badges and the contracts' grades. Once.
     SpritesAssets Catalogue(const SpritesAssets& theme);
@@ -45,4 +47,5 @@ private:
     Sprite _loadingBackground;
     std::vector<const Sprite*> _hands;
     const Sprite* _ring = nullptr;
+    const Sprite* _arrow = nullptr;
 };

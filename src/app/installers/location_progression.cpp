@@ -2,13 +2,67 @@
 
 #include "app/installers/project_context_installer.h"
 #include "engine/engine.h"
+#include "engine/ui/image_widget.h"
+#include "engine/ui/world_label.h"
+
+namespace {
+
+constexpr float ArrowUnits = 110;
+
+/// Shows the passive pointers' arrow, drawn on the interface, while its point in the world is shown.
+class ArrowMarker final : public Component {
+public:
+    explicit ArrowMarker(Node& marker) : _marker(marker) {}
+    void OnEnable() override {
+        if (_marker) _marker->SetActive(true);
+    }
+    void OnDisable() override {
+        if (_marker) _marker->SetActive(false);
+    }
+    /// The picture goes with the scene.
+    void OnDestroy() override {
+        if (_marker) _marker->Destroy();
+    }
+
+private:
+    Handle<Node> _marker;
+};
+
+/// The arrow's point in the scene, which bobs, and its picture over the world on the interface.
+PassiveArrowView& BuildArrow(Node& scene, Node& canvas, const Sprite& arrow) {
+    Node& point = scene.AddChild("PassiveArrow");
+    Node& bobbing = point.AddChild("animatedRoot");
+    Node& marker = canvas.AddChild("passiveArrow");
+    auto& image = marker.Add<ImageWidget>();
+    image.sprite = &arrow;
+    image.size = {ArrowUnits, ArrowUnits};
+    marker.Add<WorldLabel>().Follow(bobbing);
+    marker.SetActive(false);
+    point.Add<ArrowMarker>(marker);
+    auto& view = point.Add<PassiveArrowView>(PassiveArrowView::Settings{.animatedRoot = bobbing});
+    point.SetActive(false);
+    return view;
+}
+
+}  // namespace
 
 LocationProgression::LocationProgression(ProjectContextInstaller& project, const CityCoordinatorView& city,
-                                         const EconomyOperationsManager& economy)
-    : _tutorialOverlay(project.TutorialOverlay()),
+                                         const EconomyOperationsManager& economy, Node& scene)
+    : _handPointers(project.HandPointers()),
+      _tutorialOverlay(project.TutorialOverlay()),
       _tutorialPointers(project.HandPointers(), project.Location().tutorial, city, project.Location().cameras),
       _economyIncome(economy),
       _tutorialGate(project.Location().tutorial),
+      _passiveArrowView(BuildArrow(scene, project.WorldCanvas(), project.Art().Arrow())),
+      _passivePointersSystem({
+          .arrow = _passiveArrowView,
+          .city = city,
+          .levels = project.Levels(),
+          .tutorials = project.Location().tutorial,
+          .hands = _handPointers,
+          .wallet = project.Wallet(),
+          .objects = project.Objects(),
+      }),
       _tasksController(project.GameActions(), project.Levels(), project.Tasks(), project.Wallet()),
       _offlineGameController({
           .income = project.Location().income,
@@ -53,6 +107,7 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, const
                            _tutorialGate, {project.Balances(), project.InstantCash(), project.Wallet()}) {}
 
 void LocationProgression::Initialize() {
+    _passivePointersSystem.Initialize();
     _tutorialsController.Initialize();
     _offlineGameController.Initialize();
     _playerLevelsManager.Initialize();
@@ -64,8 +119,8 @@ void LocationProgression::Initialize() {
 }
 
 std::vector<ISceneActivatable*> LocationProgression::Activatables() {
-    return {&_tasksController,     &_offlineSceneController, &_contractsController,
-            &_tutorialsController, &_offlineGameController,  &_rateUsManager};
+    return {&_passivePointersSystem, &_tasksController,       &_offlineSceneController, &_contractsController,
+            &_tutorialsController,   &_offlineGameController, &_rateUsManager};
 }
 
 void LocationProgression::Dispose() {
@@ -78,4 +133,5 @@ void LocationProgression::Dispose() {
     _tutorialPointers.RemoveAll();
     _contractsController.Dispose();
     _tasksController.Dispose();
+    _passivePointersSystem.Dispose();
 }

@@ -31,6 +31,13 @@ HandPointerViewInfo FollowControl(TutorialTargetView& view, int canvasOrder) {
 
 }  // namespace
 
+Subscription ScreenHandPointers::SpawnOn(TutorialTargetView& view) {
+    Handle<HandPointerView> hand = _factory.Create(FollowControl(view, 0));
+    return Subscription([hand] {
+        if (hand) hand->Dispose();
+    });
+}
+
 TutorialOverlayAdapter::TutorialOverlayAdapter(TutorialOverlayPresenter& overlay) : _overlay(overlay) {
     _relays += _overlay.StepFinished.Subscribe([this] { _stepFinished.Publish(true); });
     _relays += _overlay.SkipClicked.Subscribe([this] { _skipClicked.Publish(true); });

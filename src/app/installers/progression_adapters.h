@@ -31,6 +31,16 @@ private:
     const EconomyOperationsManager& _economy;
 };
 
+/// A hand that follows a marked control of the screens, from the run-wide pool.
+class ScreenHandPointers final : public IHandPointers {
+public:
+    explicit ScreenHandPointers(HandPointersFactory& factory) : _factory(factory) {}
+    Subscription SpawnOn(TutorialTargetView& view) override;
+
+private:
+    HandPointersFactory& _factory;
+};
+
 /// The run-wide overlay as the tutorials drive it.
 class TutorialOverlayAdapter final : public ITutorialOverlay {
 public:

@@ -77,6 +77,9 @@ public:
     const Theme& GetTheme() const { return _theme; }
     FlyingItemsController& FlyingItems() { return _flyingItemsController; }
     ScreenCoordinator& Coordinator() { return _screenCoordinator; }
+    const InterfaceArt& Art() const { return _interfaceArt; }
+    /// The canvas under the screens where labels over the world are drawn.
+    Node& WorldCanvas() { return _worldToasts; }
     /// The screens that have a template, in the order of their names.
     const std::vector<ScreenName>& RegisteredScreens() const { return _registeredScreens; }
     const SpritesAssets& Sprites() const { return _spritesAssets; }

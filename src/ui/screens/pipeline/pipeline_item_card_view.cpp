@@ -32,8 +32,9 @@ bool PipelineItemCardViewInfo::IsMaxed() const {
 }
 
 void PipelineItemCardView::OnAwake() {
+    // Each click runs a copy of the card's action: the action refreshes the card, which replaces `_info`.
     _subscriptions += _widgets.hardButton.ButtonClicked.Subscribe([this] {
-        if (_info.OnHardButtonClicked) _info.OnHardButtonClicked(_widgets.hardButton.GetButton());
+        if (auto clicked = _info.OnHardButtonClicked) clicked(_widgets.hardButton.GetButton());
     });
     for (HoldToUpgradeButton* button : {&_widgets.softButton, &_widgets.hardButton}) {
         _subscriptions += button->HoldStarted.Subscribe([this] {
@@ -48,8 +49,8 @@ void PipelineItemCardView::OnAwake() {
 
 void PipelineItemCardView::SetSoftToRelay() {
     _widgets.softButton.SetClickAction([this] {
-        if (_info.OnSoftButtonClicked)
-            _info.OnSoftButtonClicked(_widgets.softButton.GetButton(), _widgets.softButton.State());
+        if (auto clicked = _info.OnSoftButtonClicked)
+            clicked(_widgets.softButton.GetButton(), _widgets.softButton.State());
     });
 }
 
