@@ -30,8 +30,9 @@ struct Runway : MovementScene {
     }
 
     /// A placeholder model: just its materials.
-    Mesh livery{
-        .submeshes = {{.material = {"main"}}, {.material = {"secondary"}}, {.material = {"glass", {0, 0, 1, 1}}}}};
+    Mesh livery{.submeshes = {{.material = {std::string(JetView::MainMaterial)}},
+                              {.material = {std::string(JetView::SecondaryMaterial)}},
+                              {.material = {"glass", {0, 0, 1, 1}}}}};
 
     Node& hangar = engine.Root().AddChild("jets");
     JetsFactory jets{[this]() -> JetView& { return MakeJet(); }};
@@ -50,9 +51,9 @@ TEST(Jets, TwoJetsFlyAtOnceInTheirOwnColoursAndGoBackToThePool) {
     EXPECT_NE(&first, &second);
     const auto& firstModel = *first.GetNode().GetInChildren<MeshRenderer>();
     const auto& secondModel = *second.GetNode().GetInChildren<MeshRenderer>();
-    EXPECT_EQ(Runway::Find(firstModel, "main")->color, red);
-    EXPECT_EQ(Runway::Find(firstModel, "secondary")->color, white);
-    EXPECT_EQ(Runway::Find(secondModel, "main")->color, blue);
+    EXPECT_EQ(Runway::Find(firstModel, JetView::MainMaterial)->color, red);
+    EXPECT_EQ(Runway::Find(firstModel, JetView::SecondaryMaterial)->color, white);
+    EXPECT_EQ(Runway::Find(secondModel, JetView::MainMaterial)->color, blue);
     EXPECT_EQ(Runway::Find(secondModel, "glass")->color, glm::vec4(0, 0, 1, 1)) << "other materials keep theirs";
     EXPECT_EQ(runway.jets.GetPool().SpawnedCount(), 2u);
     EXPECT_GT(first.GetNode().WorldPosition().z, 1.0f);

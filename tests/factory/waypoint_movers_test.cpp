@@ -162,6 +162,22 @@ TEST(LoaderAi, BacksAtThreeQuartersOfItsSpeedAndNeverPassesItsWaypoint) {
     EXPECT_GE(moving.mover.Position().z, -20.0f);
 }
 
+// As in an aisle, where a loader drives along the spine and its next point lies close behind it or beside
+// it: it turns about and gets there, instead of circling round the point or standing still.
+TEST(LoaderAi, ReachesAPointCloseBehindOrBesideItAfterADrive) {
+    for (double scale : {1.0, 4.0}) {
+        for (glm::vec3 target : {glm::vec3(6, 0, 1.4f), glm::vec3(6, 0, -1.4f), glm::vec3(4.8f, 0, 1.0f)}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << " to " << target.x << ", " << target.z);
+            Moving moving(Kind::Loader, scale);
+            auto route = moving.Lane("spine", {{0, 0, 0}, {6, 0, 0}, target});
+            moving.mover.PlaceAt(route.front());
+            const double seconds = moving.GoTo(*route.back(), std::nullopt, 30);
+            EXPECT_EQ(moving.arrivals, 1) << "after " << seconds << " s";
+            EXPECT_LT(glm::distance(moving.mover.Position(), target), 0.35f);
+        }
+    }
+}
+
 TEST(VehicleAi, SpinsItsWheelsOnlyWhileItDrives) {
     Moving moving(Kind::Wheeled, 1);
     MovementScene& scene = moving;

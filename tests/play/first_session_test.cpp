@@ -26,10 +26,10 @@ TEST_F(FirstSession, TheFirstTutorialIsPlayedByTouchAndItsDeliveryLandsExactly) 
 
     game.Wait(1);  // the camera settles on the line
     game.TouchWorld("Conveyor1/TapArea");
-    game.WaitUntil([&] { return AtStep("Now tap the forklift"); }, 30);
+    game.WaitUntil([&] { return AtStep("Tap the forklift"); }, 30);
     game.Wait(1);
     game.TouchWorld("Loader1/Vehicle");
-    game.WaitUntil([&] { return AtStep("The truck has its cargo"); }, 60);
+    game.WaitUntil([&] { return AtStep("Tap the truck"); }, 60);
     game.Wait(1);
 
     const BigAmount before = game.Dollars();
@@ -40,7 +40,7 @@ TEST_F(FirstSession, TheFirstTutorialIsPlayedByTouchAndItsDeliveryLandsExactly) 
     game.WaitUntil([&] { return InFlight() == BigAmount(); }, 5);
     EXPECT_EQ(game.Dollars() - before, earned);
 
-    game.WaitUntil([&] { return AtStep("That's how the factory earns"); }, 10);
+    game.WaitUntil([&] { return AtStep("Every delivery brings money home"); }, 10);
     game.Tap("TutorialOverlay/nextButton");
     game.Wait(1);
     EXPECT_NE(Tutorial().ActiveTutorialId(), TutorialScenarioId::FirstTutorial);
@@ -68,6 +68,70 @@ TEST_F(FirstSession, TheConveyorsRoomOpensItsPopupWhichUpgradesByTouch) {
     game.Tap("ConveyorPopup/closeButton");
     game.Wait(1);
     EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+}
+
+TEST_F(FirstSession, TheTasksLessonIsPlayedByTouchAndItsX3ClaimIsFree) {
+    game.WaitUntil([&] { return Tutorial().HasActiveTutorial(); }, 5);
+    while (Tutorial().ActiveTutorialId() == TutorialScenarioId::FirstTutorial ||
+           Tutorial().ActiveTutorialId() == TutorialScenarioId::AfterFirstTutorialTutorial) {
+        game.Tap("TutorialOverlay/skipButton");
+        game.Wait(1);
+    }
+    game.Wait(2);
+    while (game.Screens().back() != ScreenName::MainScreen) {  // the level the openings gave
+        game.Tap("simpleClaimButton");
+        game.Wait(2);
+    }
+    game.Tap("tasksButton");  // the openings raised the first conveyor: its task waits for its claim
+    game.Wait(1);
+    ASSERT_TRUE(AtStep("Tasks pay you"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(1);
+    ASSERT_TRUE(AtStep("Claim this one three times over"));
+    const BigAmount before = game.Dollars();
+    game.Tap("TasksPopup/Task1/claimX3Button");
+    game.Wait(3);                                        // the coins land
+    EXPECT_EQ(game.Dollars() - before, BigAmount(600));  // three times the task's 200, and no ad
+    ASSERT_TRUE(AtStep("Claim all three"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(1);
+    EXPECT_TRUE(Tutorial().IsTutorialFinished(TutorialScenarioId::ShortTasksTutorial));
+    EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+}
+
+TEST(FirstVisitor, WalksToTheDoorAndTheEventsLessonIsPlayedByTouch) {
+    Game game({.testMode = true, .now = Game::Start});  // a test build: the first visitor comes soon
+    TutorialDataProxy& tutorial = game.Project().Location().tutorial;
+    const auto atStep = [&](std::string_view message) {
+        const TutorialStepSo* step = tutorial.CurrentStep().Value();
+        return step && step->Message.starts_with(message);
+    };
+    game.WaitUntil([&] { return tutorial.HasActiveTutorial(); }, 5);
+    while (tutorial.ActiveTutorialId() == TutorialScenarioId::FirstTutorial ||
+           tutorial.ActiveTutorialId() == TutorialScenarioId::AfterFirstTutorialTutorial) {
+        game.Tap("TutorialOverlay/skipButton");
+        game.Wait(1);
+    }
+    game.Wait(2);
+    while (game.Screens().back() != ScreenName::MainScreen) {
+        game.Tap("simpleClaimButton");
+        game.Wait(2);
+    }
+    game.WaitUntil([&] { return atStep("A visitor is at the door"); }, 60);
+    ASSERT_TRUE(atStep("A visitor is at the door"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(20);  // he walks on to the door, where his card shows
+    game.Tap("MainScreen/badgesParent/Badge");
+    game.Wait(1.5);
+    ASSERT_TRUE(atStep("Pay what he asks"));
+    game.Tap("EventPopup/positiveButton");
+    game.Wait(2);
+    EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+    ASSERT_TRUE(atStep("Your answer's effect"));
+    game.Tap("TutorialOverlay/nextButton");
+    game.Wait(1);
+    EXPECT_TRUE(tutorial.IsTutorialFinished(TutorialScenarioId::EventsTutorial));
+    EXPECT_GT(game.Project().Events().ActiveEvents().Size(), 0u) << "the paid answer's bonus runs";
 }
 
 TEST(FlyingRewards, CoinsStillInTheAirWhenTheGameQuitsAreCreditedAtTheNextStart) {

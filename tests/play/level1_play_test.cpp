@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "factory/parking/truck.h"
 #include "locations/common/location_data.h"
 #include "support/game.h"
 
@@ -35,8 +36,8 @@ TEST_F(Level1Play, ATappedProductIsCarriedToTheTruckAndSoldWhenTheTruckLeaves) {
     EXPECT_EQ(line.ProductsInStorage().Value(), price) << "one tap, one product";
 
     TouchAt("Loader1/Vehicle");
-    game.WaitUntil([&] { return line.ProductsInStorage().Value() == BigAmount(); });
-    game.Wait(10);  // the loader drives to the dock and unloads
+    auto& truck = *game.Project().Scenes().SceneRoot()->Find("Level1/Truck1/Vehicle")->Get<FactoryTrucksPresenter>();
+    game.WaitUntil([&] { return truck.CollectedResources() == price; });  // the loader drives to the dock
 
     const BigAmount before = Dollars();
     TouchAt("Truck1/Vehicle/Milestone0");

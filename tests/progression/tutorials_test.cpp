@@ -181,3 +181,106 @@ TEST(Tutorials, AfterTwoSwitchesOfLocationNextAdvancesOneStep) {
     EXPECT_EQ(first, &steps[0]);
     EXPECT_EQ(world.Step(), &steps[1]);
 }
+
+namespace {
+
+constexpr std::array Scenarios{TutorialScenarioId::FirstTutorial, TutorialScenarioId::AfterFirstTutorialTutorial,
+                               TutorialScenarioId::NoEnergyTutorial, TutorialScenarioId::ShortTasksTutorial,
+                               TutorialScenarioId::EventsTutorial};
+
+/// Brings `id` to its first step as the game does: the opening pair at activation, the others by their starters
+/// (the power room, the tasks popup, the visitor at the door), once the opening pair is behind.
+void Begin(TutorialsFixture& world, TutorialScenarioId id) {
+    world.Start();
+    if (id == TutorialScenarioId::FirstTutorial) return;
+    world.overlay.skip.Publish(true);
+    if (id == TutorialScenarioId::AfterFirstTutorialTutorial) return;
+    world.overlay.skip.Publish(true);
+    world.tutorials.StartTutorial(id);
+}
+
+/// Follows the hand until the scenario is over; false when it does not end within its own length.
+bool FollowToTheEnd(TutorialsFixture& world, TutorialScenarioId id) {
+    const std::size_t steps = world.balances.GetTutorialData(id).StepsSo.size();
+    for (std::size_t i = 0; i <= steps && world.tutorials.ActiveTutorialId() == id; ++i) world.Follow();
+    return world.tutorials.IsTutorialFinished(id);
+}
+
+}  // namespace
+
+TEST(TutorialScripts, EachScenarioEndsByFollowingTheHandAndBySkippingAtEveryStep) {
+    for (TutorialScenarioId id : Scenarios) {
+        {
+            TutorialsFixture world;
+            Begin(world, id);
+            ASSERT_EQ(world.tutorials.ActiveTutorialId(), id);
+            EXPECT_TRUE(FollowToTheEnd(world, id)) << ToString(id);
+        }
+        const int steps = static_cast<int>(TutorialsFixture().balances.GetTutorialData(id).StepsSo.size());
+        for (int skipAt = 0; skipAt < steps; ++skipAt) {
+            TutorialsFixture world;
+            Begin(world, id);
+            for (int i = 0; i < skipAt; ++i) world.Follow();
+            ASSERT_EQ(world.tutorials.ActiveTutorialId(), id) << ToString(id) << " step " << skipAt;
+            world.overlay.skip.Publish(true);
+            EXPECT_TRUE(world.tutorials.IsTutorialFinished(id)) << ToString(id) << " skipped at " << skipAt;
+        }
+    }
+}
+
+TEST(TutorialScripts, EachScenarioStillEndsAfterARestartAtEveryStep) {
+    for (TutorialScenarioId id : Scenarios) {
+        const int steps = static_cast<int>(TutorialsFixture().balances.GetTutorialData(id).StepsSo.size());
+        for (int quitAt = 0; quitAt < steps; ++quitAt) {
+            std::optional<std::string> saved;
+            {
+                TutorialsFixture world;
+                Begin(world, id);
+                for (int i = 0; i < quitAt; ++i) world.Follow();
+                world.dataController.OnApplicationFocus(false);
+                saved = world.save.save;
+            }
+            TutorialsFixture world(saved);
+            world.Start();
+            // Taken up again where it was saved, or counted as done, or begun again by its own starter.
+            if (world.tutorials.ActiveTutorialId() != id && !world.tutorials.IsTutorialFinished(id)) {
+                while (world.tutorials.HasActiveTutorial()) world.overlay.skip.Publish(true);
+                world.tutorials.StartTutorial(id);
+            }
+            if (world.tutorials.ActiveTutorialId() == id) FollowToTheEnd(world, id);
+            EXPECT_TRUE(world.tutorials.IsTutorialFinished(id)) << ToString(id) << " restarted at " << quitAt;
+        }
+    }
+}
+
+TEST(TutorialScripts, StepsSpeakOneShortSentenceAndKeepTheBossOffWhatTheHandShows) {
+    const TutorialsFixture world;
+    for (TutorialScenarioId id : Scenarios) {
+        for (const TutorialStepSo& step : world.balances.GetTutorialData(id).StepsSo) {
+            const std::string& text = step.Message;
+            EXPECT_LE(text.size(), 60u) << text;
+            const auto ends = std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == '!'; });
+            EXPECT_LE(ends, 1) << text;
+            // A product's step shows the conveyor it grows on.
+            if (step.tutorialAction == TutorialAction::WorkFinished) {
+                EXPECT_FALSE(step.FocusSelector.GetObjects(false).empty()) << text;
+            }
+            if (step.PointersInfo.empty()) continue;
+            const bool onScreen = step.PointersInfo.front().uiTargetId != UiTargetId::None;
+            // The focused object stands in the middle of the screen, so the boss keeps to the top or the
+            // bottom; over a popup's control he steps aside and only his message stays, clear of the popup.
+            EXPECT_NE(step.BossPosition, ViewPositionId::Position3) << text;
+            EXPECT_NE(step.BossPosition, ViewPositionId::Position4) << text;
+            // The zoomed camera leaves the street below a factory object clear; the top is the object's.
+            if (!onScreen) {
+                EXPECT_TRUE(step.BossPosition == ViewPositionId::Position1 ||
+                            step.BossPosition == ViewPositionId::Position2)
+                    << text;
+            }
+            if (onScreen && step.tutorialAction == TutorialAction::ClickUi &&
+                id != TutorialScenarioId::EventsTutorial) {
+                EXPECT_EQ(step.BossSpriteId, BossState::None) << text;
+            }
+        }
+    }
+}

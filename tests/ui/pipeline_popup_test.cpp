@@ -38,6 +38,11 @@ struct ConveyorPopup : ScreenFixture {
         presenter->InvokeShowWith({});
         Wait(0.6);
     }
+    // The cards' tutorial markers know the tutorial proxy, which goes before the engine: they go first.
+    ~ConveyorPopup() {
+        root.Destroy();
+        engine.Step();
+    }
     ConveyorDataProxy& Conveyor(ConveyorId id = ConveyorId::Conveyor1) {
         return data.conveyors.GetObjectDataProxy(L1, id);
     }

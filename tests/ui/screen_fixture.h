@@ -112,7 +112,8 @@ struct ScreenFixture {
         static ThemeAssets assets;
         return assets;
     }
-    Engine engine{{}};
+    // A virtual wall clock, so that a test can let hours pass.
+    Engine engine{{.virtualClockStart = 1'767'000'000}};
     Theme theme{*Assets().font, Assets().texts, Assets().icons};
     Node& screens = engine.Root().AddChild("Screens");
 

@@ -4,14 +4,14 @@
 #include "app/installers/project_context_installer.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
-#include "locations/level1/level1_location.h"
+#include "locations/location_for_scene.h"
 
 GameSceneInstaller::GameSceneInstaller(ProjectContextInstaller& project, SceneNames scene, Node& root,
                                        glm::ivec2 picture)
-    : _level1(scene == SceneNames::Level1Scene ? std::make_unique<Level1Location>(project.Location(), root, picture)
-                                               : nullptr),
-      _progression(_level1 ? std::make_unique<LocationProgression>(project, _level1->City(), _level1->Economy(), root)
-                           : nullptr),
+    : _location(MakeLocation(scene, project.Location(), root, picture)),
+      _progression(_location ? std::make_unique<LocationProgression>(project, _location->Factory().City(),
+                                                                     _location->Factory().Economy(), root)
+                             : nullptr),
       _sceneActivatablesController(SceneActivatables()),
       _adsController(project.Ads()) {
     Initialize();
@@ -27,9 +27,9 @@ std::vector<ISceneActivatable*> GameSceneInstaller::SceneActivatables() {
 }
 
 void GameSceneInstaller::Initialize() {
-    if (_level1) {
+    if (_location) {
         // Labels over the world (the factory's toasts) follow the location's camera.
-        Handle<Camera> camera(_level1->RenderCamera());
+        Handle<Camera> camera(_location->Factory().RenderCamera());
         Engine::Current().Ui().SetWorldToScreen([camera](const glm::vec3& world) -> std::optional<glm::vec2> {
             if (!camera) return std::nullopt;
             const ScreenPoint point = camera->WorldToScreen(world);
@@ -47,5 +47,5 @@ void GameSceneInstaller::Dispose() {
     _adsController.Dispose();
     _sceneActivatablesController.Dispose();
     _progression.reset();
-    _level1.reset();
+    _location.reset();
 }

@@ -9,7 +9,7 @@
 #include "core/activation/activatables_controller.h"
 #include "services/ads/ads_controller.h"
 
-class Level1Location;
+class GameLocation;
 class LocationProgression;
 class ProjectContextInstaller;
 
@@ -29,7 +29,7 @@ private:
     void Initialize();
     void Dispose();
 
-    std::unique_ptr<Level1Location> _level1;
+    std::unique_ptr<GameLocation> _location;
     std::unique_ptr<LocationProgression> _progression;  // over the location's factory, when it has one
     SceneActivatablesController _sceneActivatablesController;
     AdsController _adsController;

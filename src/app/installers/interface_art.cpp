@@ -15,6 +15,7 @@ namespace {
 
 constexpr float IconUnits = 128;  // the icons' natural size; views draw them at any size up to it
 constexpr float VisitorUnits = 256;
+constexpr int EmotionFaces = 2;  // per event result, drawn at random
 constexpr float HandUnits = 200;
 constexpr float RingUnits = 150;
 constexpr glm::vec2 LoadingBackgroundUnits{1125, 2436};  // the artwork covers the tallest phone
@@ -85,6 +86,7 @@ InterfaceArt::InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 pict
                                                      object("airframe_plant"),
                                                      object("final_assembly")});
     _loadingBackground = Load("screens/loading_background.svg", LoadingBackgroundUnits);
+    _visitorWarning = &Load("emotions/warning.svg", {IconUnits, IconUnits});
     _hands = {&Load("pointers/hand_up.svg", {HandUnits, HandUnits}),
               &Load("pointers/hand_press.svg", {HandUnits, HandUnits})};
     _ring = &Load("pointers/ring.svg", {RingUnits, RingUnits});
@@ -105,6 +107,15 @@ const Sprite& InterfaceArt::Load(const std::string& file, glm::vec2 size) {
     return picture.sprite;
 }
 
+const Sprite* InterfaceArt::ClientLogo(const std::string& icon) {
+    static constexpr std::string_view Prefix = "contract_";
+    if (auto found = _clientLogos.find(icon); found != _clientLogos.end()) return found->second;
+    const std::string name = icon.starts_with(Prefix) ? icon.substr(Prefix.size()) : icon;
+    const auto file = "clients/" + FileName(name) + ".svg";
+    const Sprite* logo = std::filesystem::exists(_folder / file) ? &Load(file, {IconUnits, IconUnits}) : nullptr;
+    return _clientLogos[icon] = logo;
+}
+
 SpritesAssets InterfaceArt::Catalogue(const SpritesAssets& theme) {
     SpritesAssets sprites = theme;
 
@@ -123,17 +134,26 @@ SpritesAssets InterfaceArt::Catalogue(const SpritesAssets& theme) {
         bosses.push_back({state, &Load("boss/" + FileName(ToString(state)) + ".svg", {VisitorUnits, VisitorUnits})});
     }
     sprites.bossSprites = bosses;
-    // A visitor leaves with the boss's face for how his request went.
-    sprites.emotionsSprites = std::vector<ValueByKey<EventResult, std::vector<const Sprite*>>>{
-        {EventResult::Bribe, {sprites.GetBossSprite(BossState::Money)}},
-        {EventResult::Positive, {sprites.GetBossSprite(BossState::Like)}},
-        {EventResult::Negative, {sprites.GetBossSprite(BossState::Attention)}},
-    };
+    // A visitor leaves with one of two faces for how his request went.
+    std::vector<ValueByKey<EventResult, std::vector<const Sprite*>>> emotions;
+    for (EventResult result : EnumValues<EventResult>()) {
+        std::vector<const Sprite*> faces;
+        for (int face = 1; face <= EmotionFaces; ++face) {
+            faces.push_back(
+                &Load(fmt::format("emotions/{}_{}.svg", FileName(ToString(result)), face), {IconUnits, IconUnits}));
+        }
+        emotions.push_back({result, std::move(faces)});
+    }
+    sprites.emotionsSprites = emotions;
 
-    // A running effect's badge shows the arrow of a boost, whichever effect it is.
+    // Each kind of effect has its own badge; `Empty` grants none and shows none.
     std::vector<ValueByKey<EventEffectsTemplate, const Sprite*>> effects;
     for (EventEffectsTemplate effect : EnumValues<EventEffectsTemplate>()) {
-        effects.push_back({effect, effect == EventEffectsTemplate::Empty ? nullptr : &_icons->arrowUp});
+        const Sprite* icon =
+            effect == EventEffectsTemplate::Empty
+                ? nullptr
+                : &Load(fmt::format("effects/{}.svg", FileName(ToString(effect))), {IconUnits, IconUnits});
+        effects.push_back({effect, icon});
     }
     sprites.effectsIcons = effects;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
 
     const ThemeIcons& Icons() const { return *_icons; }
     const Sprite& LoadingBackground() const { return _loadingBackground; }
+    /// The sign over a visitor who waits at the door.
+    const Sprite& VisitorWarning() const { return *_visitorWarning; }
     /// The tutorial's hand, up then pressing, and the ring it taps.
     const std::vector<const Sprite*>& Hands() const { return _hands; }
     const Sprite& Ring() const { return *_ring; }
@@ -31,6 +34,9 @@ public:
     /// The theme's catalogue (buttons, icons) with the art's own keys added: visitors and their jobs, the
     /// boss's faces, the event results' faces, the effects' badges and the contracts' grades. Once.
     SpritesAssets Catalogue(const SpritesAssets& theme);
+    /// A client's logo by its contract's icon key ("contract_AeroXcel"), drawn the first time it is asked
+    /// for; none for a key without a logo.
+    const Sprite* ClientLogo(const std::string& icon);
 
 private:
     struct Picture {
@@ -45,6 +51,8 @@ private:
     std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
     std::unique_ptr<ThemeIcons> _icons;
     Sprite _loadingBackground;
+    const Sprite* _visitorWarning = nullptr;
+    std::map<std::string, const Sprite*> _clientLogos;
     std::vector<const Sprite*> _hands;
     const Sprite* _ring = nullptr;
     const Sprite* _arrow = nullptr;

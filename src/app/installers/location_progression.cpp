@@ -96,6 +96,23 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, const
           .playerLevel = project.PlayerLevel(),
           .objects = project.Objects(),
       }),
+      _visitors(*city.GetNode().Parent(), project.VisitorWarning()),
+      _eventsController({
+          .events = project.Events(),
+          .isTestMode = project.Build().isTestMode,
+          .effects = project.Location().effects,
+          .visitors = _visitors.Visitors(),
+          .tutorials = project.Location().tutorial,
+          .sprites = project.Sprites(),
+          .cameras = project.Location().cameras,
+          .income = project.Location().income,
+          .wallet = project.Wallet(),
+          .screens = project.Screens(),
+          .screenShowing = project.Screens().ScreenShowing(),
+          .actions = project.GameActions(),
+          .levels = project.Levels(),
+          .reputation = project.Location().reputation,
+      }),
       _offlineSceneController(_offlineGameController, project.Location().cameras, project.Screens(),
                               _tutorialsController.IsAnyActiveTutorial()),
       _rateUsManager(project.Screens(), project.GameActions(), project.Levels()),
@@ -109,6 +126,7 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, const
 void LocationProgression::Initialize() {
     _passivePointersSystem.Initialize();
     _tutorialsController.Initialize();
+    _eventsController.Initialize();
     _offlineGameController.Initialize();
     _playerLevelsManager.Initialize();
     // After the run-wide handlers, so that the game is saved before the timers are rebuilt.
@@ -119,8 +137,8 @@ void LocationProgression::Initialize() {
 }
 
 std::vector<ISceneActivatable*> LocationProgression::Activatables() {
-    return {&_passivePointersSystem, &_tasksController,       &_offlineSceneController, &_contractsController,
-            &_tutorialsController,   &_offlineGameController, &_rateUsManager};
+    return {&_passivePointersSystem, &_tasksController,  &_offlineSceneController, &_contractsController,
+            &_tutorialsController,   &_eventsController, &_offlineGameController,  &_rateUsManager};
 }
 
 void LocationProgression::Dispose() {
@@ -128,6 +146,7 @@ void LocationProgression::Dispose() {
     _disposed = true;
     _focus.Cancel();
     _playerLevelsManager.Dispose();
+    _eventsController.Dispose();
     _offlineGameController.Dispose();
     _tutorialsController.Dispose();
     _tutorialPointers.RemoveAll();

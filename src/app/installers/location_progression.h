@@ -6,7 +6,9 @@
 #include "core/activation/activatable.h"
 #include "economy/managers/balance_managers.h"
 #include "economy/ports/factory_adapters.h"
+#include "locations/common/event_visitors_view.h"
 #include "progression/contracts/contracts_controller.h"
+#include "progression/events/events_controller.h"
 #include "progression/offline/offline_game_controller.h"
 #include "progression/offline/offline_scene_controller.h"
 #include "progression/pointers/passive_arrow_view.h"
@@ -52,6 +54,8 @@ private:
     OfflineGameController _offlineGameController;
     ContractsController _contractsController;
     TutorialsController _tutorialsController;
+    LocationVisitors _visitors;
+    EventsController _eventsController;
     OfflineSceneController _offlineSceneController;
     RateUsManager _rateUsManager;
     PlayerLevelsManager _playerLevelsManager;

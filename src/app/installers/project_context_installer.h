@@ -85,6 +85,7 @@ public:
     const SpritesAssets& Sprites() const { return _spritesAssets; }
     TutorialOverlayPresenter& TutorialOverlay() { return _tutorialOverlay; }
     HandPointersFactory& HandPointers() { return _handPointersFactory; }
+    const Sprite& VisitorWarning() const { return _interfaceArt.VisitorWarning(); }
     const GameBalances& Balances() const { return _gameBalances; }
     const InstantCashManager& InstantCash() const { return _instantCashManager; }
     const BuildSettings& Build() const { return _buildSettings; }

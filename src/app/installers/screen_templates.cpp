@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "ui/framework/navigation/screen_navigation_system.h"
 #include "ui/screens/active_event_popup/active_event_popup_template.h"
 #include "ui/screens/bank/bank_popups_template.h"
 #include "ui/screens/cheats/cheats_popup_presenter.h"
 #include "ui/screens/cheats/cheats_popup_template.h"
+#include "ui/screens/contracts/contracts_popup_presenter.h"
+#include "ui/screens/contracts/contracts_popup_template.h"
 #include "ui/screens/event_popup/event_popup_template.h"
 #include "ui/screens/event_results_popup/event_results_popup_template.h"
 #include "ui/screens/level_up_info/level_up_info_popup.h"
@@ -25,6 +28,8 @@
 #include "ui/screens/settings/settings_popup_presenter.h"
 #include "ui/screens/settings/settings_popup_template.h"
 #include "ui/screens/shop/shop_popup_template.h"
+#include "ui/screens/tasks/tasks_popup_presenter.h"
+#include "ui/screens/tasks/tasks_popup_template.h"
 #include "ui/screens/tutorial_overlay/tutorial_overlay_template.h"
 #include "ui/screens/welcome_back/welcome_back_popup_presenter.h"
 #include "ui/screens/welcome_back/welcome_back_popup_template.h"
@@ -103,6 +108,18 @@ std::map<ScreenName, ScreenTemplate> ScreenTemplates(const ScreenServices& servi
         {ScreenName::ActiveEventPopup, [&theme, events](Node& root) { BuildActiveEventPopup(root, theme, *events); }},
         {ScreenName::NewContractsPopup,
          [&theme, newContracts](Node& root) { BuildNewContractsPopup(root, theme, *newContracts); }},
+        {ScreenName::ContractsPopup,
+         [s](Node& root) {
+             BuildContractsPopup(root, s.theme,
+                                 {s.levels, s.contracts, s.sprites, s.effects, s.marketing, s.cameras, s.wallet, s.ads,
+                                  s.flyingItems, s.trucks, s.rooms, s.balances, s.reputation, s.gameActions, s.tutorial,
+                                  s.playerLevel, s.navigation, s.clientLogo});
+         }},
+        {ScreenName::TasksPopup,
+         [s](Node& root) {
+             BuildTasksPopup(root, s.theme,
+                             {s.levels, s.ads, s.tasks, s.tutorial, s.cameras, s.gameActions, s.flyingItems});
+         }},
     };
     // The developers' panel is reachable in test builds only.
     if (s.isTestMode) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "ui/framework/screens/screens_installer.h"
 #include "ui/screens/event_popup/event_screens.h"
@@ -71,6 +72,8 @@ struct ScreenServices {
     EventsDataProxy& events;
     ContractsDataProxy& contracts;
     const MarketingDataProxy& marketing;
+    /// A client's logo by its contract's icon key; none without one.
+    std::function<const Sprite*(const std::string& icon)> clientLogo;
     ShopDataProxy& shop;
     const PipelinesContentProvider& prices;
     const InstantCashManager& instantCash;

@@ -19,6 +19,20 @@ struct SameValue<ActiveTaskData> {
 /// What a task points at: an object, a good, or nothing.
 using TaskTarget = std::optional<CountedKey>;
 
+/// The object a task points at; none for a good or nothing.
+inline std::optional<ObjectId> TargetObject(const TaskTarget& target) {
+    if (!target) return std::nullopt;
+    return std::visit(
+        [](auto id) -> std::optional<ObjectId> {
+            if constexpr (std::is_same_v<decltype(id), GoodType>) {
+                return std::nullopt;
+            } else {
+                return ObjectId(id);
+            }
+        },
+        *target);
+}
+
 /// The live task of one slot: decides which counted actions concern it, measures its progress by its logic,
 /// marks itself finished and hands out its reward. Its state is the saved one, shared with the tasks proxy.
 class ActiveTask {

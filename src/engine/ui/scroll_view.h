@@ -34,7 +34,8 @@ public:
     /// Scrolls so that a widget inside the content is in view.
     void ScrollIntoView(const Widget& target);
 
-    bool HandlesDrag() const override { return true; }
+    /// A view that scrolls no way leaves drags to what it holds.
+    bool HandlesDrag() const override { return vertical || horizontal; }
     void OnDragStart(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer& pointer) override;

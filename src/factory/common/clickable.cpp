@@ -21,10 +21,17 @@ void ClickableBehaviour::Tap() {
     if (_interactable) Clicked.Publish();
 }
 
+void ShowForState(const std::vector<ValueByKey<PurchaseState, Handle<Node>>>& states, PurchaseState state) {
+    // A node listed under several states shows in each of them.
+    for (const auto& [key, node] : states)
+        if (node) node->SetActive(false);
+    for (const auto& [key, node] : states)
+        if (node && key == state) node->SetActive(true);
+}
+
 void PurchasableBehaviour::SetPurchaseState(PurchaseState state) {
     _state = state;
-    for (auto& [key, node] : states)
-        if (node) node->SetActive(key == state);
+    ShowForState(states, state);
 }
 
 void PurchasableBehaviour::TryToPlayParticle(VisualEffectType type) {

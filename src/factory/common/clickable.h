@@ -35,6 +35,9 @@ private:
     glm::vec2 _pressPosition{0};
 };
 
+/// Shows each node listed under `state` and hides the others; a node may be listed under several states.
+void ShowForState(const std::vector<ValueByKey<PurchaseState, Handle<Node>>>& states, PurchaseState state);
+
 /// A purchasable object: one node per purchase state, and particle sets played on purchase and level-up.
 class PurchasableBehaviour : public ClickableBehaviour {
 public:

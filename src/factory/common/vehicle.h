@@ -52,8 +52,8 @@ private:
     Subject<float> _progress;
 };
 
-/// A forklift (or any kinematic mover) on the waypoint graph.
-class WaypointsVehicle : public IVehicle {
+/// A forklift (or any kinematic mover) on the waypoint graph, beside its mover on the same node.
+class WaypointsVehicle : public Component, public IVehicle {
 public:
     explicit WaypointsVehicle(WaypointsAi& mover) : _mover(mover) {}
 
@@ -66,8 +66,8 @@ private:
     WaypointsAi& _mover;
 };
 
-/// A truck that really drives on its wheels.
-class DrivenVehicle : public IVehicle {
+/// A truck that really drives on its wheels, beside its driver on the same node.
+class DrivenVehicle : public Component, public IVehicle {
 public:
     explicit DrivenVehicle(RefinedWaypointsVehicleAi& driver) : _driver(driver) {}
 

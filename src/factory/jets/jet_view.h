@@ -27,8 +27,8 @@ struct JetViewInfo {
 class JetView : public Poolable {
 public:
     /// The model's materials of these names take the contract's colours.
-    static constexpr std::string_view MainMaterial = "main";
-    static constexpr std::string_view SecondaryMaterial = "secondary";
+    static constexpr std::string_view MainMaterial = "livery";
+    static constexpr std::string_view SecondaryMaterial = "liveryTrim";
 
     void Launch(const JetViewInfo& viewInfo);
     void SetColors(const glm::vec4& mainColor, const glm::vec4& secondaryColor);

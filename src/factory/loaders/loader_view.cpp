@@ -39,23 +39,96 @@ void LoaderView::StopAnyWork() {
     _timer.Cancel();
 }
 
-void GantryCraneLoaderView::PlayCollectAnimation(double duration, bool, std::function<bool()> collectAction) {
-    _ring.PlayProgressAnimation(duration);
-    double hook = hookMovePercents * duration;
-    double halfRest = std::max(duration - boxMovePercents * duration - 2 * hook, 0.1) * 0.5;
-    // Wait, slide the carriage over, lower the hook: the value moves as the hook takes the product.
-    double at = halfRest + boxMovePercents * duration + hook;
-    _craneTimer = Time::After(at, [this, action = std::move(collectAction)] {
-        isPlaneActive = true;
-        action();
+void GantryLoaderMilestoneVisual::OnAwake() {
+    _hookHeight = _parts.hook.LocalPosition().y;
+    _hookOffset = _parts.hook.LocalPosition() - _parts.carriage.LocalPosition();
+    _planeOffset = _parts.planeObject.LocalPosition() - _parts.carriage.LocalPosition();
+    _parts.planeObject.SetActive(false);
+}
+
+void GantryLoaderMilestoneVisual::LateUpdate(double) {
+    // The hook hangs below the carriage wherever it has slid; the product hangs from the hook.
+    const glm::vec3 carriage = _parts.carriage.LocalPosition();
+    _parts.hook.SetLocalPosition({carriage.x + _hookOffset.x, _hookHeight, carriage.z + _hookOffset.z});
+    const float drop = _hookHeight - _parts.hookStart.LocalPosition().y;
+    _parts.planeObject.SetLocalPosition(carriage + _planeOffset + glm::vec3(0, drop, 0));
+}
+
+Tween GantryLoaderMilestoneVisual::MoveHook(const Node& from, const Node& to, double seconds) {
+    return Tween::Value<float>(from.LocalPosition().y, to.LocalPosition().y, seconds,
+                               [this](float y) { _hookHeight = y; });
+}
+
+void GantryLoaderMilestoneVisual::PlayCollectAnimation(double duration, bool carriedBefore,
+                                                       std::function<bool()> collectAction) {
+    const auto T = static_cast<float>(duration);
+    const double hook = hookMovePercents * T;
+    const double halfRest = std::max(T - boxMovePercents * T - 2 * hookMovePercents * T, 0.1f) * 0.5f;
+    if (!carriedBefore) _parts.carriage.SetLocalPosition(_parts.carriageStart.LocalPosition());
+    auto slide = Tween::Sequence();
+    slide.AppendInterval(halfRest);
+    slide.Append(Tween::Move(_parts.carriage, _parts.carriageEnd.LocalPosition(), boxMovePercents * T));
+    slide.AppendCallback([this, hook, halfRest, action = std::move(collectAction)] {
+        auto pick = Tween::Sequence();
+        pick.Append(MoveHook(_parts.hookStart, _parts.hookEnd, hook));
+        pick.AppendCallback([this, action] {
+            SetPlaneActive(true);
+            action();
+        });
+        pick.Append(MoveHook(_parts.hookEnd, _parts.hookStart, hook));
+        pick.AppendInterval(halfRest);
+        _hookMove = std::move(pick);
     });
+    _carriageMove = std::move(slide);
+}
+
+void GantryLoaderMilestoneVisual::PlayUnloadAnimation(double duration, std::function<bool()> unloadAction) {
+    const auto T = static_cast<float>(duration);
+    const double carriage = boxMovePercents * T;
+    const double hook = hookMovePercents * T;
+    const double rest = std::max(T - boxMovePercents * T - collectDelayPercents * T - 2 * hookMovePercents * T, 0.0f);
+    _carriageMove = {};
+    _parts.carriage.SetLocalPosition(_parts.carriageEnd.LocalPosition());
+    auto lower = Tween::Sequence();
+    lower.Append(MoveHook(_parts.hookStart, _parts.hookUnloadEnd, hook));
+    lower.AppendCallback([this, carriage, hook, rest, action = std::move(unloadAction)] {
+        const bool cargoLeft = action();
+        SetPlaneActive(cargoLeft);
+        auto raise = Tween::Sequence();
+        raise.Append(MoveHook(_parts.hookUnloadEnd, _parts.hookStart, hook));
+        if (!cargoLeft) raise.Append(Tween::Move(_parts.carriage, _parts.carriageStart.LocalPosition(), carriage));
+        raise.AppendInterval(rest);
+        _carriageMove = std::move(raise);
+    });
+    _hookMove = std::move(lower);
+}
+
+GantryLoaderMilestoneVisual* GantryCraneLoaderView::ActiveLook() const {
+    const auto* looks = dynamic_cast<const MilestoneVisualsView*>(&_milestones);
+    return looks ? dynamic_cast<GantryLoaderMilestoneVisual*>(looks->ActiveVisual()) : nullptr;
+}
+
+void GantryCraneLoaderView::SetMilestone(VisualMilestone milestone, bool withAnimation) {
+    const GantryLoaderMilestoneVisual* before = ActiveLook();
+    const bool carrying = before && before->IsPlaneActive();
+    LoaderView::SetMilestone(milestone, withAnimation);
+    if (auto* look = ActiveLook()) look->SetPlaneActive(carrying);
+}
+
+// A crane with no look shown still works, on the forklift's timing, so that its loader never stalls.
+void GantryCraneLoaderView::PlayCollectAnimation(double duration, bool hasAnyItems,
+                                                 std::function<bool()> collectAction) {
+    auto* look = ActiveLook();
+    if (!look) return LoaderView::PlayCollectAnimation(duration, hasAnyItems, std::move(collectAction));
+    _ring.PlayProgressAnimation(duration);
+    look->PlayCollectAnimation(duration, hasAnyItems, std::move(collectAction));
 }
 
 void GantryCraneLoaderView::PlayUnloadAnimation(double duration, std::function<bool()> unloadAction) {
+    auto* look = ActiveLook();
+    if (!look) return LoaderView::PlayUnloadAnimation(duration, std::move(unloadAction));
     _ring.PlayProgressAnimation(duration);
-    // The hook goes down over the truck first; the cargo moves when it arrives.
-    _craneTimer = Time::After(hookMovePercents * duration,
-                              [this, action = std::move(unloadAction)] { isPlaneActive = action(); });
+    look->PlayUnloadAnimation(duration, std::move(unloadAction));
 }
 
 void GantryCraneLoaderView::StopAnyWork() {

@@ -29,5 +29,5 @@ protected:
     void ProvideMovement(glm::vec3 direction, float distance, double seconds) override;
 
 private:
-    void ReverseTurn(glm::vec3 direction, glm::vec3 forward, double seconds);
+    void ReverseTurn(glm::vec3 direction, glm::vec3 forward, float distance, double seconds);
 };

@@ -70,6 +70,9 @@ void FactoryParkingPlacePresenter::EnterPurchased(bool withAnimation) {
     } else {
         // It left moments before the restart: it finishes its way home unseen, and shows itself there.
         _truck.SetIsVisible(false);
+        // A truck on the road drives its return leg from the town's return point, as after any trip.
+        const auto* exit = _services->city.RandomTruckDeparturePoint();
+        if (!_truck.IsPlaneTruck() && exit && exit->value) _truck.PlaceAt(*exit->value);
         _truck.ReturnToParking(_view.points.parkingStartPoint, _view.points.parkingPoint);
     }
     if (_proxy->HasManager())

@@ -52,9 +52,12 @@ public:
     explicit FactoryParkingPlaceView(Points points) : points(points) {}
 
     Points points;
+    /// What else shows in each purchase state: the dock, the empty bay, the manager's seat.
+    std::vector<ValueByKey<PurchaseState, Handle<Node>>> states;
     int unloadFinishedParticlePlays = 0;
 
     void SetPurchaseState(PurchaseState state) {
+        ShowForState(states, state);
         points.availableStateContent.SetActive(state == PurchaseState::Available);
     }
 };

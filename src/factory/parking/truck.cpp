@@ -132,7 +132,7 @@ void FactoryTrucksPresenter::Departure(Waypoint& leavePoint, Waypoint& returnSta
     Drive(leavePoint, [this, &returnStartPoint, &parkingStartPoint, &parkingPoint] {
         _cargo = BigAmount();
         RefreshCapacity();
-        if (_active) _active->PlaceAt(returnStartPoint);
+        PlaceAt(returnStartPoint);
         ReturnToParking(parkingStartPoint, parkingPoint);
     });
 }
@@ -153,6 +153,10 @@ void FactoryTrucksPresenter::Restore(Waypoint& idlePoint) {
     SetRestored();
 }
 
+void FactoryTrucksPresenter::PlaceAt(Waypoint& point) {
+    if (_active) _active->PlaceAt(point);
+}
+
 void FactoryTrucksPresenter::RestoreWithTween(Waypoint& idlePoint) {
     if (!_active) return;
     _active->Stop();
@@ -160,7 +164,9 @@ void FactoryTrucksPresenter::RestoreWithTween(Waypoint& idlePoint) {
     Waypoint* idle = &idlePoint;
     auto sequence = Tween::Sequence();
     sequence.Append(Tween::MoveWorld(model, idlePoint.Position(), 2));
-    sequence.Join(Tween::Rotate(model, idlePoint.Rotation(), 2));
+    // The tween turns the model in its parent's frame; the idle point's rotation is the world's.
+    const glm::quat parent = model.Parent() ? model.Parent()->WorldRotation() : glm::quat(1, 0, 0, 0);
+    sequence.Join(Tween::Rotate(model, glm::inverse(parent) * idlePoint.Rotation(), 2));
     sequence.AppendCallback([this, idle] { Restore(*idle); });
     _parking = std::move(sequence);
 }

@@ -78,6 +78,8 @@ public:
                    Waypoint& parkingPoint);
     virtual void ReturnToParking(Waypoint& startParkingPoint, Waypoint& finishPoint);
     void Restore(Waypoint& idlePoint);
+    /// Puts the truck on a waypoint of the road at once, as it reappears in town.
+    void PlaceAt(Waypoint& point);
     void RestoreWithTween(Waypoint& idlePoint);
     /// Hides the truck while it keeps moving, as a return leg replayed at start-up does.
     void SetIsVisible(bool visible);

@@ -218,9 +218,13 @@ void LocationScene::BuildRoom(Node& scene, const RoomPlace& place, VisualMilesto
         AddModel(room, "Look", _kit.Room(place.id, 0), place.spot);
     }
     if (look == VisualMilestone::Null) return;
-    const ModelNodes person = Spawn(room, "Worker", _kit.OfficeWorker(worker));
-    PutAt(*person.node, _plan.officeWorkers[static_cast<std::size_t>(worker)]);
-    person.Part(PersonPart::Tablet).SetActive(false);
+    const Spot& desk = _plan.officeWorkers[static_cast<std::size_t>(worker)];
+    Node& person = AddSpot(room, "Worker", desk);
+    Spawn(person, "Look", _kit.OfficeWorker(worker)).Part(PersonPart::Tablet).SetActive(false);
+    AddSpot(room, "WorkerDesk", desk);
+    // The shelf stands at the room's side, beside the desk.
+    const float side = _plan.hall.RoomWidth() * 0.3f * (worker % 2 == 0 ? 1.0f : -1.0f);
+    AddSpot(room, "WorkerShelf", {desk.position + glm::vec3(side, 0, 0.8f), desk.heading + 90 * (side > 0 ? 1 : -1)});
 }
 
 void LocationScene::ParkCars(Node& city) const {

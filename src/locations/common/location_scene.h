@@ -72,9 +72,10 @@ LocationLooks StagedLooks(const ModelKit& kit, const Model& (ModelKit::*loader)(
 ///
 /// The nodes, under a child of the root named after the location, are what the factory's components attach
 /// to: `Hall`, `Conveyor1`...`Conveyor5`, `Loader1`, `Loader2`, `Truck1`...`Truck3`, one per room named after
-/// its `RoomId`, then `City`, `Waypoints`, `OpeningView` and `CameraBorders`. An object's node holds
-/// `Milestone0`...`Milestone3` (its looks; one is active), `Locked` and `BuyMe`, its `Manager` seat and the
-/// points its loaders use; a conveyor also has `ProductsParent`, `StartPoint`, `EndPoint` and
+/// its `RoomId` (with its office worker's `Worker`, whose model is its `Look`, and the `WorkerDesk` and
+/// `WorkerShelf` spots the worker goes between), then `City`, `Waypoints`, `OpeningView` and `CameraBorders`. An
+/// object's node holds `Milestone0`...`Milestone3` (its looks; one is active), `Locked` and `BuyMe`, its `Manager` seat
+/// and the points its loaders use; a conveyor also has `ProductsParent`, `StartPoint`, `EndPoint` and
 /// `Station1`...`Station3` on its belt. A location with a flight path has `FlightPath1`... and `PlaneExit` in
 /// its `Waypoints`.
 class LocationScene {
@@ -85,10 +86,10 @@ public:
     LocationScene& operator=(const LocationScene&) = delete;
 
     const FloorPlan& Plan() const { return _plan; }
+    const ModelKit& Kit() const { return _kit; }
     Node& Build(Node& root, const SceneLook& look) const;
 
 protected:
-    const ModelKit& Kit() const { return _kit; }
     /// The ground under and around the hall: lawn, roads, floor marks.
     virtual void BuildGround(Node& ground) const = 0;
     /// What stands around the factory, under `City`.

@@ -1,6 +1,7 @@
 #include "locations/common/plan_layout.h"
 
 #include "art/models/conveyor.h"
+#include "locations/common/roads.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ FloorPlan LayOut(const PlanLayout& layout) {
             .unloadPoint = At(x, lowerLane - 0.2f, FacingFront),
             .checkPoint = At(x + 2.1f, lowerLane, FacingLeft),
             .queuePoint = At(x + 3.2f, lowerLane, FacingLeft),
-            .parkingStartPoint = At(x - 5, streetNear, FacingRight),
-            .parkingPoint = At(x, -half.y - 1.5f, FacingFront),
+            .parkingStartPoint = At(x + Roads::ReverseRunUp, streetNear, FacingRight),
+            .parkingPoint = At(x, streetNear + Roads::BayParking, FacingFront),
             .manager = At(x + layout.dockSpacing * 0.5f, dockZ + 0.5f, FacingFront),
         };
     }

@@ -30,6 +30,10 @@ const FloorPlan& Level3Plan() {
     static const FloorPlan plan = [] {
         FloorPlan plan = LayOut(Layout());
         // A delivered jet taxis from the service road to the runway's west end, rolls along it and climbs away.
+        // Beyond the service road lies the airfield, where nobody walks.
+        plan.walks.erase(plan.walks.begin() + 1);
+        // A tug tows its airliner out onto the apron in front of its bay, where the jet sets off.
+        for (auto& truck : plan.trucks) truck.parkingPoint.position.z = -Layout().hall.size.y * 0.5f - ApronDepth;
         plan.flightPath = {{-8, 0, TaxiwayZ}, {-26, 0, RunwayZ}, {-2, 0, RunwayZ}, {22, 5, RunwayZ}, {90, 32, RunwayZ}};
         return plan;
     }();

@@ -13,5 +13,7 @@ constexpr float TaxiwayZ = -31;
 constexpr float TaxiwayWidth = 6;
 constexpr float RunwayZ = -43;
 constexpr float RunwayWidth = 12;
+/// From the hangar's front wall to where a tug stops on the apron.
+constexpr float ApronDepth = 2.5f;
 
 }  // namespace Level3

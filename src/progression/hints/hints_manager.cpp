@@ -8,23 +8,6 @@
 #include "data/proxies/tasks_data_proxy.h"
 #include "progression/events/events_controller.h"
 
-namespace {
-
-std::optional<ObjectId> AsObject(const TaskTarget& target) {
-    if (!target) return std::nullopt;
-    return std::visit(
-        [](auto id) -> std::optional<ObjectId> {
-            if constexpr (std::is_same_v<decltype(id), GoodType>) {
-                return std::nullopt;
-            } else {
-                return ObjectId(id);
-            }
-        },
-        *target);
-}
-
-}  // namespace
-
 void HintsManager::Initialize() {
     _goToTaskTarget = _d.tasks.GoToTaskTarget().Subscribe([this](const int& index) { GoToTaskTarget(index); });
 }
@@ -39,7 +22,7 @@ void HintsManager::GoToTaskTarget(int index) {
     switch (task.GetTaskAction()) {
         case TaskAction::Upgrade:
         case TaskAction::BuyObject:
-        case TaskAction::ReachMilestone: ShowGoToHint(AsObject(target), false); return;
+        case TaskAction::ReachMilestone: ShowGoToHint(TargetObject(target), false); return;
         case TaskAction::HireManager: {
             // Only an object that is bought and has no manager can take one; an object not yet bought is
             // bought in its room first.

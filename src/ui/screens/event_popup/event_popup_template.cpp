@@ -5,6 +5,7 @@
 #include "engine/ui/image_widget.h"
 #include "engine/ui/text_widget.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/framework/tutorial/tutorial_target_view.h"
 #include "ui/screens/event_popup/event_popup_presenter.h"
 #include "ui/screens/event_popup/event_popup_view.h"
 
@@ -51,6 +52,10 @@ void BuildEventPopup(Node& root, const Theme& theme, EventScreensServices& servi
     auto& positive = theme.TextButton(answers.GetNode(), "positiveButton", "EventPopupTitle", ButtonState::Active);
     Button& ignore =
         theme.IconButton(body, "ignoreButton", ButtonLook::Ad, theme.Icons().video, {0, 150}, "EventBribe");
+    // The events tutorial points at the answers.
+    negative.GetNode().Add<TutorialTargetView>(services.tutorial, UiTargetId::NegativeEventAnswer);
+    positive.GetNode().Add<TutorialTargetView>(services.tutorial, UiTargetId::PositiveEventAnswer);
+    ignore.GetNode().Add<TutorialTargetView>(services.tutorial, UiTargetId::BribeEventAnswer);
 
     root.Add<EventPopupView>(EventPopupView::Widgets{
         .closeButton = dialog.closeButton,

@@ -20,7 +20,7 @@ void NewContractsPopupView::OnAwake() {
 }
 
 void NewContractsPopupView::SetIsScrollEnabled(bool enabled) {
-    _widgets.scroll.interactable = enabled;
+    _widgets.scroll.vertical = enabled;  // its cards stay pressable
 }
 
 void NewContractsPopupView::ScrollToTop() {

@@ -8,6 +8,7 @@
 #include "engine/ui/text_widget.h"
 #include "ui/framework/buttons/hold_to_upgrade_button.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/framework/tutorial/tutorial_target_view.h"
 #include "ui/screens/common/card_parts.h"
 #include "ui/screens/pipeline/pipeline_popup_view.h"
 
@@ -35,7 +36,7 @@ FigureParts Figure(Node& parent, const Theme& theme, std::string name) {
     return {icon, value, gain};
 }
 
-PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& id) {
+PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& id, TutorialDataProxy& tutorial) {
     auto& card = theme.Card(list, std::string(ToString(id)));
     auto& background = *card.GetNode().Find("background")->Get<ImageWidget>();
 
@@ -76,6 +77,9 @@ PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& 
     buttons.fitHeight = true;
     auto& hard = UpgradeButton(buttons.GetNode(), theme, "hardButton", ButtonState::Gold, {0, 170});
     auto& soft = UpgradeButton(buttons.GetNode(), theme, "softButton", ButtonState::Active, {0, 170});
+    // A tutorial may point at either button of this card.
+    hard.GetNode().Add<TutorialTargetView>(tutorial, UiTargetId::HardBuyOrUpgradeButton).Data = id;
+    soft.GetNode().Add<TutorialTargetView>(tutorial, UiTargetId::SoftBuyOrUpgradeButton).Data = id;
 
     return card.GetNode().Add<PipelineItemCardView>(
         PipelineItemCardView::Widgets{
@@ -118,7 +122,7 @@ void BuildPipelinePopup(Node& root, const Theme& theme, std::string_view titleKe
     cards.spacing = 24;
 
     std::vector<PipelineItemCardView*> views;
-    for (const auto& id : kind.ids) views.push_back(&BuildCard(cards.GetNode(), theme, id));
+    for (const auto& id : kind.ids) views.push_back(&BuildCard(cards.GetNode(), theme, id, services.tutorial));
 
     root.Add<PipelinePopupView>(PipelinePopupView::Widgets{
         .scroll = scroll,

@@ -15,7 +15,7 @@ void PipelinePopupView::ChangeHoldStatus(bool holding) {
 }
 
 void PipelinePopupView::SetIsScrollEnabled(bool enabled) {
-    _widgets.scroll.interactable = enabled;
+    _widgets.scroll.vertical = enabled;  // its cards stay pressable
 }
 
 // The offset counts down from the top of the content.

@@ -50,7 +50,7 @@ void BuildTutorialOverlay(Node& root, const Theme& theme) {
     Button& skip = theme.IconButton(background.GetNode(), "skipButton", ButtonLook::Navigation, theme.Icons().arrowUp,
                                     {220, 150}, "TutorialSkip");
     skip.ignoreLayout = true;
-    skip.Anchor({1, 1}, {1, 1}, {-24, -24});
+    skip.Anchor({1, 1}, {1, 1}, {-24, -250});  // under the counters, which stay readable during a lesson
 
     root.Add<TutorialOverlayView>(TutorialOverlayView::Widgets{
         .tutorialCanvas = canvas,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "factory/factory_fixture.h"
+#include "locations/factory_fixture.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "data/proxies/reputation_data_proxy.h"
 #include "data/proxies/rooms_data_proxy.h"
 #include "data/proxies/truck_parkings_data_proxy.h"
+#include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
 #include "economy/operations/economy_operations_manager.h"
 #include "engine/engine.h"
@@ -26,6 +27,7 @@
 #include "factory/loaders/loaders_controller.h"
 #include "factory/milestones/milestones.h"
 #include "factory/parking/factory_parking.h"
+#include "locations/common/factory_location.h"
 
 /// The shipped designer data, read once per test program.
 const GameBalances& ShippedBalances();
@@ -83,6 +85,9 @@ struct PlayerData {
     RoomsDataProxy rooms{balances};
     CamerasDataProxy cameras;
     ContractsDataProxy contracts{balances};
+    SpritesAssets sprites;
+    TutorialDataProxy tutorial{balances, sprites};
+    GameActionsListenerDataProxy gameActions;
 
     /// Buys the objects the tests use: all five conveyors, both loaders, all three trucks.
     void BuyEverything(GameLevelId level = GameLevelId::Level1);
@@ -104,11 +109,12 @@ struct TestEngine {
     bool Warned(std::string_view part) const;
 };
 
-/// One location's factory, laid out in a line: five conveyors at the back, two loaders in the middle, three
-/// truck places at the front, and one city exit. Built, initialised and activated as a scene is.
+/// One location's factory: the real scene of a location with the factory's components on it, built,
+/// initialised and activated as the game does, with the recording services. Level 1 unless given a rig.
 class FactoryScene {
 public:
-    /// With `planeTrucks`, the third location's trucks: no drivers, and a jet at every return.
+    FactoryScene(TestEngine& engine, PlayerData& data, const LocationRig& rig);
+    /// The Engine Shop, or with `planeTrucks` the Final Assembly, whose tugs launch a jet at every return.
     FactoryScene(TestEngine& engine, PlayerData& data, bool planeTrucks = false);
     ~FactoryScene();
 
@@ -123,21 +129,14 @@ public:
     TestEngine& test;
     PlayerData& data;
     Services services;
+    LocationData locationData;
+    std::unique_ptr<FactoryLocation> location;
     Node& root;
-    CityCoordinatorView* city = nullptr;  // one exit, and the focus registry
-    std::unique_ptr<ProductsFactory> products;
-    std::unique_ptr<StorageItemsFactory> boxes;
-    std::unique_ptr<JetsFactory> jets;
-    std::unique_ptr<EconomyOperationsManager> economy;
-    std::unique_ptr<ConveyorsController> conveyors;
-    std::unique_ptr<FactoryParkingPresenter> parking;
-    std::unique_ptr<LoadersController> loaders;
-    std::unique_ptr<EffectsController> effects;
-    std::unique_ptr<MilestonesController> milestones;
+    CityCoordinatorView* city;
+    ProductsFactory* products;
+    StorageItemsFactory* boxes;
+    ConveyorsController* conveyors;
+    FactoryParkingPresenter* parking;
+    LoadersController* loaders;
     std::vector<LoaderSpotPresenter*> spots;
-    std::vector<ProductView*> allProducts;
-
-private:
-    NewManagerPresenter& AddManagerSeat(Node& parent);
-    Subscription _activation;
 };

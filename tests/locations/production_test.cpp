@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "factory/factory_fixture.h"
+#include "locations/factory_fixture.h"
+#include "locations/location_rigs.h"
 
 namespace {
 
@@ -11,21 +12,39 @@ struct Factory : ::testing::Test {
     TestEngine test;
     PlayerData data;
     std::unique_ptr<FactoryScene> scene;
+    GameLevelId level = Level1;
+    const LocationRig* rig = nullptr;  // the Engine Shop's unless set
 
-    void Open() { scene = std::make_unique<FactoryScene>(test, data); }
+    void Open() {
+        scene = rig ? std::make_unique<FactoryScene>(test, data, *rig) : std::make_unique<FactoryScene>(test, data);
+    }
     void TearDown() override {
         scene.reset();
         EXPECT_TRUE(test.errors.empty()) << test.errors.front();
     }
-    ConveyorDataProxy& ConveyorData(ConveyorId id) { return data.conveyors.GetObjectDataProxy(Level1, id); }
-    TruckParkingDataProxy& TruckData(TruckId id) { return data.trucks.GetObjectDataProxy(Level1, id); }
+    ConveyorDataProxy& ConveyorData(ConveyorId id) { return data.conveyors.GetObjectDataProxy(level, id); }
+    TruckParkingDataProxy& TruckData(TruckId id) { return data.trucks.GetObjectDataProxy(level, id); }
     void TapTruck(TruckId id) { scene->Place(id).Truck().ActiveTruck()->Tap(); }
+    /// A conveyor whose line runs in its own time, without the pauses of its build stations.
+    ConveyorPresenter& BareLine(ConveyorId id) {
+        auto& conveyor = scene->Conveyor(id);
+        conveyor.Line().stations.clear();
+        return conveyor;
+    }
+};
+
+/// The faults the factory once had, kept mended on every location.
+struct OnEachLocation : Factory, testing::WithParamInterface<Rig> {
+    OnEachLocation() {
+        level = GetParam().At(data);
+        rig = &GetParam().rig();
+    }
 };
 
 TEST_F(Factory, ATappedConveyorStoresItsProductAfterTheLineTime) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     BigAmount price = ConveyorData(ConveyorId::Conveyor1).ItemBasePrice().Value();
     double lineTime = conveyor.GenerationSpeed();
     ASSERT_GT(lineTime, 0);
@@ -60,7 +79,7 @@ TEST_F(Factory, AManagedConveyorProducesOneProductAfterAnother) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     ConveyorData(ConveyorId::Conveyor1).PurchaseManager();
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     double cycle = conveyor.GenerationSpeed() + 0.25;
     BigAmount price = ConveyorData(ConveyorId::Conveyor1).ItemBasePrice().Value();
     test.Run(cycle * 10 + 0.05);
@@ -74,7 +93,7 @@ TEST_F(Factory, AManagedConveyorProducesOneProductAfterAnother) {
 TEST_F(Factory, AHalvedLineTimeHalvesTheRestOfTheWayAndKeepsAStationPause) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     conveyor.ApplyEffects(10 / conveyor.GenerationSpeed() / 1, 1);  // a 10 s line
     scene->Tap(conveyor.View());
     test.Run(4);
@@ -97,9 +116,10 @@ TEST_F(Factory, AHalvedLineTimeHalvesTheRestOfTheWayAndKeepsAStationPause) {
 TEST_F(Factory, ABuildStationOnTheLinePausesTheProductAndAddsAPart) {
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     Open();
-    auto& conveyor = scene->Conveyor(ConveyorId::Conveyor1);
+    auto& conveyor = BareLine(ConveyorId::Conveyor1);
     Node& stationNode = conveyor.Line().GetNode().AddChild("station");
-    stationNode.SetLocalPosition({0, 1, 3});  // halfway along
+    stationNode.SetWorldPosition(
+        (conveyor.Line().StartPoint().WorldPosition() + conveyor.Line().EndPoint().WorldPosition()) * 0.5f);
     auto& station = stationNode.Add<ProductLineIncrementerView>();
     station.pauseDuration = 1;
     conveyor.Line().stations.push_back(&station);
@@ -196,8 +216,8 @@ TEST_F(Factory, AnEmptyTruckDoesNotLeave) {
     EXPECT_TRUE(scene->Place(TruckId::Truck2).IsTruckOnIdlePosition());
 }
 
-TEST_F(Factory, ADepartureRightAfterAChangeOfLocationIsPaidAllTheSame) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, ADepartureRightAfterAChangeOfLocationIsPaidAllTheSame) {
+    data.BuyEverything(level);
     Open();
     // The registry finds nothing for the truck: what it held went with the old scene's nodes.
     Node& gone = scene->root.AddChild("gone");
@@ -233,8 +253,8 @@ TEST_F(Factory, AManagedTruckLeavesOnceFullOrAfterItsCountdown) {
     EXPECT_EQ(scene->services.deliveries, 2);
 }
 
-TEST_F(Factory, AManagedSendRefusedForALoaderAtTheTruckGoesOnceTheLoaderLeaves) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, AManagedSendRefusedForALoaderAtTheTruckGoesOnceTheLoaderLeaves) {
+    data.BuyEverything(level);
     TruckData(TruckId::Truck1).PurchaseManager();
     Open();
     auto& place = scene->Place(TruckId::Truck1);
@@ -246,8 +266,8 @@ TEST_F(Factory, AManagedSendRefusedForALoaderAtTheTruckGoesOnceTheLoaderLeaves) 
     EXPECT_EQ(scene->services.deliveries, 1);
 }
 
-TEST_F(Factory, AManagerHiredForALoadedTruckStartsFromItsCargo) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, AManagerHiredForALoadedTruckStartsFromItsCargo) {
+    data.BuyEverything(level);
     Open();
     auto& place = scene->Place(TruckId::Truck3);
     place.PutResources(BigAmount(1));
@@ -256,8 +276,8 @@ TEST_F(Factory, AManagerHiredForALoadedTruckStartsFromItsCargo) {
     EXPECT_EQ(scene->services.deliveries, 1);
 }
 
-TEST_F(Factory, ACapacityEffectEndingOnTheWayNeverTakesBelowZero) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, ACapacityEffectEndingOnTheWayNeverTakesBelowZero) {
+    data.BuyEverything(level);
     Open();
     auto& loader = scene->Loader(LoaderId::Loader1);
     BigAmount capacity = loader.Capacity();
@@ -279,8 +299,8 @@ TEST_F(Factory, ACapacityEffectEndingOnTheWayNeverTakesBelowZero) {
     EXPECT_FALSE(test.Warned("Invalid amount to consume"));
 }
 
-TEST_F(Factory, ATruckCapacityEffectEndingOnTheWayNeverUnloadsBelowZero) {
-    data.BuyEverything();
+TEST_P(OnEachLocation, ATruckCapacityEffectEndingOnTheWayNeverUnloadsBelowZero) {
+    data.BuyEverything(level);
     Open();
     auto& place = scene->Place(TruckId::Truck1);
     BigAmount levelCapacity = place.Truck().Capacity();
@@ -351,7 +371,7 @@ TEST_F(Factory, AMilestoneReachedWhileTheTruckIsAwaySwitchesItsModelOnceItIsBack
 
 TEST_F(Factory, ASeatInvitesAHireOnceItsObjectIsBoughtAndOpensTheManagerPopup) {
     Open();
-    auto& seat = *scene->Conveyor(ConveyorId::Conveyor1).GetNode().Find("manager")->Get<ManagerView>();
+    auto& seat = *scene->Conveyor(ConveyorId::Conveyor1).GetNode().Find("Manager")->Get<ManagerView>();
     EXPECT_EQ(seat.CurrentPurchaseState(), PurchaseState::Locked);
     data.conveyors.Purchase(Level1, ConveyorId::Conveyor1);
     EXPECT_TRUE(seat.IsCallToActionRunning());
@@ -367,10 +387,14 @@ TEST_F(Factory, ASeatInvitesAHireOnceItsObjectIsBoughtAndOpensTheManagerPopup) {
     EXPECT_EQ(scene->services.screens.size(), 1u);
 }
 
+constexpr GameLevelId Level3 = GameLevelId::Level3;
+
 TEST_F(Factory, APlaneDeliveryTruckLaunchesOneJetPerTripInItsContractColours) {
-    data.BuyEverything();
-    data.contracts.StartContract(Level1, TruckId::Truck1,
-                                 data.contracts.CreateContractViewInfo(Level1, ContractId::StarWing, false));
+    data.levels.UnlockLevel(Level3);
+    data.levels.ChangedLevel(Level3);
+    data.BuyEverything(Level3);
+    data.contracts.StartContract(Level3, TruckId::Truck1,
+                                 data.contracts.CreateContractViewInfo(Level3, ContractId::StarWing, false));
     scene = std::make_unique<FactoryScene>(test, data, true);
     auto& place = scene->Place(TruckId::Truck1);
     ASSERT_TRUE(place.Truck().IsPlaneTruck());
@@ -379,9 +403,9 @@ TEST_F(Factory, APlaneDeliveryTruckLaunchesOneJetPerTripInItsContractColours) {
     test.Run(30);
     EXPECT_TRUE(place.IsTruckOnIdlePosition()) << "three 4 s glides and the 2 s parking";
     EXPECT_EQ(scene->services.deliveries, 1);
-    const auto& client = data.balances.GetContractData(Level1, ContractId::StarWing);
+    const auto& client = data.balances.GetContractData(Level3, ContractId::StarWing);
     std::vector<JetView*> launched;
-    scene->root.Find("jets")->GetAllInChildren(launched);
+    scene->root.Find("Jets")->GetAllInChildren(launched);
     ASSERT_EQ(launched.size(), 3u) << "the pool's three";
     int flown = 0;
     for (JetView* jet : launched)
@@ -390,17 +414,21 @@ TEST_F(Factory, APlaneDeliveryTruckLaunchesOneJetPerTripInItsContractColours) {
 }
 
 TEST_F(Factory, AReturnReplayedAtStartUpLaunchesItsJetInTheRegularColours) {
-    data.BuyEverything();
-    data.trucks.GetObjectDataProxy(Level1, TruckId::Truck2).SaveTruckLeaveTime();
+    data.levels.UnlockLevel(Level3);
+    data.levels.ChangedLevel(Level3);
+    data.BuyEverything(Level3);
+    data.trucks.GetObjectDataProxy(Level3, TruckId::Truck2).SaveTruckLeaveTime();
     test.engine.MoveWallClock(3);
     scene = std::make_unique<FactoryScene>(test, data, true);
     std::vector<JetView*> launched;
-    scene->root.Find("jets")->GetAllInChildren(launched);
-    const auto& regular = data.balances.GetContractData(Level1, ContractId::Default);
+    scene->root.Find("Jets")->GetAllInChildren(launched);
+    const auto& regular = data.balances.GetContractData(Level3, ContractId::Default);
     int flown = 0;
     for (JetView* jet : launched)
         if (jet->IsSpawned()) flown += jet->MainColor() == regular.MainColor ? 1 : 100;
     EXPECT_EQ(flown, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locations, OnEachLocation, testing::ValuesIn(AllRigs()));
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "factory/factory_fixture.h"
 #include "factory/rooms/rooms.h"
+#include "locations/factory_fixture.h"
 
 namespace {
 

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/particle_system.h"
+#include "engine/time/time.h"
+#include "locations/location_rigs.h"
+
+namespace {
+
+class LocationEarning : public ::testing::TestWithParam<std::tuple<Rig, double>> {
+protected:
+    /// Steps until `done` holds, failing after `limit` seconds of game.
+    bool WaitUntil(const std::function<bool()>& done, double limit) {
+        const double end = Time::Now() + limit;
+        while (!done() && Time::Now() < end) test.engine.Step();
+        return done();
+    }
+
+    TestEngine test;
+    PlayerData data;
+};
+
+// A new factory's first product, made by a tap, carried by a tapped loader into the first truck and paid for
+// when the tapped truck leaves; the truck then drives its trip and parks at its bay again.
+TEST_P(LocationEarning, ATappedProductIsCarriedToTheTruckAndPaidWhenTheTruckLeaves) {
+    auto [rig, timeScale] = GetParam();
+    const GameLevelId level = rig.At(data);
+    data.conveyors.Purchase(level, ConveyorId::Conveyor1);
+    data.loaders.Purchase(level, LoaderId::Loader1);
+    data.trucks.Purchase(level, TruckId::Truck1);
+    test.engine.SetTimeScale(timeScale);
+    FactoryScene scene(test, data, rig.rig());
+    auto& line = data.conveyors.GetObjectDataProxy(level, ConveyorId::Conveyor1);
+    const BigAmount price = line.ItemBasePrice().Value();
+
+    scene.Tap(scene.Conveyor(ConveyorId::Conveyor1).View());
+    ASSERT_TRUE(WaitUntil([&] { return line.ProductsInStorage().Value() == price; }, 30)) << "made";
+    scene.Tap(scene.Loader(LoaderId::Loader1).View());
+    auto& place = scene.Place(TruckId::Truck1);
+    ASSERT_TRUE(WaitUntil([&] { return place.Truck().CollectedResources() == price; }, 60)) << "carried";
+    EXPECT_TRUE(line.ProductsInStorage().Value().IsZero());
+    // A crane hands its cargo over partway through its work; the truck leaves once the crane has gone.
+    ASSERT_TRUE(WaitUntil([&] { return place.InteractingLoader() == nullptr; }, 30)) << "the loader left";
+
+    place.Truck().ActiveTruck()->Tap();
+    EXPECT_EQ(scene.services.deliveries, 1);
+    EXPECT_EQ(scene.services.paid, price * BigAmount(data.reputation.ReputationIncomeMultiplier()));
+    EXPECT_FALSE(place.IsTruckOnIdlePosition());
+    // From the moment it starts to park, it keeps its nose to the street: no turning about on the spot.
+    Node& truck = place.Truck().ActiveTruck()->GetNode();
+    const glm::vec3 street = place.View().points.idlePoint.GetNode().Forward();
+    bool parking = false;
+    float worst = 0;
+    Subscription parks = place.Truck().TruckStartedParking.Subscribe([&](bool) { parking = true; });
+    // Out on the street, away from its bay, it keeps to the lane it drives.
+    const glm::vec3 bay = place.View().points.idlePoint.Position();
+    const float lane = scene.root.Find("Waypoints/CityExit")->WorldPosition().z;
+    float offLane = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (!rig.rig().planeTrucks && std::abs(truck.WorldPosition().x - bay.x) > 16)
+                offLane = std::max(offLane, std::abs(truck.WorldPosition().z - lane));
+            if (parking)
+                worst = std::max(worst,
+                                 glm::degrees(std::acos(std::clamp(glm::dot(truck.Forward(), street), -1.0f, 1.0f))));
+            return place.IsTruckOnIdlePosition();
+        },
+        90))
+        << "back from its trip";
+    EXPECT_LT(worst, 100.0f);
+    EXPECT_LT(offLane, 1.5f);
+    EXPECT_LT(glm::distance(truck.WorldPosition(), place.View().points.idlePoint.Position()), 0.05f);
+    EXPECT_GT(glm::dot(truck.Forward(), street), 0.999f) << "parked straight";
+    EXPECT_TRUE(test.errors.empty()) << test.errors.front();
+    EXPECT_TRUE(test.warnings.empty()) << test.warnings.front();
+}
+
+// A new location's first line is for sale from its build station: its sign opens the line's card, and once it
+// is bought (the tutorial gives it) the line shows and works.
+TEST(NewLocation, SellsItsFirstLineFromItsStation) {
+    for (const Rig& rig : AllRigs()) {
+        SCOPED_TRACE(rig.name);
+        TestEngine test;
+        PlayerData data;
+        const GameLevelId level = rig.At(data);
+        FactoryScene scene(test, data, rig.rig());
+        auto& line = scene.Conveyor(ConveyorId::Conveyor1);
+        EXPECT_EQ(line.View().CurrentPurchaseState(), PurchaseState::Available);
+        Node& sign = *line.GetNode().Find("BuyMe");
+        ASSERT_TRUE(sign.IsActive());
+        EXPECT_TRUE(line.GetNode().Find("Locked")->IsActive()) << "the empty bay";
+        sign.Get<ClickableBehaviour>()->Tap();
+        ASSERT_EQ(scene.services.screens.size(), 1u);
+        EXPECT_EQ(scene.services.screens[0].first, ScreenName::ConveyorPopup);
+        EXPECT_EQ(std::any_cast<ObjectId>(scene.services.screens[0].second), ObjectId(ConveyorId::Conveyor1));
+
+        data.conveyors.Purchase(level, ConveyorId::Conveyor1);
+        test.Run(1.5);
+        EXPECT_FALSE(sign.IsActive());
+        EXPECT_FALSE(line.GetNode().Find("Locked")->IsActive());
+        EXPECT_TRUE(line.GetNode().Find("Milestone0")->IsActive());
+        EXPECT_TRUE(line.GetNode().Find("Manager")->IsActive()) << "the manager's seat";
+        scene.Tap(line.View());
+        EXPECT_EQ(line.Line().ItemsCount(), 1);
+    }
+}
+
+// A line at work: sparks at its feeder as a product starts, and at each build station the product stops at,
+// whose arm dips to it; dust where the finished product lands in storage.
+TEST(LineAtWork, ThrowsSparksAtItsFeederAndStationsAndDustInStorage) {
+    TestEngine test;
+    PlayerData data;
+    data.conveyors.Purchase(GameLevelId::Level1, ConveyorId::Conveyor1);
+    FactoryScene scene(test, data);
+    auto& line = scene.Conveyor(ConveyorId::Conveyor1);
+    Node& node = line.GetNode();
+    const auto playing = [&](std::string_view path) { return node.Find(path)->Get<ParticleSystem>()->IsPlaying(); };
+    const glm::vec3 arm = node.Find("Milestone0/Arm1")->LocalPosition();
+    EXPECT_FALSE(playing("Milestone0/Work/Particles"));
+    scene.Tap(line.View());
+    test.engine.Step();
+    EXPECT_TRUE(playing("Milestone0/Work/Particles"));
+    bool sparked = false, dipped = false;
+    for (int i = 0; i < 600 && !(sparked && dipped); ++i) {
+        test.engine.Step();
+        sparked = sparked || playing("Station1/Sparks");
+        dipped = dipped || node.Find("Milestone0/Arm1")->LocalPosition().y < arm.y - 0.1f;
+    }
+    EXPECT_TRUE(sparked);
+    EXPECT_TRUE(dipped);
+    // The product rides the line under the line's own node.
+    std::vector<ParticleSystem*> landings;
+    node.Find("ProductsParent")->GetAllInChildren(landings);
+    ASSERT_FALSE(landings.empty());
+    bool landed = false;
+    for (int i = 0; i < 1200 && !landed; ++i) {
+        test.engine.Step();
+        for (ParticleSystem* dust : landings) landed = landed || dust->IsPlaying();
+    }
+    EXPECT_TRUE(landed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, LocationEarning,
+                         ::testing::Combine(::testing::ValuesIn(AllRigs()), ::testing::Values(1.0, 4.0)));
+
+}  // namespace
