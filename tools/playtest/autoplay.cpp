@@ -238,6 +238,42 @@ void RealPlayer::Notice() {
     _playerLevel = level;
 }
 
+/// What the running Engine Shop's first loader and first truck take for a round, in seconds (zero where
+/// none was seen): the loader from one unload to the next, the truck from pulling out of its bay to being
+/// back in it.
+struct Rounds {
+    double loader = 0;
+    double truckTrip = 0;
+};
+
+/// Lets `seconds` of the game pass, timing the rounds.
+Rounds TimeRounds(GameDriver& game, double seconds) {
+    constexpr double Slice = 0.1;
+    Node* root = game.GetApp().Project().Scenes().SceneRoot();
+    Node* scene = root ? root->Find(ToString(GameLevelId::Level1)) : nullptr;
+    auto vehicle = [scene](auto id) { return scene ? scene->Find(fmt::format("{}/Vehicle", ToString(id))) : nullptr; };
+    const auto* loader = vehicle(LoaderId::Loader1) ? vehicle(LoaderId::Loader1)->Get<LoaderPresenter>() : nullptr;
+    const auto* truck = vehicle(TruckId::Truck1) ? vehicle(TruckId::Truck1)->Get<FactoryTrucksPresenter>() : nullptr;
+    double firstUnload = -1, lastUnload = -1, away = 0, left = -1;
+    int unloads = 0, trips = 0;
+    for (double now = 0; now < seconds; now += Slice) {
+        const bool unloading = loader && loader->WorkState == LoaderWorkState::Unloading;
+        const bool home = truck && truck->IsOnIdlePosition();
+        game.Wait(Slice);
+        if (loader && !unloading && loader->WorkState == LoaderWorkState::Unloading) {
+            if (firstUnload < 0) firstUnload = now;
+            lastUnload = now;
+            ++unloads;
+        }
+        if (truck && home && !truck->IsOnIdlePosition()) left = now;
+        if (truck && !home && truck->IsOnIdlePosition() && left >= 0) {
+            away += now - left;
+            ++trips;
+        }
+    }
+    return {unloads > 1 ? (lastUnload - firstUnload) / (unloads - 1) : 0, trips > 0 ? away / trips : 0};
+}
+
 }  // namespace
 
 std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
@@ -319,7 +355,7 @@ std::string AutoplayCheck(GameDriver& game, const std::string& levels) {
     game.Wait(60);  // the chain settles into its pace
     const double before = data.wallet.DollarsBalance().Value().ToDouble();
     constexpr double Seconds = 180;
-    game.Wait(Seconds);
+    const Rounds rounds = TimeRounds(game, Seconds);
     const double measured = (data.wallet.DollarsBalance().Value().ToDouble() - before) / Seconds;
     const auto& balances = data.balances;
     const double reputation =
@@ -330,6 +366,10 @@ std::string AutoplayCheck(GameDriver& game, const std::string& levels) {
     std::printf("%s: the game earns %.4g a second, the model %.4g (%+.0f%%; links %.4g, %.4g, %.4g)\n", levels.c_str(),
                 measured, modelled, 100 * (modelled / measured - 1), estimate.conveyors, estimate.loaders,
                 estimate.trucks);
+    std::printf(
+        "the first loader's round takes %.1f s, the model %.1f s; the first truck's drive %.1f s, the model "
+        "%.1f s\n",
+        rounds.loader, LoaderRoundSeconds(balances, location, kinds[1][0]), rounds.truckTrip, TruckTripSeconds);
     // The model is good enough to tune with while it stays within a third of the factory.
     if (measured <= 0 || std::abs(modelled / measured - 1) > 1.0 / 3)
         return fmt::format("the quick model is off the running factory by more than a third");

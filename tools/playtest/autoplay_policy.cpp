@@ -7,12 +7,11 @@
 
 namespace {
 
-// Seconds that no card shows, measured on the Engine Shop (docs/balance.md): a product's drop into the
-// storage and the manager's next start, a loader's drive from the storages to the dock and back, a truck's
-// drive to the city and back.
+// Seconds that no card shows, measured on the Engine Shop (docs/balance.md; `autoplay-check` times them
+// again): a product's drop into the storage and the manager's next start, a loader's drive from the storages
+// to the dock and back (a truck's drive is in the header).
 constexpr double ConveyorHandoffSeconds = 1.6;
 constexpr double LoaderTripSeconds = 9.5;
-constexpr double TruckTripSeconds = 16;
 
 // What one step adds for its price, in dollars a second per dollar.
 double Worth(const SeenObject& object, double gain) {
@@ -136,14 +135,24 @@ double ChainFlows::Income() const {
     return std::min({conveyors, loaders, trucks});
 }
 
+double LoaderRoundSeconds(const GameBalances& balances, GameLevelId location, int level, LoaderId loader) {
+    return LoaderTripSeconds + balances.GetLoaderBalance(location, loader).GetResourcesCollectSpeed(level) +
+           balances.GetTruckBalance(location, TruckId::Truck1).baseLoadingSpeed;
+}
+
 ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned) {
-    double loaderLoad = 0;  // the most a loader brings at once, which is what a truck leaves with
+    // A truck leaves with what one loader brings, and the loaders bring their loads in turn as often as their
+    // rounds allow: a truck's load is their average load, counted by unload.
+    double loaded = 0, unloads = 0;
     for (const auto& [id, object] : owned) {
         if (object.level <= 0) continue;
-        if (const auto* loader = std::get_if<LoaderId>(&id))
-            loaderLoad =
-                std::max(loaderLoad, balances.GetLoaderBalance(location, *loader).GetCapacity(object.level).ToDouble());
+        if (const auto* loader = std::get_if<LoaderId>(&id)) {
+            const double round = LoaderRoundSeconds(balances, location, object.level, *loader);
+            loaded += balances.GetLoaderBalance(location, *loader).GetCapacity(object.level).ToDouble() / round;
+            unloads += 1 / round;
+        }
     }
+    const double loaderLoad = unloads > 0 ? loaded / unloads : 0;
     ChainFlows chain;
     for (const auto& [id, object] : owned) {
         if (object.level <= 0) continue;
@@ -157,12 +166,10 @@ ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, con
         } else if (const auto* loader = std::get_if<LoaderId>(&id)) {
             // It fills up at the storage that holds enough, so a round has one collect however many lines run.
             const auto& balance = balances.GetLoaderBalance(location, *loader);
-            const double round = LoaderTripSeconds + balance.GetResourcesCollectSpeed(level) +
-                                 balances.GetTruckBalance(location, TruckId::Truck1).baseLoadingSpeed;
-            flow = balance.GetCapacity(level).ToDouble() / round;
+            flow = balance.GetCapacity(level).ToDouble() / LoaderRoundSeconds(balances, location, level, *loader);
             chain.loaders += object.manager ? flow : flow * HandShare;
         } else if (const auto* truck = std::get_if<TruckId>(&id)) {
-            // A managed truck leaves soon after a load, so it carries at most what one loader brings.
+            // A managed truck leaves soon after a load, so it carries at most what a loader brings.
             const auto& balance = balances.GetTruckBalance(location, *truck);
             const double load = std::min(balance.GetCapacity(level).ToDouble(), loaderLoad);
             flow = load / (TruckTripSeconds + balance.GetLoadSpeed(level));

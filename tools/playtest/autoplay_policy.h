@@ -87,6 +87,12 @@ struct ChainFlows {
     double Income() const;
 };
 ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned);
+/// A truck's drive on the roads from its bay out of town and back into it, which no card shows: measured on
+/// the Engine Shop (`autoplay-check` times it again), and taken for every location.
+constexpr double TruckTripSeconds = 24.7;
+/// A loader's round at `level`: its drive between the storages and the dock, one collect and the unload.
+double LoaderRoundSeconds(const GameBalances& balances, GameLevelId location, int level,
+                          LoaderId loader = LoaderId::Loader1);
 
 /// The card of an object of `location` as the player sees it, with the chain as it is (`chain`, of `owned`).
 SeenObject SeeCard(const GameBalances& balances, GameLevelId location, const ObjectId& id, const OwnedObjects& owned,
