@@ -66,6 +66,7 @@ private:
     /// Touches the picture where a node of the scene shows, a metre above its foot; answers why it cannot.
     std::optional<std::string> TouchWorld(const std::string& path);
     bool TapTarget(const std::string& path);
+    std::string OpenScreens();
 
     GameDriver& _game;
     LocationData& _data;
@@ -131,10 +132,26 @@ std::optional<std::string> RealPlayer::TouchWorld(const std::string& path) {
     Node* node = scene ? scene->Find(path) : nullptr;
     auto* camera = scene ? scene->GetInChildren<Camera>() : nullptr;
     if (!node || !camera) return fmt::format("the scene has no {} to touch", path);
-    const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
-    if (!shown.visible) return fmt::format("{} is not on screen", path);
-    _game.Touch({shown.position.x, static_cast<float>(_game.PictureSize().y) - shown.position.y});
-    return std::nullopt;
+    const glm::vec2 size = _game.PictureSize();
+    const glm::vec2 middle = size * 0.5f;
+    // Off screen, or at its edge, the player drags the factory towards the middle until it shows.
+    for (int drag = 0;; ++drag) {
+        const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
+        const glm::vec2 at{shown.position.x, size.y - shown.position.y};
+        const glm::vec2 off = at - middle;
+        // Clear of the counters at the top and the buttons at the bottom.
+        const bool inside = std::abs(off.x) < size.x * 0.4f && at.y > size.y * 0.15f && at.y < size.y * 0.85f;
+        if (shown.visible && inside) {
+            _game.Touch(at);
+            return std::nullopt;
+        }
+        if (drag == 4)
+            return fmt::format("{} is not on screen (at {:.0f}, {:.0f}{})", path, at.x, at.y,
+                               shown.visible ? "" : ", outside the view");
+        const glm::vec2 step = glm::clamp(-off, -size * 0.3f, size * 0.3f);
+        _game.Drag(middle, middle + step, 0.3);
+        _game.Wait(ScreenSeconds);
+    }
 }
 
 bool RealPlayer::TapTarget(const std::string& path) {
@@ -144,6 +161,12 @@ bool RealPlayer::TapTarget(const std::string& path) {
     } catch (const DriverError&) {
         return false;
     }
+}
+
+std::string RealPlayer::OpenScreens() {
+    std::string names;
+    for (auto screen : _game.Screens()) names += (names.empty() ? "" : ", ") + std::string(ToString(screen));
+    return names;
 }
 
 void RealPlayer::Answer() {
@@ -189,7 +212,8 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             if (auto problem = TouchWorld(room)) return problem;
             _game.Wait(ScreenSeconds);
             if (!TapTarget(name + "/softButton"))
-                return fmt::format("a touch on the {} room opens no screen with the card of {}", room, name);
+                return fmt::format("a touch on the {} room opens no screen with the card of {} (open: {})", room, name,
+                                   OpenScreens());
             break;
         }
         case Intent::Kind::MoveOn:
