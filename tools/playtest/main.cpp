@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game_driver.h"
+#include "autoplay.h"
 #include "monkey.h"
 
 namespace {
@@ -53,6 +54,17 @@ std::string Run(GameDriver& game, const std::string& line) {
         } catch (const DriverError& error) {
             return error.what();
         }
+    } else if (command == "autoplay" || command == "autoplay-model") {
+        std::string chartFile;
+        if (!(words >> n[0]) || n[0] < 0) return command + " wants seconds: " + command + " S [CHART.csv]";
+        words >> chartFile;
+        std::FILE* chart = chartFile.empty() ? nullptr : std::fopen(chartFile.c_str(), "w");
+        auto problems = command == "autoplay" ? Autoplay(game, n[0], chart)
+                                              : AutoplayModel(game.GetApp().Project().Balances(), n[0], chart);
+        if (chart) std::fclose(chart);
+        return problems;
+    } else if (command == "autoplay-check") {
+        return AutoplayCheck(game, line.substr(line.find("autoplay-check") + 14));
     } else if (command == "state") {
         std::printf("%s\n", game.State().c_str());
     } else if (command == "screens") {
