@@ -133,23 +133,30 @@ void App::SetPictureSize(glm::ivec2 pixels) {
     if (auto* overlay = _testOverlay.Get()) overlay->Resize(pixels);
 }
 
+Camera* App::WorldCamera() {
+    Node* scene = _project ? _project->Scenes().SceneRoot() : nullptr;
+    Camera* camera = scene ? scene->GetInChildren<Camera>() : nullptr;
+    // Set before each step as well as each frame: without a window nothing is drawn, and taps on the world
+    // must still find what is under them.
+    if (camera) camera->SetViewport(_picture);
+    return camera;
+}
+
 void App::Step() {
     auto events = std::exchange(_queued, {});
     for (const auto& event : events) {
         if (!_adCard.Take(event, _picture)) _engine.GetInput().Queue(event);
     }
+    WorldCamera();
     _engine.Step();
 }
 
 void App::BuildFrame(DrawList& frame) {
     frame.Clear();
     frame.clearColor = SkyColor;
-    if (Node* scene = _project ? _project->Scenes().SceneRoot() : nullptr) {
-        if (auto* camera = scene->GetInChildren<Camera>()) {
-            camera->SetViewport(_picture);
-            _world.Build(*scene, *camera, frame);
-            frame.clearColor = SkyColor;
-        }
+    if (auto* camera = WorldCamera()) {
+        _world.Build(*_project->Scenes().SceneRoot(), *camera, frame);
+        frame.clearColor = SkyColor;
     }
     _engine.Ui().Draw(frame);
     _adCard.Draw(frame, _picture);

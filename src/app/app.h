@@ -89,6 +89,9 @@ public:
     void Background();
 
 private:
+    /// The open location's camera, told the picture's size; none between locations.
+    Camera* WorldCamera();
+
     std::filesystem::path _dataFolder;
     DataFolderLock _lock;
     std::filesystem::path _assets;

@@ -91,13 +91,14 @@ void GameDriver::Away(double seconds) {
     engine.SetFocus(true);
 }
 
-void GameDriver::Restart(double seconds) {
+void GameDriver::Restart(double seconds, const std::function<void()>& whileStopped) {
     auto& engine = GetEngine();
     engine.Quit();
     // Whole seconds, forgiving the hair that a sum of steps falls short by.
     const auto clock = static_cast<std::int64_t>(std::floor(engine.WallClock() + 1e-6));
     _pastErrors += engine.ErrorCount();
     _app.reset();
+    if (whileStopped) whileStopped();
     _options.now = clock + static_cast<std::int64_t>(std::llround(seconds));
     Boot();
 }

@@ -39,7 +39,8 @@ public:
     /// Loses focus, lets the wall clock move by `seconds` (which may be negative) and comes back.
     void Away(double seconds);
     /// Quits, so the game saves; moves the wall clock by `seconds` and boots again on the same data folder.
-    void Restart(double seconds);
+    /// `whileStopped` runs between the two, when no game holds the folder.
+    void Restart(double seconds, const std::function<void()>& whileStopped = {});
 
     /// A short tap.
     void Touch(glm::vec2 at);

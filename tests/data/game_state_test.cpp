@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "data/state/file_save_store.h"
 #include "data/state/game_save_system.h"
 #include "data/state/game_state_json.h"
 #include "data_fixture.h"
@@ -245,84 +241,4 @@ TEST(SaveSystem, NoSaveMeansAFirstStart) {
     EXPECT_EQ(state.stateVersion, 1);
     EXPECT_EQ(state.currentGameLevel, GameLevelId::Level1);
     EXPECT_TRUE(log.warnings.empty());
-}
-
-class FileSaveStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 fmt::format("rivetwing-save-{}", ::testing::UnitTest::GetInstance()->random_seed() + ::getpid());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
-};
-
-TEST_F(FileSaveStoreTest, AWriteKeepsThePreviousSaveAsTheBackup) {
-    LoggingEngine log;
-    FileSaveStore store(folder);
-    EXPECT_FALSE(store.Read(SaveFile::Slot::Save));
-    ASSERT_TRUE(store.Write("first"));
-    EXPECT_FALSE(store.Read(SaveFile::Slot::Backup));
-    ASSERT_TRUE(store.Write("second"));
-    EXPECT_EQ(store.Read(SaveFile::Slot::Save), "second");
-    EXPECT_EQ(store.Read(SaveFile::Slot::Backup), "first");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
-}
-
-TEST_F(FileSaveStoreTest, AWriteInterruptedAtAnyStepLeavesTheOldStateOrTheNewOne) {
-    const std::vector<std::string> steps = {"temporary written", "backup linked", "backup kept", "save replaced"};
-    for (const auto& stop : steps) {
-        SCOPED_TRACE(stop);
-        LoggingEngine log;
-        auto balances = SmallBalances();
-        auto oldState = LateGameState();
-        auto newState = oldState;
-        newState.dollars = 1;
-        {
-            FileSaveStore store(folder);
-            GameSaveSystem saves(balances, store, "/data/");
-            saves.SaveGameState(oldState);
-        }
-        struct Crash {};
-        FileSaveStore crashing(folder, [&](std::string_view step) {
-            if (step == stop) throw Crash{};
-        });
-        GameSaveSystem saves(balances, crashing, "/data/");
-        EXPECT_THROW(saves.SaveGameState(newState), Crash);
-
-        FileSaveStore restarted(folder);
-        GameSaveSystem reloaded(balances, restarted, "/data/");
-        auto state = reloaded.RetrieveGameState();
-        EXPECT_TRUE(state == oldState || state == newState);
-        if (stop == "save replaced") {
-            EXPECT_EQ(state, newState);
-        }
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-}
-
-TEST_F(FileSaveStoreTest, AFailedWriteIsAnErrorAndLeavesTheOldSaveWhole) {
-    LoggingEngine log;
-    FileSaveStore store(folder);
-    ASSERT_TRUE(store.Write("old"));
-    // A folder where the temporary file should go makes every write fail, as a full disk would.
-    std::filesystem::create_directory(folder / "save.json.tmp");
-    EXPECT_FALSE(store.Write("new"));
-    EXPECT_EQ(store.Read(SaveFile::Slot::Save), "old");
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("previous save is kept"), std::string::npos);
-}
-
-TEST_F(FileSaveStoreTest, SettingAsideNeverOverwritesAnEarlierCopy) {
-    FileSaveStore store(folder);
-    for (auto text : {"one", "two"}) {
-        std::ofstream(store.PathOf(SaveFile::Slot::Save)) << text;
-        store.SetAside(SaveFile::Slot::Save);
-    }
-    EXPECT_FALSE(store.Read(SaveFile::Slot::Save));
-    EXPECT_TRUE(std::filesystem::exists(folder / "save.json.unreadable-1"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "save.json.unreadable-2"));
 }

@@ -88,8 +88,8 @@ TEST(InstantCashPopup, EachAdPaysTheAmountOfTheOpeningAndAnUnfinishedAdNothing) 
 TEST(TemporaryBoostPopup, EachAdAddsTenMinutesAndTheCountdownEndsInTheEmptyState) {
     Bank bank;
     bank.Show(ScreenName::TemporaryBoostPopup);
-    EXPECT_EQ(bank.Text(ScreenName::TemporaryBoostPopup, "totalTime"), "<sprite=3> 10:00");
-    EXPECT_EQ(bank.RemainTime(), "00:00");
+    EXPECT_EQ(bank.Text(ScreenName::TemporaryBoostPopup, "totalTime"), "<sprite=3> 10:00M");
+    EXPECT_EQ(bank.RemainTime(), "00:00M");
     EXPECT_EQ(bank.Progress(), 0);
 
     bank.TapOn(ScreenName::TemporaryBoostPopup, "watchButton");
@@ -106,8 +106,8 @@ TEST(TemporaryBoostPopup, EachAdAddsTenMinutesAndTheCountdownEndsInTheEmptyState
     // The effects count down every second, the tap takes a quarter of one.
     EXPECT_NEAR(bank.Boost()->RemainSeconds, 900, 1);
     EXPECT_EQ(bank.Boost()->TotalSeconds, 1200);
-    EXPECT_EQ(bank.Text(ScreenName::TemporaryBoostPopup, "totalTime"), "<sprite=3> 20:00");
-    EXPECT_THAT(bank.RemainTime(), testing::AnyOf("15:00", "14:59"));
+    EXPECT_EQ(bank.Text(ScreenName::TemporaryBoostPopup, "totalTime"), "<sprite=3> 20:00M");
+    EXPECT_THAT(bank.RemainTime(), testing::AnyOf("15:00M", "14:59M"));
     EXPECT_NEAR(bank.Progress(), 0.75f, 1.0f / 1200);
 
     // An ad closed early adds nothing.
@@ -122,11 +122,11 @@ TEST(TemporaryBoostPopup, TheLastSecondShowsThenTheEmptyState) {
     bank.data.effects.SkipOfflineTime(599);
     bank.Show(ScreenName::TemporaryBoostPopup);
     // The opening took 0.6 s; the countdown shows the second it started from until its first tick.
-    EXPECT_EQ(bank.RemainTime(), "00:01");
+    EXPECT_EQ(bank.RemainTime(), "00:01M");
     bank.Wait(1);
-    EXPECT_EQ(bank.RemainTime(), "00:00");
+    EXPECT_EQ(bank.RemainTime(), "00:00M");
     bank.Wait(1);
-    EXPECT_EQ(bank.Text(ScreenName::TemporaryBoostPopup, "totalTime"), "<sprite=3> 10:00");
+    EXPECT_EQ(bank.Text(ScreenName::TemporaryBoostPopup, "totalTime"), "<sprite=3> 10:00M");
     EXPECT_EQ(bank.Progress(), 0);
 }
 

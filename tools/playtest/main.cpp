@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game_driver.h"
+#include "monkey.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ std::string Run(GameDriver& game, const std::string& line) {
         std::string file;
         if (!(words >> file) || !file.ends_with(".png")) return "shot wants a file: shot FILE.png";
         if (auto problem = game.Shot(file)) return *problem;
+    } else if (command == "monkey") {
+        auto monkey = ParseMonkeyArguments(line.substr(line.find("monkey") + 6));
+        if (!monkey)
+            return "monkey wants seconds, and may take a start and a location: monkey S [new|mid|maxed] [level1]";
+        const auto report = RunMonkey(game, *monkey);
+        std::printf("%s\n", report.Summary().c_str());
+        return report.problem;
     } else {
         return "unknown command " + command;
     }

@@ -23,9 +23,10 @@ void LoadLevelState::Enter(SceneNames sceneName, std::function<void()> onSceneLo
             .ShowNextScreen(ScreenName::LoadingScreen)
             .WithExtraData(LoadingScreenViewInfo{.LoadingProgress = &_progress})
             .WithoutAnimation());
-    _delays += Time::After(SceneLoadDelay, [this, sceneName, callback = std::move(onSceneLoadedCallback)] {
+    _delays.Add(Time::After(SceneLoadDelay, [this, sceneName, callback = std::move(onSceneLoadedCallback)] {
+        _delays.Ran();
         _sceneLoader.Load(sceneName, [this, sceneName, callback] { OnLoaded(sceneName, callback); });
-    });
+    }));
 }
 
 void LoadLevelState::OnLoaded(SceneNames sceneName, const std::function<void()>& callback) {

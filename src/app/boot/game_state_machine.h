@@ -44,7 +44,7 @@ private:
     StateMachine& _gameStateMachine;
     IScreenNavigation& _screenNavigationSystem;
     Property<float> _progress{0};
-    Subscriptions _delays;  // never cancelled before the run ends: a second entry starts a second load
+    InOrderTokens _delays;  // never cancelled before the run ends: a second entry starts a second load
 };
 
 /// Runs once: the settings of the run, the first analytics event, notifications and ads, and the saved state,

@@ -21,10 +21,11 @@ void SceneLoader::Load(SceneNames name, std::function<void()> onLoaded) {
         if (onLoaded) onLoaded();
         return;
     }
-    _loads += Time::NextFrame([this, name, onLoaded = std::move(onLoaded)] {
+    _loads.Add(Time::NextFrame([this, name, onLoaded = std::move(onLoaded)] {
+        _loads.Ran();
         Replace(name);
         if (onLoaded) onLoaded();
-    });
+    }));
 }
 
 void SceneLoader::Replace(SceneNames name) {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/boot/in_order_tokens.h"
 #include "core/ids/level_ids.h"
-#include "engine/reactive/subscription.h"
 #include "engine/scene/node.h"
 
 /// What a loaded scene holds besides its nodes: its container of services, which ends before the nodes.
@@ -43,5 +43,5 @@ private:
     SceneNames _activeScene = SceneNames::BootScene;
     Node* _root = nullptr;
     std::unique_ptr<SceneContext> _context;
-    Subscriptions _loads;  // loads in flight; nothing cancels them but the end of the run
+    InOrderTokens _loads;  // loads in flight; nothing cancels them but the end of the run
 };

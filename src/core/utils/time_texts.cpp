@@ -34,8 +34,3 @@ std::string GenerateSimpleTimeText(std::int64_t seconds) {
     if (hours <= 0) return fmt::format("{:02}:{:02}M", minutes, rest);
     return fmt::format("{}:{:02}H", hours, minutes);
 }
-
-std::string ToMinutesTimeText(std::int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    return fmt::format("{:02}:{:02}", seconds / Minute, seconds % Minute);
-}

@@ -10,6 +10,3 @@ std::string GenerateTimeText(std::int64_t seconds);
 /// The clock form of a duration for badges and boosts: "00:59M" below an hour, else hours (days included)
 /// and minutes, "1:00H" or "25:00H".
 std::string GenerateSimpleTimeText(std::int64_t seconds);
-
-/// Minutes and seconds, for a running boost: "10:00", "00:59"; minutes go past 60 ("75:00").
-std::string ToMinutesTimeText(std::int64_t seconds);

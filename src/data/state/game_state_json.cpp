@@ -156,25 +156,29 @@ struct Reader {
         } else if constexpr (IsVariant<T>::value) {
             if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) Fail("a typed key");
             auto type = json["type"].get<std::string>();
-            bool found = false;
-            [&]<std::size_t... I>(std::index_sequence<I...>) {
-                (
-                    [&] {
-                        using Alternative = std::variant_alternative_t<I, T>;
-                        if (found || type != KeyTypeName<Alternative>()) return;
-                        found = true;
-                        Alternative id{};
-                        Field(json, "value", id, false);
-                        out = id;
-                    }(),
-                    ...);
+            if (!ReadAlternative(json, type, out)) {
+                throw UnknownValue{fmt::format("{}: unknown key type {}", path, type)};
             }
-            (std::make_index_sequence<std::variant_size_v<T>>{});
-            if (!found) throw UnknownValue{fmt::format("{}: unknown key type {}", path, type)};
         } else {
             static_assert(Record<T>);
             if (!json.is_object()) Fail("a record");
             T::Fields(out, [&](const char* name, auto& field) { Field(json, name, field, true); });
+        }
+    }
+
+    // Reads the value of a typed key into the alternative whose name is `type`, trying them in order; false
+    // when none has that name.
+    template <class Variant, std::size_t I = 0>
+    bool ReadAlternative(const Json& json, const std::string& type, Variant& out) {
+        if constexpr (I == std::variant_size_v<Variant>) {
+            return false;
+        } else {
+            using Alternative = std::variant_alternative_t<I, Variant>;
+            if (type != KeyTypeName<Alternative>()) return ReadAlternative<Variant, I + 1>(json, type, out);
+            Alternative id{};
+            Field(json, "value", id, false);
+            out = id;
+            return true;
         }
     }
 

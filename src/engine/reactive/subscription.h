@@ -9,7 +9,9 @@
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
+    explicit Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {
+        if (_cancel) ++_live;
+    }
     Subscription(Subscription&& other) noexcept : _cancel(std::exchange(other._cancel, nullptr)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
@@ -23,12 +25,19 @@ public:
     ~Subscription() { Cancel(); }
 
     void Cancel() {
-        if (auto cancel = std::exchange(_cancel, nullptr)) cancel();
+        if (auto cancel = std::exchange(_cancel, nullptr)) {
+            --_live;
+            cancel();
+        }
     }
     bool IsActive() const { return static_cast<bool>(_cancel); }
 
+    /// How many tokens are active in the process: a count for finding leaks, which must not grow over a run.
+    static std::size_t LiveCount() { return _live; }
+
 private:
     std::function<void()> _cancel;
+    static inline std::size_t _live = 0;  // the game runs on one thread
 };
 
 /// A bag of tokens that are cancelled together, last added first.

@@ -110,15 +110,23 @@ void LoaderPresenter::StartUnloadBoxes(FactoryParkingPlacePresenter& place, doub
     });
 }
 
+void LoaderPresenter::Stop() {
+    _waitTimer.Cancel();
+    _stepTimer.Cancel();
+    _truckLeaverListener.Cancel();
+    _boxes.Cancel();
+    _subscriptions.Clear();
+    _view.Vehicle().StopMovement(false);
+}
+
 void LoaderPresenter::ReleasePoint() {
-    if (!_interactionPoint) return;
-    _interactionPoint->SetIsFree(true);
-    _interactionPoint = nullptr;
+    if (auto* point = _interactionPoint.Get()) point->SetIsFree(true);
+    _interactionPoint.Reset();
 }
 
 void LoaderPresenter::MoveToReservedPosition(InteractionPoint& point, std::function<void()> onReached) {
     ReleasePoint();
-    _interactionPoint = &point;
+    _interactionPoint = point;
     point.SetIsFree(false);
     _view.Vehicle().GoTo(point, point.Rotation(), std::move(onReached));
 }

@@ -47,6 +47,8 @@ public:
     const BigAmount& Capacity() const { return _capacity; }
     LoaderView& View() const { return _view; }
     void SetInteractable(bool interactable) { _view.SetInteractable(interactable); }
+    /// Ends the loader's work for good: its location's services, which its timers and moves report to, end.
+    void Stop();
 
 protected:
     void OnDestroy() override { ReleasePoint(); }
@@ -72,7 +74,7 @@ private:
     StorageItemsFactory* _storageItems = nullptr;
     const LevelsDataProxy* _levels = nullptr;
     InteractionPoint* _idlePosition = nullptr;
-    InteractionPoint* _interactionPoint = nullptr;  // the point held reserved now
+    Handle<InteractionPoint> _interactionPoint;  // the point held reserved now; a scene's end may take it first
     BigAmount _capacity;
     BigAmount _collected;
     double _capacityMultiplier = 1;

@@ -89,6 +89,7 @@ void LoadersController::Dispose() {
     _tick.Cancel();
     _d.conveyors.Dispose();
     _subscriptions.Clear();
+    for (auto* spot : _spots) spot->Loader().Stop();
     _spots.clear();
 }
 

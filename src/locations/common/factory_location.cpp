@@ -185,6 +185,8 @@ void FactoryLocation::Dispose() {
     _disposed = true;
     _activation.Cancel();
     _signs.Clear();
+    // A product in flight reports its arrival to the conveyors' services, which end with the location.
+    _products->ReturnAll();
     _economy->Dispose();
     _milestones->Dispose();
     _effects->Dispose();

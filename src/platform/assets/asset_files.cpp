@@ -45,7 +45,11 @@ std::filesystem::path DefaultAssetsFolder() {
     if (const char* assets = std::getenv("RIVETWING_ASSETS"); assets && *assets) return assets;
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("assets") : program.parent_path() / "assets";
+    if (error) return "assets";
+    // Beside the program in a build folder; under share/ once installed into a prefix.
+    const auto built = program.parent_path() / "assets";
+    const auto installed = program.parent_path().parent_path() / "share" / "rivetwing" / "assets";
+    return std::filesystem::exists(built, error) || !std::filesystem::exists(installed, error) ? built : installed;
 }
 
 Settings LoadSettings(const std::filesystem::path& assets) {

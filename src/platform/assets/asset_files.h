@@ -14,7 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The assets folder: `$RIVETWING_ASSETS`, else `assets` beside the program.
+/// The assets folder: `$RIVETWING_ASSETS`, else `assets` beside the program, else the installed
+/// `share/rivetwing/assets` of the program's prefix.
 std::filesystem::path DefaultAssetsFolder();
 
 /// Reads `settings.json` of the assets folder; throws `AssetError`.

@@ -1,5 +1,6 @@
 #include "ui/framework/badges/badge_view.h"
 
+#include "core/sound/sounds_manager.h"
 #include "core/utils/throttle.h"
 #include "core/utils/time_texts.h"
 #include "engine/ui/button.h"
@@ -39,6 +40,7 @@ BadgeView& BadgeView::Make(Node& holder, const Theme& theme) {
     view._negativeIcon = &negative.GetNode();
     view._timeText = &time;
     view._tap = ActionWithThrottle(button.Clicked, [&view] {
+        SoundsManager::PlaySound(AudioKey::ButtonTap, 1);
         if (view._clicked) view._clicked();
     });
     node.SetActive(false);

@@ -33,7 +33,7 @@ void TemporaryBoostPopupView::ConfigureView(const std::optional<EffectViewInfo>&
         SetEmptyData();
         return;
     }
-    _widgets.totalTime.SetText(fmt::format("<sprite=3> {}", ToMinutesTimeText(info->TotalSeconds)));
+    _widgets.totalTime.SetText(fmt::format("<sprite=3> {}", GenerateSimpleTimeText(info->TotalSeconds)));
     auto counter = std::make_shared<int>(info->RemainSeconds);
     const int total = info->TotalSeconds;
     auto tick = [this, counter, total] {
@@ -50,12 +50,12 @@ void TemporaryBoostPopupView::ConfigureView(const std::optional<EffectViewInfo>&
 }
 
 void TemporaryBoostPopupView::SetEmptyData() {
-    _widgets.totalTime.SetText(fmt::format("<sprite=3> {}", ToMinutesTimeText(EmptyTotalSeconds)));
-    _widgets.remainTime.SetText(ToMinutesTimeText(0));
+    _widgets.totalTime.SetText(fmt::format("<sprite=3> {}", GenerateSimpleTimeText(EmptyTotalSeconds)));
+    _widgets.remainTime.SetText(GenerateSimpleTimeText(0));
     _widgets.progress.SetValue(0, false);
 }
 
 void TemporaryBoostPopupView::UpdateContentByTime(int seconds, int total) {
-    _widgets.remainTime.SetText(ToMinutesTimeText(seconds));
+    _widgets.remainTime.SetText(GenerateSimpleTimeText(seconds));
     _widgets.progress.SetValue(total > 0 ? static_cast<float>(seconds) / static_cast<float>(total) : 0, false);
 }

@@ -1,5 +1,7 @@
 #include "ui/screens/main/main_screen_sources.h"
 
+#include <algorithm>
+
 #include "core/constants/string_keys.h"
 #include "core/utils/translation.h"
 #include "data/balances/game_balances.h"
@@ -13,6 +15,7 @@
 #include "data/proxies/tasks_data_proxy.h"
 #include "data/proxies/tutorial_data_proxy.h"
 #include "data/proxies/wallet_data_proxy.h"
+#include "engine/log/log.h"
 #include "ui/screens/main/main_screen_badges.h"
 
 namespace {
@@ -70,6 +73,24 @@ MainScreenSources::MainScreenSources(Proxies proxies)
     };
     boost();
     _subscriptions.Add(_proxies.effects.EffectsUpdated().Subscribe([boost](bool) { boost(); }));
+
+    // A line per running effect whenever a kind of effect starts or ends, for reading a session's log.
+    _effectKinds = EffectKinds();
+    const auto logEffects = [this] {
+        const std::size_t kinds = EffectKinds();
+        if (kinds == _effectKinds) return;
+        _effectKinds = kinds;
+        for (const auto& [type, effects] : _proxies.effects.Effects())
+            for (const auto& effect : effects) Log::Info("Effect: Key: {} Value: {}", type, effect.remainSeconds);
+    };
+    _subscriptions.Add(_proxies.effects.EffectsUpdated().Subscribe([logEffects](bool) { logEffects(); }));
+    _subscriptions.Add(_proxies.effects.EffectFinished().Subscribe([logEffects](EffectType) { logEffects(); }));
+}
+
+std::size_t MainScreenSources::EffectKinds() const {
+    const auto& all = _proxies.effects.Effects();
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [](const auto& kind) { return !kind.second.empty(); }));
 }
 
 void MainScreenSources::ConfigureTasks() {

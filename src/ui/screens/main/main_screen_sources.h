@@ -47,6 +47,8 @@ public:
 
 private:
     void ConfigureTasks();
+    /// The kinds of effect with at least one running.
+    std::size_t EffectKinds() const;
 
     Proxies _proxies;
     Property<PlayerLevelView> _playerLevel;
@@ -54,5 +56,6 @@ private:
     Property<std::optional<std::string>> _tasksBadge;
     Property<std::optional<std::int64_t>> _incomeBoostSeconds;
     MainScreenModel _model;
+    std::size_t _effectKinds = 0;
     Subscriptions _subscriptions;  // last, so that it ends first
 };

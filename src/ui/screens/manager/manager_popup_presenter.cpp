@@ -15,21 +15,13 @@
 #include "engine/scene/node.h"
 #include "engine/ui/widget.h"
 
-void ManagerPopupPresenter::OnAwake() {
-    _view = GetNode().Get<ManagerPopupView>();
-    UseFadeTransitions(0.5, 0.3);
-    _subscriptions += OnShowCallback.Subscribe([this](const std::any& extra) { OnShowScreen(extra); });
-    _subscriptions += _view->CloseButtonClicked.Subscribe([this] { OnCloseClicked(); });
-    _subscriptions += _view->PurchaseClicked.Subscribe([this](bool useGold) { TryToPurchaseManager(useGold); });
-}
-
-void ManagerPopupPresenter::OnCloseClicked() {
-    if (_s.tutorial.HasActiveTutorial()) return;
-    if (!_s.cameras.CallPreviousFocus()) _s.cameras.RequestClearFocus();
-    CloseScreen();
+void ManagerPopupPresenter::OnPresenterAwake() {
+    _subscriptions += View().CloseButtonClicked.Subscribe([this] { OnCloseClicked(); });
+    _subscriptions += View().PurchaseClicked.Subscribe([this](bool useGold) { TryToPurchaseManager(useGold); });
 }
 
 void ManagerPopupPresenter::OnShowScreen(const std::any& extraData) {
+    BaseScreenPresenter::OnShowScreen(extraData);  // the popup sound
     std::optional<ObjectId> id;
     if (const auto* conveyor = std::any_cast<ConveyorId>(&extraData)) id = *conveyor;
     if (const auto* loader = std::any_cast<LoaderId>(&extraData)) id = *loader;
@@ -42,7 +34,7 @@ void ManagerPopupPresenter::OnShowScreen(const std::any& extraData) {
     }
     _s.cameras.CallFocusOn(FocusRequest(FocusableObjectInfo{*id, FocusableParameters::IsManager}), std::nullopt);
     _info = CreateManagerViewInfo(*id);
-    _view->ConfigureView(*_info);
+    View().ConfigureView(*_info);
 }
 
 GameFlowObjectDataProxy& ManagerPopupPresenter::ObjectOf(GameLevelId level, const ObjectId& id) const {
@@ -85,7 +77,7 @@ void ManagerPopupPresenter::TryToPurchaseManager(bool useGold) {
     _s.wallet.TryConsume(currency, price, [&] {
         object.PurchaseManager();
         const auto experience = _s.balances.GetManagerPurchaseExperience(level, id);
-        const glm::vec2 star = _view->Star().GetRect().Center();
+        const glm::vec2 star = View().Star().GetRect().Center();
         _s.playerLevel.AddExperienceWithAnimation(experience, {star, 0});
         _s.actions.PerformActions(
             level, {GameActionData{

@@ -5,7 +5,7 @@
 
 #include "data/proxies/game_flow_object_data_proxy.h"
 #include "engine/reactive/subscription.h"
-#include "ui/framework/screens/screen_presenter.h"
+#include "ui/framework/screens/tutorial_screen_presenters.h"
 #include "ui/screens/manager/manager_popup_view.h"
 
 class CamerasDataProxy;
@@ -34,23 +34,21 @@ struct ManagerPopupServices {
 
 /// Hires the manager of the conveyor, loader or truck whose id the popup is shown with, for dollars or gold
 /// bars, and closes. An object not bought, or already managed, has no manager to hire.
-class ManagerPopupPresenter final : public ScreenPresenter {
+class ManagerPopupPresenter final : public BaseScreenPresenter<ManagerPopupView> {
 public:
-    explicit ManagerPopupPresenter(ManagerPopupServices services) : _s(services) {}
+    explicit ManagerPopupPresenter(ManagerPopupServices services)
+        : BaseScreenPresenter(services.tutorial, services.cameras), _s(services) {}
 
     const std::optional<ManagerPopupViewInfo>& Info() const { return _info; }
     void TryToPurchaseManager(bool useGold);
 
-    void OnAwake() override;
-
 private:
-    void OnShowScreen(const std::any& extraData);
-    void OnCloseClicked();
+    void OnPresenterAwake() override;
+    void OnShowScreen(const std::any& extraData) override;
     ManagerPopupViewInfo CreateManagerViewInfo(const ObjectId& id) const;
     GameFlowObjectDataProxy& ObjectOf(GameLevelId level, const ObjectId& id) const;
 
     ManagerPopupServices _s;
-    ManagerPopupView* _view = nullptr;
     std::optional<ManagerPopupViewInfo> _info;
     Subscriptions _subscriptions;
 };

@@ -48,8 +48,6 @@ PipelineItemCardView* PipelinePopupPresenter::CardOf(const ObjectId& id) const {
 void PipelinePopupPresenter::OnAwake() {
     _view = GetNode().Get<PipelinePopupView>();
     UseFadeTransitions(0.5, 0.3);
-    _subscriptions += OnShowCallback.Subscribe([this](const std::any&) { OnShowScreen(); });
-    _subscriptions += OnHideCallback.Subscribe([this] { _activeState.Clear(); });
     _subscriptions += OnGotFocusCallback.Subscribe([this] { OnGotFocus(); });
     _subscriptions += _view->ClickedCloseButton.Subscribe([this] { OnCloseClicked(); });
     // The price effect re-prices every card, shown or hidden, on the location of the last show.
@@ -61,13 +59,8 @@ void PipelinePopupPresenter::OnAwake() {
     });
 }
 
-void PipelinePopupPresenter::OnCloseClicked() {
-    if (_s.tutorial.HasActiveTutorial()) return;
-    if (!_s.cameras.CallPreviousFocus()) _s.cameras.RequestClearFocus();
-    CloseScreen();
-}
-
-void PipelinePopupPresenter::OnShowScreen() {
+void PipelinePopupPresenter::OnShowScreen(const std::any& extraData) {
+    ScreenWithTutorialPresenter::OnShowScreen(extraData);  // the popup sound
     _currentGameLevel = _s.levels.ObservableCurrentLevel().Value();
     if (auto* toast = _toastView.Get()) toast->Dispose();
     _toastView.Reset();

@@ -7,7 +7,7 @@
 #include "economy/upgrades/pipelines_content_provider.h"
 #include "engine/reactive/subscription.h"
 #include "engine/scene/handle.h"
-#include "ui/framework/screens/screen_presenter.h"
+#include "ui/framework/screens/tutorial_screen_presenters.h"
 #include "ui/screens/pipeline/pipeline_item_card_view.h"
 #include "ui/screens/pipeline/pipeline_kind.h"
 
@@ -46,10 +46,13 @@ struct PipelinePopupServices {
 /// The rules of the conveyor, loader and truck popups: one card per object of the current location, whose
 /// buttons buy the object, raise it a level for dollars and energy, five levels for gold bars, or one level
 /// for a rewarded ad.
-class PipelinePopupPresenter final : public ScreenPresenter {
+class PipelinePopupPresenter final : public ScreenWithTutorialPresenter {
 public:
     PipelinePopupPresenter(PipelineKind kind, PipelinePopupServices services, const Theme& theme)
-        : _kind(std::move(kind)), _s(services), _theme(theme) {}
+        : ScreenWithTutorialPresenter(services.tutorial, services.cameras),
+          _kind(std::move(kind)),
+          _s(services),
+          _theme(theme) {}
 
     GameLevelId CurrentGameLevel() const { return _currentGameLevel; }
     /// The last "not enough energy" toast, while it shows.
@@ -60,9 +63,9 @@ public:
     void OnAwake() override;
 
 private:
-    void OnShowScreen();
+    void OnShowScreen(const std::any& extraData) override;
+    void OnHideScreen() override { _activeState.Clear(); }
     void OnGotFocus();
-    void OnCloseClicked();
     void GenerateInfoCards();
     PipelineItemCardViewInfo GenerateViewInfo(const ObjectId& id);
     void AnyUpgradeButtonClicked(Widget& button, ButtonState state, const ObjectId& id,

@@ -96,10 +96,14 @@ UpgradableRoomPopupViewInfo UpgradableRoomPopupPresenter::CreateBaseRoomViewInfo
     info.EnergyPrice = upgrade.Energy;
     info.SoftPrice = upgrade.Dollars;
     info.HardPrice = upgrade.Gold;
+    // Each click works on a copy of its own: an upgrade configures the view again, which replaces these
+    // handlers, and what they hold, while they run.
     info.OnSoftClicked = [this, room, upgrade](Widget& button, ButtonState state) {
-        SoftUpgradeClicked(button, state, room, upgrade);
+        SoftUpgradeClicked(button, state, room, PipelineObjectUpgradeData(upgrade));
     };
-    info.OnHardClicked = [this, room, upgrade](Widget&) { HardUpgradeClicked(room, upgrade); };
+    info.OnHardClicked = [this, room, upgrade](Widget&) {
+        HardUpgradeClicked(room, PipelineObjectUpgradeData(upgrade));
+    };
     info.DollarsBalance = &_s.wallet.DollarsBalance();
     info.EnergyBalance = &_s.energy.GetEnergyData(level);
     return info;

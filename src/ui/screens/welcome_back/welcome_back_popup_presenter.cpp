@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/analytics/analytics_manager.h"
+#include "core/sound/sounds_manager.h"
 #include "core/utils/enum_steps.h"
 #include "data/balances/game_balances.h"
 #include "data/proxies/conveyors_data_proxy.h"
@@ -38,6 +39,7 @@ void WelcomeBackPopupPresenter::OnAwake() {
 }
 
 void WelcomeBackPopupPresenter::OnShowScreen(const std::any& extraData) {
+    SoundsManager::PlaySound(AudioKey::Popup, 1);
     _s.income.UpdatePopupShowDelay();
     const bool* flag = std::any_cast<bool>(&extraData);
     _isWelcomeBack = flag && *flag;
