@@ -15,6 +15,7 @@
 #include "locations/level2/level2_scene.h"
 #include "locations/level3/level3_plan.h"
 #include "locations/level3/level3_scene.h"
+#include "scene_probe.h"
 #include "support/pictures.h"
 
 namespace {
@@ -57,19 +58,8 @@ struct Built {
         tree.MakeRoot();
         return tree;
     }
-    Node& At(std::string_view path) const {
-        Node* node = root.Find(path);
-        if (!node) throw std::runtime_error(fmt::format("no node {}", path));
-        return *node;
-    }
-    Bounds Extent(std::string_view path) const {
-        std::vector<MeshRenderer*> renderers;
-        At(path).GetAllInChildren(renderers);
-        Bounds all;
-        for (auto* renderer : renderers)
-            if (renderer->GetNode().IsActive()) all.Add(renderer->WorldBounds());
-        return all;
-    }
+    Node& At(std::string_view path) const { return NodeAt(root, path); }
+    Bounds Extent(std::string_view path) const { return DrawnExtent(At(path)); }
 };
 
 /// A busy day: cars on the lanes, people walking, workers at the lines, two products on every belt.

@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "locations/level1/level1_plan.h"
 #include "locations/level1/level1_scene.h"
+#include "scene_probe.h"
 #include "support/pictures.h"
 
 namespace {
@@ -30,20 +31,9 @@ struct Built {
         return tree;
     }
 
-    Node& At(std::string_view path) const {
-        Node* node = root.Find(path);
-        if (!node) throw std::runtime_error(fmt::format("no node {}", path));
-        return *node;
-    }
+    Node& At(std::string_view path) const { return NodeAt(root, path); }
     /// The world box of what a node and its active children draw.
-    Bounds Extent(std::string_view path) const {
-        std::vector<MeshRenderer*> renderers;
-        At(path).GetAllInChildren(renderers);
-        Bounds all;
-        for (auto* renderer : renderers)
-            if (renderer->GetNode().IsActive()) all.Add(renderer->WorldBounds());
-        return all;
-    }
+    Bounds Extent(std::string_view path) const { return DrawnExtent(At(path)); }
 };
 
 /// The town's moving life as the game will bring it: cars on the lanes, people on the pavements, a visitor.

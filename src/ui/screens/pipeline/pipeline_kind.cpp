@@ -106,7 +106,6 @@ PipelineKind TruckKind(TruckParkingsDataProxy& trucks) {
         auto& truck = trucks.GetObjectDataProxy(level, std::get<TruckId>(id));
         const BigAmount value = truck.Capacity().Value();
         const BigAmount next = truck.GetCapacityForLevel(objectLevel + 1);
-        Log::Info("truck id {} {} {} {}", ToString(id), objectLevel, value.ToText(), next.ToText());
         return AmountParameter{IconType::TruckCapacity, value, next - value};
     };
     kind.parameter2 = [&trucks](const ObjectId& id, GameLevelId level, int objectLevel) {
