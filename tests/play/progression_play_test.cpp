@@ -57,6 +57,16 @@ struct ProgressionPlay : testing::Test {
         }
         return shown;
     }
+    /// The hands out of their pool over the controls of the popups.
+    int ButtonHands() {
+        int shown = 0;
+        std::vector<HandPointerView*> hands;
+        game.GetEngine().Root().GetAllInChildren(hands);
+        for (HandPointerView* hand : hands) {
+            if (!hand->IsInPool() && hand->GetNode().Get<Canvas>()->sortOrder >= HintHandOrderBelow) ++shown;
+        }
+        return shown;
+    }
     static constexpr int HintHandOrderBelow = static_cast<int>(UIOrderLayer::Others) * UILayerConfigurator::LayerShift;
     FactoryTrucksPresenter& Truck(TruckId id) {
         return *game.Scene().Find(fmt::format("{}/Vehicle", ToString(id)))->Get<FactoryTrucksPresenter>();
@@ -278,6 +288,68 @@ TEST_F(EventsPlay, EventsAreAnsweredByRefusingPayingAnAdAndSilenceAndTheirBonuse
     game.Wait(121);
     EXPECT_EQ(Events().GetRequestedEvent(), EventId::None);
     EXPECT_EQ(Reputation(), std::max(beforeSilence - 1, 1));
+    EXPECT_TRUE(game.UnexpectedErrors().empty());
+}
+
+TEST_F(ContractsPlay, EachKindOfTaskHintOpensWhatServesIt) {
+    struct Case {
+        int group;
+        const char* card;
+        ScreenName opens;
+    };
+    const std::vector<Case> cases{
+        {1, "Task1", ScreenName::TruckPopup},           // upgrade a truck
+        {1, "Task3", ScreenName::ConveyorPopup},        // buy a conveyor
+        {2, "Task1", ScreenName::ManagerPopup},         // hire for a bought object without a manager
+        {3, "Task1", ScreenName::PowerRoomPopup},       // upgrade a room
+        {3, "Task2", ScreenName::InstantCashPopup},     // use the instant cash
+        {4, "Task2", ScreenName::ContractsPopup},       // sign a contract
+        {4, "Task3", ScreenName::ConveyorPopup},        // reach a milestone
+        {5, "Task3", ScreenName::InstantCashPopup},     // watch an ad
+        {6, "Task1", ScreenName::EventPopup},           // answer the visitor at the door
+        {7, "Task1", ScreenName::ContractsPopup},       // speed up a contract
+        {7, "Task3", ScreenName::TemporaryBoostPopup},  // use an income boost
+        {11, "Task1", ScreenName::ContractsPopup},      // renew a contract
+    };
+    TasksDataProxy& tasks = game.Project().Tasks();
+    for (const Case& c : cases) {
+        while (tasks.GetGroupIdForLevel(L1) < c.group) tasks.OpenNextGroup(L1);
+        tasks.LoadLevelTasks(L1, game.Project().GameActions());
+        if (c.opens == ScreenName::EventPopup) {
+            game.WaitUntil([&] { return game.Project().Events().GetRequestedEvent() != EventId::None; }, 120);
+            game.Wait(1);
+        }
+        TapAndWait("tasksButton");
+        ASSERT_TRUE(IsOpen(ScreenName::TasksPopup)) << c.group;
+        TapAndWait(fmt::format("TasksPopup/{}/goButton", c.card), 1.5);
+        EXPECT_EQ(game.Screens(), (Screens{ScreenName::MainScreen, c.opens})) << c.group << " " << c.card;
+        while (game.Screens().size() > 1) {
+            game.Tap(fmt::format("{}/closeButton", ToString(game.Screens().back())));
+            game.Wait(1.5);
+        }
+    }
+    EXPECT_TRUE(game.UnexpectedErrors().empty());
+}
+
+TEST_F(ProgressionPlay, TheArrowLeadsToAnAffordablePurchaseWhoseButtonTakesAHand) {
+    Node* arrow = game.GetEngine().Root().Find("Interface/WorldToasts/passiveArrow");
+    ASSERT_NE(arrow, nullptr);
+    Give(CurrencyType::Dollars, BigAmount(100'000));
+    game.WaitUntil([&] { return arrow->IsActive(); }, 5);
+    ASSERT_TRUE(game.Logged("Show pointer on PowerRoom")) << "the cheapest purchase";
+    auto& room = Data().rooms.GetData(L1, RoomId::PowerRoom);
+    ASSERT_FALSE(room.IsPurchased());
+
+    game.TouchWorld("PowerRoom");  // the room the arrow is over
+    game.Wait(1);
+    ASSERT_TRUE(IsOpen(ScreenName::PowerRoomPopup));
+    EXPECT_FALSE(arrow->IsActive()) << "the hand takes over";
+    EXPECT_EQ(ButtonHands(), 1);
+    TapAndWait("PowerRoomPopup/softButton");
+    EXPECT_TRUE(room.IsPurchased());
+    TapAndWait("PowerRoomPopup/closeButton");
+    EXPECT_EQ(ButtonHands(), 0);
+    EXPECT_FALSE(arrow->IsActive());
     EXPECT_TRUE(game.UnexpectedErrors().empty());
 }
 
