@@ -218,6 +218,7 @@ struct EventsPlay : ProgressionPlay {
     }
     /// Opens the popup of `id` from its badge on the main screen: its request, or its running bonus.
     void OpenFromBadge(EventId id) {
+        if (IsOpen(ScreenName::EventResultsPopup)) TapAndWait("EventResultsPopup/closeButton");
         for (const auto& target : game.Targets()) {
             if (target.path.find("Badge") == std::string::npos) continue;
             game.Touch({target.rect.x + target.rect.width / 2, target.rect.y + target.rect.height / 2});
@@ -240,7 +241,9 @@ TEST_F(EventsPlay, EventsAreAnsweredByRefusingPayingAnAdAndSilenceAndTheirBonuse
     // Refused: reputation falls, and an ad resolves the bad bonus at once.
     const EventId refused = NextRequest();
     ASSERT_NE(refused, EventId::None);
-    OpenFromBadge(refused);
+    ASSERT_TRUE(IsOpen(ScreenName::EventResultsPopup)) << "his card announces him";
+    TapAndWait("EventResultsPopup/clickZone");
+    ASSERT_TRUE(IsOpen(ScreenName::EventPopup));
     TapAndWait("EventPopup/negativeButton", 3);
     EXPECT_FALSE(IsOpen(ScreenName::EventPopup));
     EXPECT_EQ(Reputation(), std::max(start - 1, 1));
