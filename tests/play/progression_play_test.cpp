@@ -34,11 +34,24 @@ struct ProgressionPlay : testing::Test {
     void Give(CurrencyType currency, const BigAmount& amount) {
         Data().wallet.Add(currency, amount, EarnSource::Ignore, WalletIncomeProcessType::Instant);
     }
+    bool CardCanBeClosed() {
+        return std::ranges::any_of(game.Targets(), [](const auto& target) {
+            return target.path.find("EventResultsPopup") != std::string::npos && target.path.ends_with("closeButton");
+        });
+    }
     bool IsOpen(ScreenName screen) {
         const Screens open = game.Screens();
         return std::ranges::find(open, screen) != open.end();
     }
+    /// A visitor's card that has come up over the popups is closed first, as a player would.
     void TapAndWait(std::string_view path, double seconds = 1) {
+        if (!path.starts_with("EventResultsPopup") && IsOpen(ScreenName::EventResultsPopup)) {
+            game.Wait(0.6);  // it comes up
+        }
+        if (!path.starts_with("EventResultsPopup") && CardCanBeClosed()) {
+            game.Tap("EventResultsPopup/closeButton");
+            game.Wait(1);
+        }
         game.Tap(path);
         game.Wait(seconds);
     }
@@ -125,6 +138,7 @@ struct ContractsPlay : ProgressionPlay {
     ContractViewInfo Contract() { return Data().contracts.GetActiveTruckContract(L1, TruckId::Truck1).Value(); }
     glm::vec4 TruckColour() { return Truck(TruckId::Truck1).ActiveTruck()->mainColor; }
     void OpenContracts() {
+        if (CardCanBeClosed()) TapAndWait("EventResultsPopup/closeButton");
         game.TouchWorld("Contracts");
         game.Wait(1);
         ASSERT_TRUE(IsOpen(ScreenName::ContractsPopup));
@@ -218,7 +232,7 @@ struct EventsPlay : ProgressionPlay {
     }
     /// Opens the popup of `id` from its badge on the main screen: its request, or its running bonus.
     void OpenFromBadge(EventId id) {
-        if (IsOpen(ScreenName::EventResultsPopup)) TapAndWait("EventResultsPopup/closeButton");
+        if (CardCanBeClosed()) TapAndWait("EventResultsPopup/closeButton");
         for (const auto& target : game.Targets()) {
             if (target.path.find("Badge") == std::string::npos) continue;
             game.Touch({target.rect.x + target.rect.width / 2, target.rect.y + target.rect.height / 2});

@@ -41,6 +41,7 @@ void BuildEventResultsPopup(Node& root, const Theme& theme, EventScreensServices
     title.Fit(false, true);
     auto& shortDescription = theme.Label(texts.GetNode(), "shortDescription", "", TextSize::Small, theme.Dark());
     shortDescription.Fit(false, true);
+    shortDescription.EditStyle().wrap = true;
     auto& longDescription = theme.Label(texts.GetNode(), "longDescription", "", TextSize::Small, theme.Dark());
     longDescription.Fit(false, true);
     longDescription.EditStyle().wrap = true;
