@@ -160,9 +160,12 @@ TEST(ActiveEventPopup, AWatchedAdAddsTenMinutesOnceForEachAd) {
     EXPECT_NEAR(ui.Remaining(id), before + 600, 2);  // the countdown follows the real clock here
     EXPECT_EQ(ui.Find<TextWidget>(ScreenName::ActiveEventPopup, "totalTime").Text(), "13:00M");
 
+    // The tap's handler went with its ad: a second tap leaves nothing more behind.
+    const std::size_t listening = Subscription::LiveCount();
     ui.TapOn(ScreenName::ActiveEventPopup, "watchButton");
     ui.ads.Finish(true);
     EXPECT_NEAR(ui.Remaining(id), before + 1200, 2);
+    EXPECT_EQ(Subscription::LiveCount(), listening);
 }
 
 TEST(ActiveEventPopup, AnAdThatIsNotWatchedLeavesTheEventToEndOnTime) {
@@ -231,6 +234,10 @@ TEST(EventPopup, ThePayButtonFollowsTheBalanceAgainstTheShownPrice) {
     };
     shown(5'000'000);
     shown(100);
+    // Each showing's balance listener takes the place of the one before: showing again adds none.
+    const std::size_t listening = Subscription::LiveCount();
+    for (int again = 0; again < 3; ++again) shown(100);
+    EXPECT_EQ(Subscription::LiveCount(), listening);
     const BigAmount price = ui.Screen(ScreenName::EventPopup).Get<EventPopupPresenter>()->Price();
     ASSERT_LT(price, BigAmount(1000));  // the second showing's
     ui.wallet.Add(CurrencyType::Dollars, price * 2.0, EarnSource::Ignore, WalletIncomeProcessType::Replace);
