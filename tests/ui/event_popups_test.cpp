@@ -279,3 +279,21 @@ TEST(EventResultsPopup, ClosesByItselfAndNeverOpensWithoutARecord) {
     ui.Wait(0.6);
     EXPECT_FALSE(ui.IsOpen(ScreenName::EventResultsPopup));
 }
+
+TEST(EventResultsPopup, GivesWayToAPopupAndDoesNotComeUpOverOne) {
+    EventsUi ui;
+    const EventId id = ui.Request();
+    EventResultsPopupPresenter::ShowFor(ui.services, id);
+    ui.Wait(0.6);
+    ASSERT_TRUE(ui.IsOpen(ScreenName::EventResultsPopup));
+    const auto request = ui.events.GetEventPopupViewInfo(id);
+    ASSERT_TRUE(request);
+    ui.Navigation().ExecuteNavigationCommand(
+        NavigationCommand().ShowNextScreen(ScreenName::EventPopup).WithExtraData(*request));
+    ui.Wait(0.6);
+    EXPECT_TRUE(ui.IsOpen(ScreenName::EventPopup));
+    EXPECT_FALSE(ui.IsOpen(ScreenName::EventResultsPopup)) << "it would cover the popup's header";
+    EventResultsPopupPresenter::ShowFor(ui.services, id);
+    ui.Wait(0.6);
+    EXPECT_FALSE(ui.IsOpen(ScreenName::EventResultsPopup));
+}
