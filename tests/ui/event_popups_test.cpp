@@ -131,6 +131,13 @@ struct EventsUi : PanelFixture {
         events.TryCreateResponseEvent(BigAmount(100), id);
         return events.StartResponseEventByModel(events.GetAwaitedEvent());
     }
+    /// A request, announced by its card.
+    EventId AnnouncedRequest() {
+        const EventId id = Request();
+        EventResultsPopupPresenter::ShowFor(services, id);
+        Wait(0.6);
+        return id;
+    }
     /// A positive bonus running for three minutes, its popup open.
     EventId PositiveBonus() {
         const EventId id = Request();
@@ -249,9 +256,7 @@ TEST(EventPopup, ThePayButtonFollowsTheBalanceAgainstTheShownPrice) {
 
 TEST(EventResultsPopup, ANewRequestIsAnnouncedAndATapOpensIt) {
     EventsUi ui;
-    const EventId id = ui.Request();
-    EventResultsPopupPresenter::ShowFor(ui.services, id);
-    ui.Wait(0.6);
+    ui.AnnouncedRequest();
     ASSERT_TRUE(ui.IsOpen(ScreenName::EventResultsPopup));
     Shots::Save(ui.engine, "event_results_popup");
     ExpectTextsFit(ui.Screen(ScreenName::EventResultsPopup));
@@ -282,9 +287,7 @@ TEST(EventResultsPopup, ClosesByItselfAndNeverOpensWithoutARecord) {
 
 TEST(EventResultsPopup, GivesWayToAPopupAndDoesNotComeUpOverOne) {
     EventsUi ui;
-    const EventId id = ui.Request();
-    EventResultsPopupPresenter::ShowFor(ui.services, id);
-    ui.Wait(0.6);
+    const EventId id = ui.AnnouncedRequest();
     ASSERT_TRUE(ui.IsOpen(ScreenName::EventResultsPopup));
     const auto request = ui.events.GetEventPopupViewInfo(id);
     ASSERT_TRUE(request);
