@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -24,6 +26,14 @@ double ResidentMegabytes() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;  // the line is in kB
     }
     return 0;
+}
+
+/// Processor seconds of every thread of the process so far: with the software renderer's threads, the whole
+/// work of a frame, which the machine's load does not change.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 /// One fixed step of the whole game. Counts the heap allocations of every step, and the steps that made any:
@@ -78,11 +88,14 @@ void BusiestDrawFrame(benchmark::State& state) {
     if (const char* shot = std::getenv("RIVETWING_BENCH_SHOT")) {
         if (std::string problem; !SavePng(picture, shot, problem)) state.SkipWithError(problem.c_str());
     }
+    const double processBefore = ProcessSeconds();
     for (auto _ : state) {
         scene.Step();
         scene.BuildFrame(frame);
         renderer->DrawToImage(frame, BusiestScene::Picture, picture);  // reading back waits for the frame
     }
+    state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processBefore) /
+                                     static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["drawCalls"] = renderer->LastStats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
     // Of which: the world in view, and what moves drawn again into its shadow map.
