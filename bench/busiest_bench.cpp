@@ -12,7 +12,6 @@
 #include "allocation_counter.h"
 #include "busiest_scene.h"
 #include "data/state/game_state_json.h"
-#include "engine/render/mesh.h"
 #include "platform/gl/gl_context.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/png/png_file.h"
@@ -96,17 +95,13 @@ void BusiestDrawFrame(benchmark::State& state) {
     }
     state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processBefore) /
                                      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["drawCalls"] = renderer->LastStats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
-    // Of which: the world in view, and what moves drawn again into its shadow map.
-    double world = 0, movingShadows = 0;
-    for (const MeshDraw& draw : frame.meshes) {
-        const auto triangles = static_cast<double>(draw.mesh->TriangleCount());
-        if (draw.inView) world += triangles;
-        if (draw.castsShadow && !draw.isStatic) movingShadows += triangles;
-    }
-    state.counters["worldTriangles"] = world;
-    state.counters["movingShadowTriangles"] = movingShadows;
+    const FrameStats& drawn = renderer->LastStats();
+    state.counters["drawCalls"] = drawn.drawCalls;
+    state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    // Of which the shadow maps': what moves, drawn again into its own map; and the meshes in view left out
+    // under the popup's panels.
+    state.counters["shadowTriangles"] = static_cast<double>(drawn.shadowTriangles);
+    state.counters["hiddenMeshes"] = drawn.hidden;
     state.counters["residentMB"] = ResidentMegabytes();
 }
 BENCHMARK(BusiestDrawFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -77,3 +77,43 @@ bool FlatOccluders::Hides(const Bounds& box, const glm::mat4& viewProjection) co
     }
     return Hides(PixelRect{low.x, low.y, high.x - low.x, high.y - low.y});
 }
+
+void FlatOccluders::Uncovered(std::vector<PixelRect>& out) const {
+    out.clear();
+    std::vector<float> edges{0, _size.y};
+    for (const PixelRect& rect : _rects) edges.insert(edges.end(), {rect.y, rect.y + rect.height});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<glm::vec2> covered;  // spans of x in the band
+    std::size_t previousBand = 0;    // where the band below starts in `out`
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const float bottom = edges[e], top = edges[e + 1];
+        covered.clear();
+        for (const PixelRect& rect : _rects) {
+            if (rect.y <= bottom && rect.y + rect.height >= top) covered.push_back({rect.x, rect.x + rect.width});
+        }
+        std::sort(covered.begin(), covered.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+        const std::size_t band = out.size();
+        float x = 0;
+        auto open = [&](float from, float to) {
+            if (to > from) out.push_back({from, bottom, to - from, top - bottom});
+        };
+        for (glm::vec2 span : covered) {
+            open(x, span.x);
+            x = std::max(x, span.y);
+        }
+        open(x, _size.x);
+        // The same openings as the band below: that band grows instead.
+        const std::size_t count = out.size() - band;
+        bool same = count == band - previousBand && count > 0;
+        for (std::size_t i = 0; same && i < count; ++i)
+            same = out[band + i].x == out[previousBand + i].x && out[band + i].width == out[previousBand + i].width &&
+                   out[previousBand + i].y + out[previousBand + i].height == bottom;
+        if (same) {
+            for (std::size_t i = 0; i < count; ++i) out[previousBand + i].height += top - bottom;
+            out.resize(band);
+        } else {
+            previousBand = band;
+        }
+    }
+}

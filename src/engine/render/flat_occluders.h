@@ -24,6 +24,10 @@ public:
     bool Hides(const PixelRect& area) const;
     /// Whether a box of the world, seen through `viewProjection` on the target, lies wholly under one of them.
     bool Hides(const Bounds& box, const glm::mat4& viewProjection) const;
+    /// The rest of the target, which the rectangles leave open, as rectangles that do not overlap: bands
+    /// between the rectangles' lower and upper edges, each cut where the rectangles cover it, and a band
+    /// joined to the one below where their openings agree.
+    void Uncovered(std::vector<PixelRect>& out) const;
 
 private:
     std::vector<PixelRect> _rects;

@@ -390,6 +390,14 @@ void GlRenderer::DrawStream(const Geometry& stream, const std::vector<Vertex>& v
     _stats.triangles += static_cast<std::int64_t>(indices.size() / 3);
 }
 
+bool GlRenderer::ShadowHidden(const MeshDraw& draw, const DrawList& frame) const {
+    // The static shadow is kept while the panels come and go; a moving caster's is drawn every frame, and not
+    // where both it and its shadow lie under a panel.
+    if (draw.isStatic || _occluders.Rects().empty()) return false;
+    const Bounds box = draw.mesh->bounds.Transformed(draw.world).WithShadow(glm::normalize(frame.sunDirection));
+    return _occluders.Hides(box, frame.projection * frame.view);
+}
+
 void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
     const auto& depth = _programs->depth;
     if (!isStatic) {
@@ -397,7 +405,7 @@ void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
         _casterPositions.clear();
         _streamIndices.clear();
         for (const MeshDraw& draw : frame.meshes) {
-            if (!draw.castsShadow || draw.isStatic || !draw.mesh) continue;
+            if (!draw.castsShadow || draw.isStatic || !draw.mesh || ShadowHidden(draw, frame)) continue;
             const auto base = static_cast<std::uint32_t>(_casterPositions.size());
             for (const Vertex& vertex : draw.mesh->vertices)
                 _casterPositions.push_back(glm::vec3(draw.world * glm::vec4(vertex.position, 1)));
@@ -464,7 +472,7 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
     std::uint64_t movingKey = staticKey;
     bool moving = false;
     for (const MeshDraw& draw : frame.meshes) {
-        if (!draw.castsShadow || !draw.mesh) continue;
+        if (!draw.castsShadow || !draw.mesh || ShadowHidden(draw, frame)) continue;
         std::uint64_t& key = draw.isStatic ? staticKey : movingKey;
         key = Hash(Hash(Hash(key, draw.mesh), draw.mesh->version), draw.world);
         moving = moving || !draw.isStatic;
@@ -720,8 +728,16 @@ void GlRenderer::Smooth(const RenderTarget& target) {
         glUniform2f(_programs->fxaa.texel, 1.0f / static_cast<float>(target.width),
                     1.0f / static_cast<float>(target.height));
         glBindVertexArray(_screenArray);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++_stats.drawCalls;
+        // Only where the flat layer's panels leave the world open: under them it would be filtered for nothing.
+        _occluders.Uncovered(_open);
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& open : _open) {
+            glScissor(static_cast<GLint>(open.x), static_cast<GLint>(open.y), static_cast<GLsizei>(open.width),
+                      static_cast<GLsizei>(open.height));
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++_stats.drawCalls;
+        }
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
     // Resolving the samples (or copying the one) is what smooths the edges.
@@ -737,7 +753,9 @@ void GlRenderer::Draw(const DrawList& frame, const RenderTarget& target) {
     ++_frame;
     _stats = {};
     if (target.width <= 0 || target.height <= 0) return;
+    _occluders.Find(frame, {target.width, target.height});
     UpdateShadows(frame);
+    _stats.shadowTriangles = _stats.triangles;
 
     PrepareScene(target.width, target.height);
     glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer);
@@ -745,7 +763,6 @@ void GlRenderer::Draw(const DrawList& frame, const RenderTarget& target) {
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    _occluders.Find(frame, {target.width, target.height});
     HideUnderPanels();
     DrawWorld(frame);
     DrawParticles(frame);

@@ -25,7 +25,8 @@ struct RenderTarget {
 struct FrameStats {
     int drawCalls = 0;
     std::int64_t triangles = 0;
-    int hidden = 0;              // meshes in view left out, wholly under the flat layer's panels
+    std::int64_t shadowTriangles = 0;  // of them, drawn into the shadow maps
+    int hidden = 0;                    // meshes in view left out, wholly under the flat layer's panels
     bool shadowRedrawn = false;  // the static casters' shadow map was drawn again
     int meshUploads = 0;
     int imageUploads = 0;
@@ -115,6 +116,9 @@ private:
     void DrawStream(const Geometry& stream, const std::vector<Vertex>& vertices,
                     const std::vector<std::uint32_t>& indices);
     void DrawShadowCasters(const DrawList& frame, bool isStatic);
+    /// Whether a caster's shadow need not be drawn this frame: a moving one that lies, shadow and all, under
+    /// the flat layer's panels.
+    bool ShadowHidden(const MeshDraw& draw, const DrawList& frame) const;
     /// Fills `_movingVertices` and `_streamIndices` with the meshes in view that are not static.
     void GatherMoving(const DrawList& frame);
     /// Marks the world's depth buffer nearest of all where the flat layer's opaque panels will cover it.
@@ -151,6 +155,7 @@ private:
     std::vector<std::uint32_t> _streamIndices;
     FlatOccluders _occluders;                  // where the flat layer hides the world this frame
     std::vector<FlatVertex> _occluderCorners;  // their triangles
+    std::vector<PixelRect> _open;              // the rest of the target
     std::vector<FlatBatch> _flatGroups;        // their first index and count are into `_flatOrder`
     std::vector<glm::vec4> _flatGroupAreas;    // what each group covers: left, bottom, right, top in pixels
     std::vector<std::uint32_t> _flatGroupOf;   // per batch of the frame, the group it joined
