@@ -234,14 +234,14 @@ public:
 
 /// `seconds` of the game's mix: the background music as the game starts it, at full volume settings, the
 /// plays through the sounds manager as the factory makes them, and each truck's engine as its controller sets it.
-Wave MixOf(const Factory& factory, double seconds) {
+Wave MixOf(const Factory& factory, double seconds, bool music = true) {
     MixRecorder recorder;  // outlives the engine, as a device must
     MemoryStore store;
     Engine engine({.seed = 7, .virtualClockStart = 1'700'000'000, .log = Log::Printer(false), .audio = &recorder});
     auto& manager = engine.Root().AddChild("Sounds").Add<SoundsManager>();
     manager.Construct(MakeAudioAssets(), store);
     engine.Step();
-    BackgroundMusicManager().Activate();
+    if (music) BackgroundMusicManager().Activate();
     // Every clip is made before the mix starts, so that the music is there from its first second.
     for (AudioKey key : EnumValues<AudioKey>()) (void)SoundsManager::GetClip(key);
     engine.Step();
@@ -301,6 +301,15 @@ void PrintMix(const GameBalances& balances) {
     constexpr int MaxLevel = FormulaEvaluator::MaxLevel;
     compare(report("maxed factory", MixOf(FactoryPlays(balances, MaxLevel, 5, 2, 3, false), 60)));
     compare(report("fastest works", MixOf(FactoryPlays(balances, MaxLevel, 5, 2, 3, true), 60)));
+
+    // The trucks' engines alone, without the music: one truck on its rounds, and three.
+    auto engines = [&](int level, int trucks) {
+        Factory factory = FactoryPlays(balances, level, 0, 0, trucks, false);
+        return MixOf(factory, 60, false);
+    };
+    const double oneTruck = report("one truck", engines(1, 1));
+    const double threeTrucks = report("three trucks", engines(MaxLevel, 3));
+    std::printf("  %-14s %+.1f LU over the one\n", "", threeTrucks - oneTruck);
 
     // The busiest moment of the interface, over the maxed factory: a reward claimed, ten coins and five stars
     // landing in quick runs, as the flying items play them.
