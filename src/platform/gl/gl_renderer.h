@@ -27,7 +27,7 @@ struct FrameStats {
     std::int64_t triangles = 0;
     std::int64_t shadowTriangles = 0;  // of them, drawn into the shadow maps
     int hidden = 0;                    // meshes in view left out, wholly under the flat layer's panels
-    bool shadowRedrawn = false;  // the static casters' shadow map was drawn again
+    bool shadowRedrawn = false;        // the static casters' shadow map was drawn again
     int meshUploads = 0;
     int imageUploads = 0;
 };
