@@ -17,6 +17,7 @@ GameLoop::GameLoop(App& app, Window& window) : _app(app), _window(window) {
         throw WindowError(
             fmt::format("The renderer cannot be made on this OpenGL ES ({}): update the graphics driver.", problem));
     }
+    _app.Project().Art().DrawStagePictures(*_renderer);
 }
 
 void GameLoop::Run() {

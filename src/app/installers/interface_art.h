@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/catalogues/sprites_assets.h"
 #include "engine/render/image.h"
 #include "engine/ui/sprite.h"
+#include "platform/gl/gl_renderer.h"
 #include "ui/framework/theme/theme.h"
 
 /// The interface's pictures, drawn once from the SVGs of `assets/sprites` at the picture's scale, so that
@@ -19,6 +21,9 @@
 class InterfaceArt {
 public:
     InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 picture);
+    /// Draws every stage picture from its model, alone, in place of the kind's drawn picture that stands until
+    /// then; whoever makes the renderer calls it once, before the first frame.
+    void DrawStagePictures(GlRenderer& renderer);
     InterfaceArt(const InterfaceArt&) = delete;
     InterfaceArt& operator=(const InterfaceArt&) = delete;
 
@@ -49,6 +54,9 @@ private:
     std::filesystem::path _folder;
     float _pixelsPerUnit;
     std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
+    static constexpr std::size_t StagePictureKinds = 8;
+    StagePictures _stages;
+    std::array<Picture*, StagePictureKinds * StagePictures::Stages> _stagePictures{};  // kind by kind, as `_stages`
     std::unique_ptr<ThemeIcons> _icons;
     Sprite _loadingBackground;
     const Sprite* _visitorWarning = nullptr;
@@ -57,3 +65,14 @@ private:
     const Sprite* _ring = nullptr;
     const Sprite* _arrow = nullptr;
 };
+
+/// A key of a catalogue that the game looks up, with the picture it shows: "Icon.CashGrow".
+struct NamedPicture {
+    std::string name;
+    const Sprite* sprite = nullptr;  // none: the key has no picture
+};
+/// Every key that the game looks up in the catalogue, with its picture: icons, buttons, effects, visitors and
+/// their jobs, the boss's faces and the visitors' emotions. `None` and `Empty` show nothing by design.
+std::vector<NamedPicture> CataloguePictures(const SpritesAssets& sprites);
+/// What the pictures lack: the keys without one, and the pictures (by their pixels) that several keys share.
+std::vector<std::string> PictureProblems(const std::vector<NamedPicture>& pictures);

@@ -78,24 +78,39 @@ Theme::Theme(Font& font, const Localization& texts, const ThemeIcons& icons)
 
     _inline = {icons.dollar, icons.gold, icons.video, icons.clock, icons.starGold, icons.energy};
     std::vector<ValueByKey<IconType, const Sprite*>> iconEntries{
-        {IconType::Dollar, &icons.dollar},       {IconType::Gold, &icons.gold},
-        {IconType::Star, &icons.starGold},       {IconType::EmptyStar, &icons.starEmpty},
-        {IconType::ExperienceStar, &icons.star}, {IconType::Lock, &icons.lock},
-        {IconType::Globe, &icons.locations},     {IconType::GreenArrowUp, &icons.arrowUp},
+        {IconType::Dollar, &icons.dollar},
+        {IconType::Gold, &icons.gold},
+        {IconType::Star, &icons.starGold},
+        {IconType::EmptyStar, &icons.starEmpty},
+        {IconType::ExperienceStar, &icons.star},
+        {IconType::Lock, &icons.lock},
+        {IconType::Globe, &icons.locations},
+        {IconType::GreenArrowUp, &icons.arrowUp},
+        {IconType::RedArrowDown, &icons.arrowDown},
+        {IconType::CashGrow, &icons.cashGrow},
+        {IconType::SpeedGrow, &icons.speedGrow},
+        {IconType::LoaderCapacity, &icons.loaderCapacity},
+        {IconType::LoaderLoadSpeed, &icons.loaderLoadSpeed},
+        {IconType::TruckCapacity, &icons.truckCapacity},
+        {IconType::TruckLoadSpeed, &icons.truckLoadSpeed},
+        {IconType::FreeGold, &icons.freeGold},
+        {IconType::FreeDollar, &icons.freeDollar},
     };
-    // Every milestone of a kind shows the kind's picture; the world shows the stages.
-    const auto kind = [&iconEntries](IconType first, const Sprite& picture) {
-        for (int i = 0; i < 4; ++i)
-            iconEntries.push_back({static_cast<IconType>(static_cast<int>(first) + i), &picture});
+    // A milestone's picture is its stage's; the keys of a kind follow each other from its first stage.
+    const auto kind = [&iconEntries](IconType first, const StagePictures::Kind& pictures) {
+        for (int i = 0; i < StagePictures::Stages; ++i)
+            iconEntries.push_back(
+                {static_cast<IconType>(static_cast<int>(first) + i), pictures[static_cast<std::size_t>(i)]});
     };
-    kind(IconType::Conveyor0Icon, icons.conveyor);
-    kind(IconType::Loader0Icon, icons.loader);
-    kind(IconType::Truck0Icon, icons.truck);
-    kind(IconType::Marketing0Icon, icons.marketingRoom);
-    kind(IconType::Generator0Icon, icons.powerRoom);
-    kind(IconType::Conveyor0Level3Icon, icons.assemblyLine);
-    kind(IconType::Loader0Level3Icon, icons.crane);
-    kind(IconType::Truck0Level3Icon, icons.tug);
+    const StagePictures& stages = icons.stages;
+    kind(IconType::Conveyor0Icon, stages.conveyor);
+    kind(IconType::Loader0Icon, stages.loader);
+    kind(IconType::Truck0Icon, stages.truck);
+    kind(IconType::Marketing0Icon, stages.marketingRoom);
+    kind(IconType::Generator0Icon, stages.powerRoom);
+    kind(IconType::Conveyor0Level3Icon, stages.assemblyLine);
+    kind(IconType::Loader0Level3Icon, stages.crane);
+    kind(IconType::Truck0Level3Icon, stages.tug);
     _sprites.icons = std::move(iconEntries);
 }
 

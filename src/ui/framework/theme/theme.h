@@ -25,6 +25,14 @@ class Slider;
 class TextWidget;
 class Widget;
 
+/// The four stages of each kind of object that upgrades, from patched-up to gleaming. The art owns them.
+struct StagePictures {
+    static constexpr int Stages = 4;
+    using Kind = std::array<const Sprite*, Stages>;
+    Kind conveyor, loader, truck, marketingRoom, powerRoom;
+    Kind assemblyLine, crane, tug;  // the conveyors, loaders and trucks of the third location
+};
+
 /// The icons the interface draws, loaded from `assets/sprites/icons/` by the app. Each is assigned once.
 struct ThemeIcons {
     const Sprite& dollar;
@@ -47,16 +55,21 @@ struct ThemeIcons {
     const Sprite& lock;
     const Sprite& manager;
     const Sprite& check;
-    // The pictures of what the player buys, from `assets/sprites/objects/`: one for each kind of object, room
-    // and location, so that no two share one.
-    const Sprite& conveyor;
-    const Sprite& loader;
-    const Sprite& truck;
-    const Sprite& assemblyLine;  // the conveyors, loaders and trucks of the third location
-    const Sprite& crane;
-    const Sprite& tug;
-    const Sprite& powerRoom;
-    const Sprite& marketingRoom;
+    // What an upgrade improves, beside its figure on a card: a product's price, a line's speed, a loader's and a
+    // truck's load and loading speed.
+    const Sprite& cashGrow;
+    const Sprite& speedGrow;
+    const Sprite& loaderCapacity;
+    const Sprite& loaderLoadSpeed;
+    const Sprite& truckCapacity;
+    const Sprite& truckLoadSpeed;
+    // The shop's free offers, and a fall.
+    const Sprite& freeGold;
+    const Sprite& freeDollar;
+    const Sprite& arrowDown;
+    // The stages of what the player buys, each drawn from its model by `InterfaceArt`.
+    const StagePictures& stages;
+    // The bank's two offers, from `assets/sprites/objects/`.
     const Sprite& bankInstant;
     const Sprite& bankBoost;
     const Sprite& engineShop;  // the locations
