@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/utils/translation.h"
 #include "engine/scene/component.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_widget.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_widget.h"
 #include "engine/ui/visibility_group.h"
@@ -76,6 +78,8 @@ Theme::Theme(Font& font, const Localization& texts, const ThemeIcons& icons)
     for (int i = 0; i < 7; ++i) materials.push_back({static_cast<TextMaterialType>(i), &_textMaterials[i]});
     _materials.textMaterials = materials;
 
+    _moreAbove = icons.more;
+    std::swap(_moreAbove.uvMin.y, _moreAbove.uvMax.y);
     _inline = {icons.dollar, icons.gold, icons.video, icons.clock, icons.starGold, icons.energy};
     std::vector<ValueByKey<IconType, const Sprite*>> iconEntries{
         {IconType::Dollar, &icons.dollar},
@@ -286,6 +290,7 @@ TextWidget& Theme::Paragraph(Node& parent, std::string_view key) const {
 ImageWidget& Theme::Icon(Node& parent, std::string name, const Sprite& sprite, float size) const {
     auto& icon = parent.AddChild(std::move(name)).Add<ImageWidget>();
     icon.sprite = &sprite;
+    icon.preserveAspect = true;  // however its layout stretches it
     icon.size = {size, size * sprite.size.y / std::max(sprite.size.x, 1.0f)};
     return icon;
 }
@@ -336,6 +341,17 @@ const Sprite& Theme::LookSprite(ButtonLook look) const {
         case ButtonLook::Navigation: break;
     }
     return *_navigation;
+}
+
+void Theme::MoreHints(ScrollView& scroll) const {
+    const auto hint = [&](const char* name, const Sprite& sprite, float end) -> Widget& {
+        auto& image = Icon(scroll.GetNode(), name, sprite, 96);
+        image.ignoreLayout = true;
+        image.Anchor({0.5f, end}, {0.5f, end}, {0, end > 0 ? -6.0f : 6.0f});
+        return image;
+    };
+    scroll.moreBefore = &hint("moreBefore", _moreAbove, 1);
+    scroll.moreAfter = &hint("moreAfter", _icons.more, 0);
 }
 
 void Theme::Squash(Button& button) const {

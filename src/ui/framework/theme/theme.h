@@ -21,6 +21,7 @@ class Button;
 class Font;
 class ImageWidget;
 class Localization;
+class ScrollView;
 class Slider;
 class TextWidget;
 class Widget;
@@ -55,6 +56,9 @@ struct ThemeIcons {
     const Sprite& lock;
     const Sprite& manager;
     const Sprite& check;
+    const Sprite& more;  // a list's hint that there is more below; drawn upside down for above
+    const Sprite& go;    // to what a task asks for
+    const Sprite& skip;  // past a lesson
     // What an upgrade improves, beside its figure on a card: a product's price, a line's speed, a loader's and a
     // truck's load and loading speed.
     const Sprite& cashGrow;
@@ -160,6 +164,8 @@ public:
     /// The background of a button in a state or look: sliced, with its lip.
     ImageWidget& ButtonBackground(Node& button, const Sprite& picture) const;
     const Sprite& LookSprite(ButtonLook look) const;
+    /// Hints over the ends of a list, shown while there is more to scroll to that way.
+    void MoreHints(ScrollView& scroll) const;
     /// Presses squash the button around its middle and let it spring back.
     void Squash(Button& button) const;
 
@@ -179,6 +185,7 @@ private:
     const ThemeIcons& _icons;
     std::vector<std::unique_ptr<Picture>> _pictures;
     std::vector<Sprite> _inline;
+    Sprite _moreAbove;  // the hint below, upside down
     std::array<TextMaterial, 7> _textMaterials;
     TextMaterial _dark;
     SpritesAssets _sprites;

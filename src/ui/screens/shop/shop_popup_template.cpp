@@ -118,6 +118,7 @@ void BuildShopPopup(Node& root, const Theme& theme, ShopPopupServices services) 
     list.crossAlign = Align::Stretch;
     list.padding = {0, 12, 0, 12};
     list.spacing = 28;
+    theme.MoreHints(scroll);
     const auto& icons = theme.Icons();
     const ShopDataProxy& shop = services.shop;
 
