@@ -59,7 +59,6 @@ GameDriver::GameDriver(ProgramOptions options) : _options(std::move(options)) {
 }
 
 void GameDriver::Boot() {
-    _stagePicturesDrawn = false;
     _app = std::make_unique<App>(_options, App::Mode::Headless, [this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) _errors.emplace_back(message);
         _log.emplace_back(message);
@@ -122,12 +121,9 @@ std::optional<std::string> GameDriver::Shot(const std::filesystem::path& path) {
         if (!_renderer) return "the renderer cannot be made: " + problem;
     }
     _gl->MakeCurrent();
-    if (!_stagePicturesDrawn) {
-        _app->Project().Art().DrawStagePictures(*_renderer);
-        _stagePicturesDrawn = true;
-    }
     DrawList frame;
     _app->BuildFrame(frame);
+    _app->Project().Art().DrawStagePicturesIn(frame, *_renderer);
     Image picture;
     _renderer->DrawToImage(frame, PictureSize(), picture);
     if (!SavePng(picture, path.string(), problem)) return problem;

@@ -104,5 +104,4 @@ private:
     int _pastErrors = 0;                     // of the engines before the last restart
     std::unique_ptr<HeadlessGlContext> _gl;  // made by the first shot
     std::unique_ptr<GlRenderer> _renderer;
-    bool _stagePicturesDrawn = false;  // by the renderer, for the app of this boot
 };

@@ -17,7 +17,6 @@ GameLoop::GameLoop(App& app, Window& window) : _app(app), _window(window) {
         throw WindowError(
             fmt::format("The renderer cannot be made on this OpenGL ES ({}): update the graphics driver.", problem));
     }
-    _app.Project().Art().DrawStagePictures(*_renderer);
 }
 
 void GameLoop::Run() {
@@ -65,6 +64,7 @@ void GameLoop::Run() {
 
 void GameLoop::Draw() {
     _app.BuildFrame(_frame);
+    _app.Project().Art().DrawStagePicturesIn(_frame, *_renderer);
     const auto pixels = _window.PixelSize();
     _renderer->Draw(_frame, {0, pixels.x, pixels.y});
     _window.Present();

@@ -119,7 +119,22 @@ InterfaceArt::InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 pict
     _arrow = &Load("pointers/arrow.svg", {IconUnits, IconUnits});
 }
 
+void InterfaceArt::DrawStagePicturesIn(const DrawList& frame, GlRenderer& renderer) {
+    if (_stagesToDraw == 0) return;
+    for (const FlatBatch& batch : frame.flatBatches) {
+        for (std::size_t i = 0; i < _stagePictures.size(); ++i) {
+            if (!_stageDrawn[i] && batch.image == &_stagePictures[i]->image) DrawStagePicture(i, renderer);
+        }
+    }
+}
+
 void InterfaceArt::DrawStagePictures(GlRenderer& renderer) {
+    for (std::size_t i = 0; i < _stagePictures.size(); ++i) {
+        if (!_stageDrawn[i]) DrawStagePicture(i, renderer);
+    }
+}
+
+void InterfaceArt::DrawStagePicture(std::size_t index, GlRenderer& renderer) {
     using Stage = std::function<const Model&(int)>;
     const ModelKit& kit = Level1Rig().scene.Kit();  // the stages' models are the same in every location's kit
     const auto staged = [&kit](const Model& (ModelKit::*model)(int) const) -> Stage {
@@ -145,22 +160,22 @@ void InterfaceArt::DrawStagePictures(GlRenderer& renderer) {
         {staged(&ModelKit::Tug), {}},
     }};
     const glm::ivec2 pixels(glm::max(StagePictureUnits * _pixelsPerUnit, 1.0f) + 0.5f);
-    for (std::size_t i = 0; i < _stagePictures.size(); ++i) {
-        const Kind& kind = kinds[i / StagePictures::Stages];
-        Node studio("StagePicture");
-        studio.MakeRoot();  // a tree of its own, active, outside the game's
-        const Model& stage = kind.model(static_cast<int>(i % StagePictures::Stages));
-        const ModelNodes model = Spawn(studio, "Model", stage);
-        if (kind.livery) SetColorInTree(*model.node, "livery", *kind.livery);
-        if (kind.product) {
-            const glm::vec3 station = stage.GetPart(ConveyorPart::Work).pivot;
-            Spawn(*model.node, "Product", *kind.product)
-                .node->SetLocalPosition({station.x, Conveyors::BeltHeight, station.z});
-        }
-        Picture& picture = *_stagePictures[i];
-        renderer.DrawPortrait(studio, pixels, picture.image);
-        picture.sprite.size = {IconUnits, IconUnits};
+    const Kind& kind = kinds[index / StagePictures::Stages];
+    Node studio("StagePicture");
+    studio.MakeRoot();  // a tree of its own, active, outside the game's
+    const Model& stage = kind.model(static_cast<int>(index % StagePictures::Stages));
+    const ModelNodes model = Spawn(studio, "Model", stage);
+    if (kind.livery) SetColorInTree(*model.node, "livery", *kind.livery);
+    if (kind.product) {
+        const glm::vec3 station = stage.GetPart(ConveyorPart::Work).pivot;
+        Spawn(*model.node, "Product", *kind.product)
+            .node->SetLocalPosition({station.x, Conveyors::BeltHeight, station.z});
     }
+    Picture& picture = *_stagePictures[index];
+    renderer.DrawPortrait(studio, pixels, picture.image);
+    picture.sprite.size = {IconUnits, IconUnits};
+    _stageDrawn[index] = true;
+    --_stagesToDraw;
 }
 
 const Sprite& InterfaceArt::Load(const std::string& file, glm::vec2 size) {

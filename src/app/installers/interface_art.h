@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "core/catalogues/sprites_assets.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/ui/sprite.h"
 #include "platform/gl/gl_renderer.h"
@@ -21,8 +22,10 @@
 class InterfaceArt {
 public:
     InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 picture);
-    /// Draws every stage picture from its model, alone, in place of the kind's drawn picture that stands until
-    /// then; whoever makes the renderer calls it once, before the first frame.
+    /// Draws from its model, alone, each stage picture that `frame` shows and that is not drawn yet: a picture
+    /// is made when first needed, before the frame is drawn. Until then it holds its kind's drawn picture.
+    void DrawStagePicturesIn(const DrawList& frame, GlRenderer& renderer);
+    /// Draws every stage picture that is not drawn yet (the sheets, the tests).
     void DrawStagePictures(GlRenderer& renderer);
     InterfaceArt(const InterfaceArt&) = delete;
     InterfaceArt& operator=(const InterfaceArt&) = delete;
@@ -56,7 +59,10 @@ private:
     std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
     static constexpr std::size_t StagePictureKinds = 8;
     StagePictures _stages;
+    void DrawStagePicture(std::size_t index, GlRenderer& renderer);
     std::array<Picture*, StagePictureKinds * StagePictures::Stages> _stagePictures{};  // kind by kind, as `_stages`
+    std::array<bool, StagePictureKinds * StagePictures::Stages> _stageDrawn{};
+    std::size_t _stagesToDraw = StagePictureKinds * StagePictures::Stages;
     std::unique_ptr<ThemeIcons> _icons;
     Sprite _loadingBackground;
     const Sprite* _visitorWarning = nullptr;
