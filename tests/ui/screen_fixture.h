@@ -101,6 +101,8 @@ struct ThemeAssets {
                      Icon("more"),
                      Icon("go"),
                      Icon("skip"),
+                     Icon("special_offer"),
+                     Icon("combo_pack"),
                      Icon("cash_grow"),
                      Icon("speed_grow"),
                      Icon("loader_capacity"),

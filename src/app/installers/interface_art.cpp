@@ -96,6 +96,8 @@ InterfaceArt::InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 pict
                                                      icon("more"),
                                                      icon("go"),
                                                      icon("skip"),
+                                                     icon("special_offer"),
+                                                     icon("combo_pack"),
                                                      icon("cash_grow"),
                                                      icon("speed_grow"),
                                                      icon("loader_capacity"),

@@ -56,9 +56,11 @@ struct ThemeIcons {
     const Sprite& lock;
     const Sprite& manager;
     const Sprite& check;
-    const Sprite& more;  // a list's hint that there is more below; drawn upside down for above
-    const Sprite& go;    // to what a task asks for
-    const Sprite& skip;  // past a lesson
+    const Sprite& more;          // a list's hint that there is more below; drawn upside down for above
+    const Sprite& go;            // to what a task asks for
+    const Sprite& skip;          // past a lesson
+    const Sprite& specialOffer;  // the shop's packs
+    const Sprite& comboPack;
     // What an upgrade improves, beside its figure on a card: a product's price, a line's speed, a loader's and a
     // truck's load and loading speed.
     const Sprite& cashGrow;
