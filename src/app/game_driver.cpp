@@ -123,6 +123,7 @@ std::optional<std::string> GameDriver::Shot(const std::filesystem::path& path) {
     _gl->MakeCurrent();
     DrawList frame;
     _app->BuildFrame(frame);
+    _app->Project().Art().DrawStagePicturesIn(frame, *_renderer);
     Image picture;
     _renderer->DrawToImage(frame, PictureSize(), picture);
     if (!SavePng(picture, path.string(), problem)) return problem;

@@ -64,6 +64,7 @@ void GameLoop::Run() {
 
 void GameLoop::Draw() {
     _app.BuildFrame(_frame);
+    _app.Project().Art().DrawStagePicturesIn(_frame, *_renderer);
     const auto pixels = _window.PixelSize();
     _renderer->Draw(_frame, {0, pixels.x, pixels.y});
     _window.Present();

@@ -122,4 +122,18 @@ TEST(UiRender, ImagesFillPartOfTheirRectangleAndSlicesKeepTheirCorners) {
     const glm::vec2 corner = list.flatVertices[2].position - list.flatVertices[0].position;
     EXPECT_NEAR(corner.x, box.sprite.border.x, 0.01f);
     EXPECT_NEAR(corner.y, box.sprite.border.y, 0.01f);
+
+    // A picture that keeps its proportions is as tall as the wide rectangle and centred in it.
+    image.mode = ImageWidget::Mode::Simple;
+    image.preserveAspect = true;
+    box.sprite.size = {100, 100};
+    ui.engine.Step();
+    list = DrawList();
+    ui.engine.Ui().Draw(list);
+    ASSERT_EQ(list.flatVertices.size(), 4u);
+    const Rect wide = image.ScreenRect();
+    const glm::vec2 drawn = list.flatVertices[2].position - list.flatVertices[0].position;
+    EXPECT_NEAR(drawn.x, wide.Size().y, 0.01f);
+    EXPECT_NEAR(drawn.y, wide.Size().y, 0.01f);
+    EXPECT_NEAR(list.flatVertices[0].position.x + drawn.x / 2, wide.Center().x, 0.01f);
 }

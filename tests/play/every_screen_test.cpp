@@ -49,14 +49,9 @@ std::any ExtraDataFor(ScreenName name, EventsDataProxy& events) {
     }
 }
 
-class EveryScreen : public testing::TestWithParam<glm::ivec2> {};
-
-// Opens each screen that has a template (with RIVETWING_SHOTS=folder, saving a picture of each), as a player would find
-// it in a new game, over the main screen.
-TEST_P(EveryScreen, ShowsEveryTextAndPictureInsideItsBox) {
-    const glm::ivec2 size = GetParam();
-    Game game({.width = size.x, .height = size.y, .testMode = true, .now = Game::Start});
-    game.Wait(2);
+/// Opens each screen that has a template over the main screen and checks what it shows; with
+/// RIVETWING_SHOTS=folder, saves a picture of each as `Name_WxH[_label].png`.
+void CheckEveryScreen(Game& game, glm::ivec2 size, std::string_view label) {
     auto& project = game.Project();
     auto& navigation = project.Screens();
     const auto& names = project.RegisteredScreens();
@@ -74,7 +69,7 @@ TEST_P(EveryScreen, ShowsEveryTextAndPictureInsideItsBox) {
         EXPECT_TRUE(screen->GetNode().IsActive());
         for (const auto& problem : Problems(screen->GetNode())) ADD_FAILURE() << problem;
         if (const char* folder = std::getenv("RIVETWING_SHOTS")) {
-            const auto file = fmt::format("{}/{}_{}x{}.png", folder, ToString(name), size.x, size.y);
+            const auto file = fmt::format("{}/{}_{}x{}{}.png", folder, ToString(name), size.x, size.y, label);
             if (auto problem = game.Shot(file)) ADD_FAILURE() << *problem;
         }
         if (name == ScreenName::LoadingScreen) {
@@ -84,6 +79,29 @@ TEST_P(EveryScreen, ShowsEveryTextAndPictureInsideItsBox) {
         }
         game.Wait(1);
     }
+}
+
+class EveryScreen : public testing::TestWithParam<glm::ivec2> {};
+
+// As a player would find each screen in a new game: the smallest amounts.
+TEST_P(EveryScreen, ShowsEveryTextAndPictureInsideItsBox) {
+    const glm::ivec2 size = GetParam();
+    Game game({.width = size.x, .height = size.y, .testMode = true, .now = Game::Start});
+    game.Wait(2);
+    CheckEveryScreen(game, size, "");
+}
+
+// In a maxed factory, whose prices and incomes are the largest, with the widest balances that can be shown.
+TEST_P(EveryScreen, FitsTheLargestAmounts) {
+    const glm::ivec2 size = GetParam();
+    Game game({.width = size.x, .height = size.y, .testMode = true, .now = Game::Start});
+    game.StartFrom(SaveProgress::Maxed);
+    auto& wallet = game.Project().Wallet();
+    const BigAmount widest(999.99, 625);  // "999.99ww": five digits and the widest pair of letters
+    for (CurrencyType currency : {CurrencyType::Dollars, CurrencyType::Gold})
+        wallet.Add(currency, widest, EarnSource::Ignore, WalletIncomeProcessType::Replace);
+    game.Wait(2);
+    CheckEveryScreen(game, size, "_largest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,

@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "app/start_saves.h"
 #include "support/game.h"
 
 namespace {
@@ -29,19 +28,10 @@ struct Measure {
     double memory;
 };
 
-/// A game past its tutorials with every location open and every object at its highest level.
-void StartMaxed(Game& game) {
-    const auto save = StartSaveText(game.Project().Balances(), SaveProgress::Maxed, GameLevelId::Level1,
-                                    game.Project().Data().SaveSystem().SaveKey());
-    const auto folder = game.GetApp().DataFolder();
-    game.Restart(0, [&] { std::ofstream(folder / "save.json") << save; });
-    game.Wait(2);
-}
-
 // Each change of location replaces one scene by another: whatever the old one made must go with it.
 TEST(LocationChanges, AHundredChangesLeaveNoNodesSubscriptionsOrMemoryBehind) {
     Game game;
-    StartMaxed(game);
+    game.StartFrom(SaveProgress::Maxed);
     auto& levels = game.Project().Levels();
     auto measure = [&] {
         return Measure{CountNodes(game.GetEngine().Root()), Subscription::LiveCount(), ResidentMiB()};
@@ -70,7 +60,7 @@ TEST(LocationChanges, AHundredChangesLeaveNoNodesSubscriptionsOrMemoryBehind) {
 // conveyors' services under them, and none may report its arrival afterwards. The sanitizers see the fault.
 TEST(LocationChanges, ProductsOnTheirWayEndWithTheirLocation) {
     Game game;
-    StartMaxed(game);
+    game.StartFrom(SaveProgress::Maxed);
     auto& levels = game.Project().Levels();
     ASSERT_TRUE(levels.IsUnlocked(GameLevelId::Level2));
     for (int change = 0; change < 12; ++change) {

@@ -144,3 +144,25 @@ TEST(EnchantedButton, ShowsItsEnergyCostInTheColourOfWhatIsAvailable) {
     styled.ConfigureView({.mainText = "Max"});
     EXPECT_FALSE(power.GetNode().IsActiveSelf());
 }
+
+// A text in its button's own colour would vanish into the face, so it shows white; other colours keep theirs.
+TEST(EnchantedButton, KeepsItsTextReadableOnItsOwnColour) {
+    ButtonFixture ui;
+    auto& button = ui.Styled(ButtonState::Active);
+    const TextWidget& label = *button.GetNode().Find("label")->Get<TextWidget>();
+    const auto face = [&](TextMaterialType material) { return ui.theme.Material(material).face; };
+    const struct {
+        ButtonState state;
+        TextMaterialType material, shown;
+    } cases[] = {
+        {ButtonState::Active, TextMaterialType::Green, TextMaterialType::Base},
+        {ButtonState::Gold, TextMaterialType::Yellow, TextMaterialType::Base},
+        {ButtonState::Ads, TextMaterialType::Purple, TextMaterialType::Base},
+        {ButtonState::Active, TextMaterialType::Red, TextMaterialType::Red},  // what the player cannot afford
+        {ButtonState::Inactive, TextMaterialType::Gray, TextMaterialType::Gray},
+    };
+    for (const auto& c : cases) {
+        button.ConfigureMainButton(c.state, c.material);
+        EXPECT_EQ(label.Style().color, face(c.shown)) << ToString(c.state) << " " << ToString(c.material);
+    }
+}

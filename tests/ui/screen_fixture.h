@@ -71,6 +71,13 @@ struct ThemeAssets {
     }
     const Sprite& Icon(const std::string& name) { return Picture("icons/" + name); }
     const Sprite& Object(const std::string& name) { return Picture("objects/" + name); }
+    // The game draws each stage from its model; the screens' tests show the kind's drawn picture.
+    StagePictures::Kind Kind(const std::string& name) {
+        const Sprite& picture = Object(name);
+        return {&picture, &picture, &picture, &picture};
+    }
+    StagePictures stages{Kind("conveyor"),   Kind("loader"),        Kind("truck"), Kind("marketing_room"),
+                         Kind("power_room"), Kind("assembly_line"), Kind("crane"), Kind("tug")};
     ThemeIcons icons{Icon("dollar"),
                      Icon("gold"),
                      Icon("video"),
@@ -91,14 +98,21 @@ struct ThemeAssets {
                      Icon("lock"),
                      Icon("manager"),
                      Icon("check"),
-                     Object("conveyor"),
-                     Object("loader"),
-                     Object("truck"),
-                     Object("assembly_line"),
-                     Object("crane"),
-                     Object("tug"),
-                     Object("power_room"),
-                     Object("marketing_room"),
+                     Icon("more"),
+                     Icon("go"),
+                     Icon("skip"),
+                     Icon("special_offer"),
+                     Icon("combo_pack"),
+                     Icon("cash_grow"),
+                     Icon("speed_grow"),
+                     Icon("loader_capacity"),
+                     Icon("loader_load_speed"),
+                     Icon("truck_capacity"),
+                     Icon("truck_load_speed"),
+                     Icon("free_gold"),
+                     Icon("free_dollar"),
+                     Icon("arrow_down"),
+                     stages,
                      Object("bank_instant"),
                      Object("bank_boost"),
                      Object("engine_shop"),

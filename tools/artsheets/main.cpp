@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         const TextTable texts = TextTable::Load(assets);
         const auto font = Font::Load((assets / "fonts" / "Dosis-ExtraBold.otf").string());
         InterfaceArt art(assets / "sprites", {1125, 2000});
+        art.DrawStagePictures(*renderer);
         const Theme theme(*font, texts, art.Icons());
         const SheetTools tools{*renderer, theme, folder};
 

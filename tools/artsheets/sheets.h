@@ -7,8 +7,8 @@ class InterfaceArt;
 
 /// The four stages of each object that upgrades, one sheet per kind, at one scale so sizes compare.
 bool DrawStageSheets(const SheetTools& tools);
-/// Every picture of `assets/sprites`, and every key of every catalogue with the picture it shows; prints the
-/// keys without a picture and the pictures that stand for more than one thing.
+/// Every picture of `assets/sprites`, and every key of every catalogue with the picture it shows; false, and
+/// the problems printed, when a key has no picture or shares one.
 bool DrawSpriteSheets(const SheetTools& tools, const std::filesystem::path& sprites, const SpritesAssets& catalogue);
 /// Strips of frames from the running game: a product built, a forklift loading, a truck leaving and
 /// reversing in, a jet taking off, a purchase.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <glm/glm.hpp>
 
 #include "core/catalogues/sprites_assets.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/ui/sprite.h"
+#include "platform/gl/gl_renderer.h"
 #include "ui/framework/theme/theme.h"
 
 /// The interface's pictures, drawn once from the SVGs of `assets/sprites` at the picture's scale, so that
@@ -19,6 +22,11 @@
 class InterfaceArt {
 public:
     InterfaceArt(const std::filesystem::path& sprites, glm::ivec2 picture);
+    /// Draws from its model, alone, each stage picture that `frame` shows and that is not drawn yet: a picture
+    /// is made when first needed, before the frame is drawn. Until then it holds its kind's drawn picture.
+    void DrawStagePicturesIn(const DrawList& frame, GlRenderer& renderer);
+    /// Draws every stage picture that is not drawn yet (the sheets, the tests).
+    void DrawStagePictures(GlRenderer& renderer);
     InterfaceArt(const InterfaceArt&) = delete;
     InterfaceArt& operator=(const InterfaceArt&) = delete;
 
@@ -49,6 +57,12 @@ private:
     std::filesystem::path _folder;
     float _pixelsPerUnit;
     std::vector<std::unique_ptr<Picture>> _pictures;  // stable: sprites point into them
+    static constexpr std::size_t StagePictureKinds = 8;
+    StagePictures _stages;
+    void DrawStagePicture(std::size_t index, GlRenderer& renderer);
+    std::array<Picture*, StagePictureKinds * StagePictures::Stages> _stagePictures{};  // kind by kind, as `_stages`
+    std::array<bool, StagePictureKinds * StagePictures::Stages> _stageDrawn{};
+    std::size_t _stagesToDraw = StagePictureKinds * StagePictures::Stages;
     std::unique_ptr<ThemeIcons> _icons;
     Sprite _loadingBackground;
     const Sprite* _visitorWarning = nullptr;
@@ -57,3 +71,14 @@ private:
     const Sprite* _ring = nullptr;
     const Sprite* _arrow = nullptr;
 };
+
+/// A key of a catalogue that the game looks up, with the picture it shows: "Icon.CashGrow".
+struct NamedPicture {
+    std::string name;
+    const Sprite* sprite = nullptr;  // none: the key has no picture
+};
+/// Every key that the game looks up in the catalogue, with its picture: icons, buttons, effects, visitors and
+/// their jobs, the boss's faces and the visitors' emotions. `None` and `Empty` show nothing by design.
+std::vector<NamedPicture> CataloguePictures(const SpritesAssets& sprites);
+/// What the pictures lack: the keys without one, and the pictures (by their pixels) that several keys share.
+std::vector<std::string> PictureProblems(const std::vector<NamedPicture>& pictures);

@@ -78,6 +78,7 @@ public:
     FlyingItemsController& FlyingItems() { return _flyingItemsController; }
     ScreenCoordinator& Coordinator() { return _screenCoordinator; }
     const InterfaceArt& Art() const { return _interfaceArt; }
+    InterfaceArt& Art() { return _interfaceArt; }
     /// The canvas under the screens where labels over the world are drawn.
     Node& WorldCanvas() { return _worldToasts; }
     /// The screens that have a template, in the order of their names.

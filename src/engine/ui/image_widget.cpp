@@ -1,5 +1,6 @@
 #include "engine/ui/image_widget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/draw_list.h"
@@ -48,7 +49,17 @@ void ImageWidget::Draw(DrawList& list) const {
         case Mode::FilledRadial: DrawRadial(list, rect, faded); return;
         case Mode::FilledHorizontal: part.max.x = rect.min.x + rect.Size().x * amount; break;
         case Mode::FilledVertical: part.max.y = rect.min.y + rect.Size().y * amount; break;
-        case Mode::Simple: break;
+        case Mode::Simple:
+            if (preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0) {
+                const glm::vec2 room = rect.Size();
+                const glm::vec2 fitted = sprite->size * std::min(room.x / sprite->size.x, room.y / sprite->size.y);
+                part.min = rect.min + (room - fitted) * 0.5f;
+                part.max = part.min + fitted;
+                AddRect(list, clip, image, part.min, part.max, UvAt(sprite, part, part.min),
+                        UvAt(sprite, part, part.max), faded);
+                return;
+            }
+            break;
     }
     AddRect(list, clip, image, part.min, part.max, UvAt(sprite, rect, part.min), UvAt(sprite, rect, part.max), faded);
 }

@@ -14,6 +14,9 @@ public:
     Mode mode = Mode::Simple;
     /// How much of a filled image shows, from 0 to 1: from the left, the bottom, or clockwise from the top.
     float fillAmount = 1;
+    /// A simple picture keeps the sprite's proportions, as large as fits and centred (an icon in a stretched
+    /// column).
+    bool preserveAspect = false;
     /// Scales the slices' borders (a smaller button with the same picture).
     float borderScale = 1;
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/game_driver.h"
+#include "app/start_saves.h"
 #include "engine/render/camera.h"
 
 /// The real game booted headless on the shipped data, in a temporary data folder on a virtual clock. A test
@@ -29,6 +31,15 @@ public:
             if (id != TutorialScenarioId::None) Project().Location().tutorial.FinishTutorial(id);
         }
         Restart(0);
+    }
+
+    /// Starts again from a written save at `progress`, as a player that far along would.
+    void StartFrom(SaveProgress progress, GameLevelId location = GameLevelId::Level1) {
+        const auto save =
+            StartSaveText(Project().Balances(), progress, location, Project().Data().SaveSystem().SaveKey());
+        const auto folder = GetApp().DataFolder();
+        Restart(0, [&] { std::ofstream(folder / "save.json") << save; });
+        Wait(2);
     }
 
     /// The open location's scene.

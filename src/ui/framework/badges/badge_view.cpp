@@ -21,6 +21,8 @@ BadgeView& BadgeView::Make(Node& holder, const Theme& theme, TutorialDataProxy& 
     raised.Fill({0, 20, 0, 0});
     Node& content = *node.Find("content");
     content.SetParent(middle.GetNode());
+    // The slots move the content by its middle, so it keeps a size of its own rather than filling the button.
+    content.Get<Widget>()->Anchor({0.5f, 0.5f}, {0.5f, 0.5f}).Size({130, 130});
     auto& time = theme.Label(node, "timeText", "", TextSize::Small);
     time.ignoreLayout = true;
     time.Fit(false, false);

@@ -20,6 +20,19 @@ AudioKey ClickSound(ButtonState state) {
     return AudioKey::ButtonTap;
 }
 
+namespace {
+
+/// A text in its button's own colour would vanish into the face: it reads as the plain outlined white. An
+/// inactive button keeps its grey text, which is meant to look dim.
+TextMaterialType OnFace(TextMaterialType material, std::optional<ButtonState> state) {
+    const bool own = state && ((*state == ButtonState::Active && material == TextMaterialType::Green) ||
+                               (*state == ButtonState::Gold && material == TextMaterialType::Yellow) ||
+                               (*state == ButtonState::Ads && material == TextMaterialType::Purple));
+    return own ? TextMaterialType::Base : material;
+}
+
+}  // namespace
+
 EnchantedButton::EnchantedButton(Parts parts, const SpritesAssets& sprites, const MaterialsAssets& materials)
     : _parts(parts), _spritesAssets(sprites), _materialsAssets(materials) {}
 
@@ -62,7 +75,7 @@ void EnchantedButton::SetText(std::string_view text) {
 void EnchantedButton::ConfigureMainButton(std::optional<ButtonState> state, std::optional<TextMaterialType> material) {
     _currentButtonState = state;
     if (state) _parts.image.sprite = _spritesAssets.GetButtonSprite(*state);
-    if (material) _materialsAssets.GetTextMaterial(*material)->ApplyTo(_parts.mainText.EditStyle());
+    if (material) _materialsAssets.GetTextMaterial(OnFace(*material, state))->ApplyTo(_parts.mainText.EditStyle());
 }
 
 void EnchantedButton::ConfigureHint(const std::string& hint, TextMaterialType material) {
@@ -70,7 +83,7 @@ void EnchantedButton::ConfigureHint(const std::string& hint, TextMaterialType ma
     _parts.hintText->GetNode().SetActive(!hint.empty());
     if (hint.empty()) return;
     _parts.hintText->SetText(hint);
-    _materialsAssets.GetTextMaterial(material)->ApplyTo(_parts.hintText->EditStyle());
+    _materialsAssets.GetTextMaterial(OnFace(material, _currentButtonState))->ApplyTo(_parts.hintText->EditStyle());
 }
 
 void EnchantedButton::ConfigureEnergy(const std::optional<BigAmount>& amount, bool hasEnergy) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/utils/translation.h"
 #include "engine/scene/component.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_widget.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_widget.h"
 #include "engine/ui/visibility_group.h"
@@ -76,26 +78,43 @@ Theme::Theme(Font& font, const Localization& texts, const ThemeIcons& icons)
     for (int i = 0; i < 7; ++i) materials.push_back({static_cast<TextMaterialType>(i), &_textMaterials[i]});
     _materials.textMaterials = materials;
 
+    _moreAbove = icons.more;
+    std::swap(_moreAbove.uvMin.y, _moreAbove.uvMax.y);
     _inline = {icons.dollar, icons.gold, icons.video, icons.clock, icons.starGold, icons.energy};
     std::vector<ValueByKey<IconType, const Sprite*>> iconEntries{
-        {IconType::Dollar, &icons.dollar},       {IconType::Gold, &icons.gold},
-        {IconType::Star, &icons.starGold},       {IconType::EmptyStar, &icons.starEmpty},
-        {IconType::ExperienceStar, &icons.star}, {IconType::Lock, &icons.lock},
-        {IconType::Globe, &icons.locations},     {IconType::GreenArrowUp, &icons.arrowUp},
+        {IconType::Dollar, &icons.dollar},
+        {IconType::Gold, &icons.gold},
+        {IconType::Star, &icons.starGold},
+        {IconType::EmptyStar, &icons.starEmpty},
+        {IconType::ExperienceStar, &icons.star},
+        {IconType::Lock, &icons.lock},
+        {IconType::Globe, &icons.locations},
+        {IconType::GreenArrowUp, &icons.arrowUp},
+        {IconType::RedArrowDown, &icons.arrowDown},
+        {IconType::CashGrow, &icons.cashGrow},
+        {IconType::SpeedGrow, &icons.speedGrow},
+        {IconType::LoaderCapacity, &icons.loaderCapacity},
+        {IconType::LoaderLoadSpeed, &icons.loaderLoadSpeed},
+        {IconType::TruckCapacity, &icons.truckCapacity},
+        {IconType::TruckLoadSpeed, &icons.truckLoadSpeed},
+        {IconType::FreeGold, &icons.freeGold},
+        {IconType::FreeDollar, &icons.freeDollar},
     };
-    // Every milestone of a kind shows the kind's picture; the world shows the stages.
-    const auto kind = [&iconEntries](IconType first, const Sprite& picture) {
-        for (int i = 0; i < 4; ++i)
-            iconEntries.push_back({static_cast<IconType>(static_cast<int>(first) + i), &picture});
+    // A milestone's picture is its stage's; the keys of a kind follow each other from its first stage.
+    const auto kind = [&iconEntries](IconType first, const StagePictures::Kind& pictures) {
+        for (int i = 0; i < StagePictures::Stages; ++i)
+            iconEntries.push_back(
+                {static_cast<IconType>(static_cast<int>(first) + i), pictures[static_cast<std::size_t>(i)]});
     };
-    kind(IconType::Conveyor0Icon, icons.conveyor);
-    kind(IconType::Loader0Icon, icons.loader);
-    kind(IconType::Truck0Icon, icons.truck);
-    kind(IconType::Marketing0Icon, icons.marketingRoom);
-    kind(IconType::Generator0Icon, icons.powerRoom);
-    kind(IconType::Conveyor0Level3Icon, icons.assemblyLine);
-    kind(IconType::Loader0Level3Icon, icons.crane);
-    kind(IconType::Truck0Level3Icon, icons.tug);
+    const StagePictures& stages = icons.stages;
+    kind(IconType::Conveyor0Icon, stages.conveyor);
+    kind(IconType::Loader0Icon, stages.loader);
+    kind(IconType::Truck0Icon, stages.truck);
+    kind(IconType::Marketing0Icon, stages.marketingRoom);
+    kind(IconType::Generator0Icon, stages.powerRoom);
+    kind(IconType::Conveyor0Level3Icon, stages.assemblyLine);
+    kind(IconType::Loader0Level3Icon, stages.crane);
+    kind(IconType::Truck0Level3Icon, stages.tug);
     _sprites.icons = std::move(iconEntries);
 }
 
@@ -271,6 +290,7 @@ TextWidget& Theme::Paragraph(Node& parent, std::string_view key) const {
 ImageWidget& Theme::Icon(Node& parent, std::string name, const Sprite& sprite, float size) const {
     auto& icon = parent.AddChild(std::move(name)).Add<ImageWidget>();
     icon.sprite = &sprite;
+    icon.preserveAspect = true;  // however its layout stretches it
     icon.size = {size, size * sprite.size.y / std::max(sprite.size.x, 1.0f)};
     return icon;
 }
@@ -321,6 +341,17 @@ const Sprite& Theme::LookSprite(ButtonLook look) const {
         case ButtonLook::Navigation: break;
     }
     return *_navigation;
+}
+
+void Theme::MoreHints(ScrollView& scroll) const {
+    const auto hint = [&](const char* name, const Sprite& sprite, float end) -> Widget& {
+        auto& image = Icon(scroll.GetNode(), name, sprite, 96);
+        image.ignoreLayout = true;
+        image.Anchor({0.5f, end}, {0.5f, end}, {0, end > 0 ? -6.0f : 6.0f});
+        return image;
+    };
+    scroll.moreBefore = &hint("moreBefore", _moreAbove, 1);
+    scroll.moreAfter = &hint("moreAfter", _icons.more, 0);
 }
 
 void Theme::Squash(Button& button) const {

@@ -21,9 +21,18 @@ class Button;
 class Font;
 class ImageWidget;
 class Localization;
+class ScrollView;
 class Slider;
 class TextWidget;
 class Widget;
+
+/// The four stages of each kind of object that upgrades, from patched-up to gleaming. The art owns them.
+struct StagePictures {
+    static constexpr int Stages = 4;
+    using Kind = std::array<const Sprite*, Stages>;
+    Kind conveyor, loader, truck, marketingRoom, powerRoom;
+    Kind assemblyLine, crane, tug;  // the conveyors, loaders and trucks of the third location
+};
 
 /// The icons the interface draws, loaded from `assets/sprites/icons/` by the app. Each is assigned once.
 struct ThemeIcons {
@@ -47,16 +56,26 @@ struct ThemeIcons {
     const Sprite& lock;
     const Sprite& manager;
     const Sprite& check;
-    // The pictures of what the player buys, from `assets/sprites/objects/`: one for each kind of object, room
-    // and location, so that no two share one.
-    const Sprite& conveyor;
-    const Sprite& loader;
-    const Sprite& truck;
-    const Sprite& assemblyLine;  // the conveyors, loaders and trucks of the third location
-    const Sprite& crane;
-    const Sprite& tug;
-    const Sprite& powerRoom;
-    const Sprite& marketingRoom;
+    const Sprite& more;          // a list's hint that there is more below; drawn upside down for above
+    const Sprite& go;            // to what a task asks for
+    const Sprite& skip;          // past a lesson
+    const Sprite& specialOffer;  // the shop's packs
+    const Sprite& comboPack;
+    // What an upgrade improves, beside its figure on a card: a product's price, a line's speed, a loader's and a
+    // truck's load and loading speed.
+    const Sprite& cashGrow;
+    const Sprite& speedGrow;
+    const Sprite& loaderCapacity;
+    const Sprite& loaderLoadSpeed;
+    const Sprite& truckCapacity;
+    const Sprite& truckLoadSpeed;
+    // The shop's free offers, and a fall.
+    const Sprite& freeGold;
+    const Sprite& freeDollar;
+    const Sprite& arrowDown;
+    // The stages of what the player buys, each drawn from its model by `InterfaceArt`.
+    const StagePictures& stages;
+    // The bank's two offers, from `assets/sprites/objects/`.
     const Sprite& bankInstant;
     const Sprite& bankBoost;
     const Sprite& engineShop;  // the locations
@@ -147,6 +166,8 @@ public:
     /// The background of a button in a state or look: sliced, with its lip.
     ImageWidget& ButtonBackground(Node& button, const Sprite& picture) const;
     const Sprite& LookSprite(ButtonLook look) const;
+    /// Hints over the ends of a list, shown while there is more to scroll to that way.
+    void MoreHints(ScrollView& scroll) const;
     /// Presses squash the button around its middle and let it spring back.
     void Squash(Button& button) const;
 
@@ -166,6 +187,7 @@ private:
     const ThemeIcons& _icons;
     std::vector<std::unique_ptr<Picture>> _pictures;
     std::vector<Sprite> _inline;
+    Sprite _moreAbove;  // the hint below, upside down
     std::array<TextMaterial, 7> _textMaterials;
     TextMaterial _dark;
     SpritesAssets _sprites;

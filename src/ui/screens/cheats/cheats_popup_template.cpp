@@ -66,6 +66,7 @@ void BuildCheatsPopup(Node& root, const Theme& theme, CheatsPopupServices& servi
     list.fitHeight = true;
     list.padding = {0, 8, 0, 24};
     scroll.content = &list;
+    theme.MoreHints(scroll);
     Node& l = list.GetNode();
 
     Section(theme, l, "CheatsTime");

@@ -13,7 +13,6 @@
 #include "engine/ui/text_widget.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/screens/common/card_parts.h"
-#include "ui/screens/common/sprite_lookup.h"
 
 namespace {
 constexpr std::size_t CardSlots = 5;
@@ -43,9 +42,7 @@ void LevelUpInfoPopupPresenter::OnShowScreen() {
                             _s.trucks.GetLastUnlockedObjectId(level), RoomId::PowerRoom, RoomId::Marketing};
     std::vector<UnlockedItemViewInfo> records;
     for (const auto& id : ids)
-        records.push_back({IconOr(_theme.Sprites(), UnlockedObjectIcon(id, level), _theme.Icons().cash),
-                           _theme.Text(ToString(id)),
-                           {}});
+        records.push_back({_theme.Sprites().GetIcon(UnlockedObjectIcon(id, level)), _theme.Text(ToString(id)), {}});
     _view->SetCards(records);
 }
 

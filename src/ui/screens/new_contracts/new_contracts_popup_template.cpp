@@ -20,6 +20,7 @@ void BuildNewContractsPopup(Node& root, const Theme& theme, NewContractsServices
     cards.Fit(false, true);
     cards.crossAlign = Align::Stretch;
     scroll.content = &cards;
+    theme.MoreHints(scroll);
     Button& refresh = theme.IconButton(dialog.body.GetNode(), "refreshButton", ButtonLook::Ad, theme.Icons().video,
                                        {0, 170}, "NewContractsRefresh");
     root.Add<NewContractsPopupView>(

@@ -10,7 +10,6 @@
 #include "engine/ui/widget.h"
 #include "services/ads/rewarded_ads.h"
 #include "ui/framework/theme/theme.h"
-#include "ui/screens/common/sprite_lookup.h"
 #include "ui/screens/new_level/new_level_screen_view.h"
 
 void NewLevelScreenPresenter::OnAwake() {
@@ -43,8 +42,8 @@ void NewLevelScreenPresenter::OnShowScreen(const std::any& extraData) {
         for (auto entry : row->ObjectsToUnlock) {
             const auto id = ObjectsIdsConverter::ConvertSpecificId(entry);
             if (!id) continue;
-            records.push_back({IconOr(sprites, UnlockedObjectIcon(*id, row->ObjectsLevel), _theme.Icons().cash),
-                               _theme.Text(ToString(*id)), _theme.Text(fmt::format("{}Title", row->ObjectsLevel))});
+            records.push_back({sprites.GetIcon(UnlockedObjectIcon(*id, row->ObjectsLevel)), _theme.Text(ToString(*id)),
+                               _theme.Text(fmt::format("{}Title", row->ObjectsLevel))});
         }
     }
     _view->ConfigureScreen(

@@ -16,7 +16,6 @@
 #include "services/ads/rewarded_ads.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/toasts/no_energy_toast_view.h"
-#include "ui/screens/common/sprite_lookup.h"
 #include "ui/screens/pipeline/pipeline_popup_view.h"
 
 namespace {
@@ -120,17 +119,17 @@ PipelineItemCardViewInfo PipelinePopupPresenter::GenerateViewInfo(const ObjectId
     info.IsPurchased = upgrade.IsPurchased;
     info.IsUnlocked =
         object.IsUnlocked() && (_kind.IsFirst(id) || _kind.object(level, _kind.Previous(id)).Level().Value() >= 1);
-    info.Icon = IconOr(sprites, _kind.picture(milestones.visualMilestone, level), _theme.Icons().cash);
+    info.Icon = sprites.GetIcon(_kind.picture(milestones.visualMilestone, level));
     info.Title = _theme.Text(ToString(id));
     info.Milestone = milestones.visualMilestone;
     info.Level = upgrade.Level;
     info.LastMilestoneLevel = _s.balances.GetLevelForMilestone(data);
     info.NextMilestoneLevel =
         data == DataMilestone::Milestone15 ? MaxLevel : _s.balances.GetLevelForMilestone(Next(data));
-    info.Parameter1Icon = IconOr(sprites, parameter1.icon, _theme.Icons().dollar);
+    info.Parameter1Icon = sprites.GetIcon(parameter1.icon);
     info.Parameter1Value = parameter1.value;
     info.Parameter1NextValue = parameter1.gain;
-    info.Parameter2Icon = IconOr(sprites, parameter2.icon, _theme.Icons().clock);
+    info.Parameter2Icon = sprites.GetIcon(parameter2.icon);
     info.Parameter2Value = parameter2.value;
     info.Parameter2NextValue = parameter2.gain;
     info.SoftPrice = upgrade.Dollars;
@@ -146,8 +145,8 @@ PipelineItemCardViewInfo PipelinePopupPresenter::GenerateViewInfo(const ObjectId
     info.EnergyBalance = &_s.energy.GetEnergyData(level);
     if (!_s.tutorial.IsAnyActiveTutorial().Value())
         info.OnHoldStateChanged = [this](bool holding) { _view->ChangeHoldStatus(holding); };
-    info.StarIcon = IconOr(sprites, IconType::Star, _theme.Icons().starGold);
-    info.EmptyStarIcon = IconOr(sprites, IconType::EmptyStar, _theme.Icons().starEmpty);
+    info.StarIcon = sprites.GetIcon(IconType::Star);
+    info.EmptyStarIcon = sprites.GetIcon(IconType::EmptyStar);
     return info;
 }
 

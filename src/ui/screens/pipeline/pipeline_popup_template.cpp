@@ -120,6 +120,7 @@ void BuildPipelinePopup(Node& root, const Theme& theme, std::string_view titleKe
     cards.crossAlign = Align::Stretch;
     cards.padding = {0, 12, 0, 12};
     cards.spacing = 24;
+    theme.MoreHints(scroll);
 
     std::vector<PipelineItemCardView*> views;
     for (const auto& id : kind.ids) views.push_back(&BuildCard(cards.GetNode(), theme, id, services.tutorial));

@@ -18,7 +18,6 @@
 #include "services/ads/rewarded_ads.h"
 #include "ui/framework/theme/theme.h"
 #include "ui/framework/toasts/no_energy_toast_view.h"
-#include "ui/screens/common/sprite_lookup.h"
 
 namespace {
 
@@ -84,9 +83,9 @@ UpgradableRoomPopupViewInfo UpgradableRoomPopupPresenter::CreateBaseRoomViewInfo
     UpgradableRoomPopupViewInfo info;
     info.IsPurchased = upgrade.IsPurchased;
     info.Milestone = milestones.visualMilestone;
-    info.MainImage = IconOr(sprites, GetRoomImage(milestones.visualMilestone), _theme.Icons().cash);
-    info.StarIcon = IconOr(sprites, IconType::Star, _theme.Icons().starGold);
-    info.EmptyStarIcon = IconOr(sprites, IconType::EmptyStar, _theme.Icons().starEmpty);
+    info.MainImage = sprites.GetIcon(GetRoomImage(milestones.visualMilestone));
+    info.StarIcon = sprites.GetIcon(IconType::Star);
+    info.EmptyStarIcon = sprites.GetIcon(IconType::EmptyStar);
     info.Level = upgrade.Level;
     info.Experience = upgrade.IsPurchased ? _s.balances.GetExperienceForMilestone(level, Next(data))
                                           : _s.balances.GetPurchaseExperience(level, ObjectId(room));

@@ -17,7 +17,6 @@
 #include "ui/framework/buttons/enchanted_button.h"
 #include "ui/framework/flying/flying_items_controller.h"
 #include "ui/framework/theme/theme.h"
-#include "ui/screens/common/sprite_lookup.h"
 #include "ui/screens/shop/shop_popup_view.h"
 
 namespace {
@@ -107,8 +106,7 @@ void ShopPopupPresenter::ConfigureFreeModel(const FreeContentViewModel& viewMode
                                         _s.balances.GetShopCashRatingBonus(playerLevel);
 
     card.SetTitle(_theme.Text(ToString(currency)));
-    card.SetIcon(IconOr(_theme.Sprites(), gold ? IconType::FreeGold : IconType::FreeDollar,
-                        gold ? _theme.Icons().gold : _theme.Icons().dollar));
+    card.SetIcon(_theme.Sprites().GetIcon(gold ? IconType::FreeGold : IconType::FreeDollar));
     card.SetRewards(Amount(gold ? 1 : 0, reward), "");
     const bool offering = watched < limit;
     card.ActionButton().ConfigureView({

@@ -118,6 +118,7 @@ void BuildShopPopup(Node& root, const Theme& theme, ShopPopupServices services) 
     list.crossAlign = Align::Stretch;
     list.padding = {0, 12, 0, 12};
     list.spacing = 28;
+    theme.MoreHints(scroll);
     const auto& icons = theme.Icons();
     const ShopDataProxy& shop = services.shop;
 
@@ -127,9 +128,9 @@ void BuildShopPopup(Node& root, const Theme& theme, ShopPopupServices services) 
     auto& freeGold = FreeCard(freePlace, theme, "freeGold", icons.gold);
 
     auto special = OfferCards(list.GetNode(), theme, "specialOffers", "ShopSpecialOffers",
-                              shop.SpecialOffersData.size(), icons.shop, "ShopGet");
-    auto combo = OfferCards(list.GetNode(), theme, "comboPacks", "ShopComboPacks", shop.ComboPacks.size(), icons.shop,
-                            "ShopGet");
+                              shop.SpecialOffersData.size(), icons.specialOffer, "ShopGet");
+    auto combo = OfferCards(list.GetNode(), theme, "comboPacks", "ShopComboPacks", shop.ComboPacks.size(),
+                            icons.comboPack, "ShopGet");
     auto gold =
         OfferCards(list.GetNode(), theme, "goldBars", "ShopGoldBars", shop.GoldBarsPacks.size(), icons.gold, "ShopGet");
     auto cash =

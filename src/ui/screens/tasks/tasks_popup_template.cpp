@@ -43,8 +43,7 @@ TaskCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy& tut
     row.crossAlign = Align::Center;
     ProgressBarParts progress = theme.ProgressBar(row.GetNode(), "progressBar", BarSize);
     progress.slider.flexible = 1;
-    Button& go =
-        theme.IconButton(row.GetNode(), "goButton", ButtonLook::Navigation, theme.Icons().arrowUp, GoSize, "Go");
+    Button& go = theme.IconButton(row.GetNode(), "goButton", ButtonLook::Navigation, theme.Icons().go, GoSize, "Go");
     auto& claim = theme.TextButton(row.GetNode(), "claimButton", "Claim", ButtonState::Active, ClaimSize);
     auto& claimX3 = theme.TextButton(row.GetNode(), "claimX3Button", "ClaimX3", ButtonState::Ads, ClaimSize);
     auto& check = theme.Icon(row.GetNode(), "claimedMarkObject", theme.Icons().check, CheckSize);

@@ -47,7 +47,7 @@ void BuildTutorialOverlay(Node& root, const Theme& theme) {
     auto& continueText = theme.Label(bubble.GetNode(), "continueText", theme.Text("TutorialContinue"), TextSize::Small,
                                      TextMaterialType::Blue);
 
-    Button& skip = theme.IconButton(background.GetNode(), "skipButton", ButtonLook::Navigation, theme.Icons().arrowUp,
+    Button& skip = theme.IconButton(background.GetNode(), "skipButton", ButtonLook::Navigation, theme.Icons().skip,
                                     {220, 150}, "TutorialSkip");
     skip.ignoreLayout = true;
     skip.Anchor({1, 1}, {1, 1}, {-24, -250});  // under the counters, which stay readable during a lesson
