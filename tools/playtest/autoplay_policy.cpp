@@ -1,6 +1,7 @@
 #include "autoplay_policy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/balances/game_balances.h"
@@ -141,18 +142,25 @@ double LoaderRoundSeconds(const GameBalances& balances, GameLevelId location, in
 }
 
 ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned) {
-    // A truck leaves with what one loader brings, and the loaders bring their loads in turn as often as their
-    // rounds allow: a truck's load is their average load, counted by unload.
-    double loaded = 0, unloads = 0;
+    // The loaders bring their loads in turn as often as their rounds allow: a load is their average load,
+    // counted by unload.
+    double loaded = 0, unloads = 0, shortestRound = 0;
+    int loaders = 0;
     for (const auto& [id, object] : owned) {
         if (object.level <= 0) continue;
         if (const auto* loader = std::get_if<LoaderId>(&id)) {
             const double round = LoaderRoundSeconds(balances, location, object.level, *loader);
             loaded += balances.GetLoaderBalance(location, *loader).GetCapacity(object.level).ToDouble() / round;
             unloads += 1 / round;
+            shortestRound = loaders++ > 0 ? std::min(shortestRound, round) : round;
         }
     }
     const double loaderLoad = unloads > 0 ? loaded / unloads : 0;
+    // A managed truck under half full waits `HalfEmptyTrackTime` for the next load, and each load starts the
+    // wait again; at half full it leaves `HalfFullTrackTime` after the last load. Where the trucks hold the
+    // chain back the loaders queue at the dock, so the next load comes at once, unless a lone loader's round
+    // is longer than the wait: then every truck leaves with one load.
+    const bool loadsWait = loaders > 1 || shortestRound < balances.HalfEmptyTrackTime;
     ChainFlows chain;
     for (const auto& [id, object] : owned) {
         if (object.level <= 0) continue;
@@ -169,10 +177,12 @@ ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, con
             flow = balance.GetCapacity(level).ToDouble() / LoaderRoundSeconds(balances, location, level, *loader);
             chain.loaders += object.manager ? flow : flow * HandShare;
         } else if (const auto* truck = std::get_if<TruckId>(&id)) {
-            // A managed truck leaves soon after a load, so it carries at most what a loader brings.
             const auto& balance = balances.GetTruckBalance(location, *truck);
-            const double load = std::min(balance.GetCapacity(level).ToDouble(), loaderLoad);
-            flow = load / (TruckTripSeconds + balance.GetLoadSpeed(level));
+            const double capacity = balance.GetCapacity(level).ToDouble();
+            const double loads = loadsWait && loaderLoad > 0 ? std::max(1.0, std::ceil(capacity / 2 / loaderLoad)) : 1;
+            const double load = std::min(capacity, loads * loaderLoad);
+            const double wait = load * 2 >= capacity ? balances.HalfFullTrackTime : balances.HalfEmptyTrackTime;
+            flow = load / (TruckTripSeconds + loads * balance.GetLoadSpeed(level) + wait);
             chain.trucks += object.manager ? flow : flow * HandShare;
         } else {
             continue;
