@@ -40,8 +40,9 @@ std::vector<ObjectId> ChainIds() {
 /// touch the interface's named targets and the world where an object shows, and its mind is `Decide`.
 class RealPlayer {
 public:
-    RealPlayer(GameDriver& game, Pacing& pacing)
+    RealPlayer(GameDriver& game, Pacing& pacing, PlayerKind kind)
         : _game(game),
+          _kind(kind),
           _data(game.GetApp().Project().Location()),
           _pacing(pacing),
           _start(game.GetEngine().WallClock()) {}
@@ -66,9 +67,12 @@ private:
     /// Touches the picture where a node of the scene shows, a metre above its foot; answers why it cannot.
     std::optional<std::string> TouchWorld(const std::string& path);
     bool TapTarget(const std::string& path);
+    /// Closes the screens over the factory.
+    void Close();
     std::string OpenScreens();
 
     GameDriver& _game;
+    PlayerKind _kind;
     LocationData& _data;
     Pacing& _pacing;
     double _start;
@@ -145,7 +149,7 @@ std::optional<std::string> RealPlayer::TouchWorld(const std::string& path) {
             _game.Touch(at);
             return std::nullopt;
         }
-        if (drag == 4)
+        if (drag == 8)
             return fmt::format("{} is not on screen (at {:.0f}, {:.0f}{})", path, at.x, at.y,
                                shown.visible ? "" : ", outside the view");
         const glm::vec2 step = glm::clamp(-off, -size * 0.3f, size * 0.3f);
@@ -171,6 +175,11 @@ std::string RealPlayer::OpenScreens() {
 
 void RealPlayer::Answer() {
     for (int closed = 0; closed < 5; ++closed) {
+        if (_kind == PlayerKind::Skipper && TapTarget("TutorialOverlay/skipButton")) {
+            _pacing.Changed(Played(), "skipped a tutorial");
+            _game.Wait(ScreenSeconds);
+            continue;
+        }
         if (!TapTarget("TutorialOverlay/nextButton") && !TapTarget("NewLevelScreen/simpleClaimButton") &&
             !TapTarget("WelcomeBackPopup/softButton"))
             return;
@@ -199,10 +208,17 @@ void RealPlayer::Work(const SeenFactory& seen) {
 
 std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
     const std::string name(ToString(intent.id));
+    // A screen that popped up since the last look (a new level's, as its coins land) is answered first;
+    // the decision waits for the next look.
+    Answer();
+    if (intent.kind != Intent::Kind::Wait && _game.Screens().size() > 1) {
+        Close();
+        return std::nullopt;
+    }
     switch (intent.kind) {
         case Intent::Kind::Wait: return std::nullopt;
         case Intent::Kind::Hire:
-            if (!TouchWorld(name + "/Manager")) return fmt::format("the manager's seat of {} is not on screen", name);
+            if (auto problem = TouchWorld(name + "/Manager")) return problem;
             _game.Wait(ScreenSeconds);
             if (!TapTarget("ManagerPopup/softButton"))
                 return fmt::format("a touch on the manager's seat of {} opens no manager popup", name);
@@ -211,7 +227,16 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             const std::string room(ToString(RoomOf(intent.id)));
             if (auto problem = TouchWorld(room)) return problem;
             _game.Wait(ScreenSeconds);
-            if (!TapTarget(name + "/softButton"))
+            // An object's card is named after it; a room's popup is the card, on top.
+            const bool isRoom = LinkOf(intent.id) == Link::Rooms;
+            const std::string button = isRoom ? std::string("softButton") : name + "/softButton";
+            // A card further down the list shows once the player scrolls the list up.
+            const glm::vec2 size = _game.PictureSize();
+            for (int scrolled = 0; scrolled < 3 && !TapTarget(button); ++scrolled) {
+                _game.Drag({size.x / 2, size.y * 0.75f}, {size.x / 2, size.y * 0.45f}, 0.3);
+                _game.Wait(ScreenSeconds);
+            }
+            if (!TapTarget(button))
                 return fmt::format("a touch on the {} room opens no screen with the card of {} (open: {})", room, name,
                                    OpenScreens());
             break;
@@ -225,12 +250,16 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             break;
     }
     _game.Wait(ScreenSeconds);
+    Close();
+    return std::nullopt;
+}
+
+void RealPlayer::Close() {
     // Back to the factory: whatever opened closes the way a player closes it.
     for (int closed = 0; closed < 3 && _game.Screens().size() > 1; ++closed) {
         if (!TapTarget("closeButton")) break;
         _game.Wait(ScreenSeconds);
     }
-    return std::nullopt;
 }
 
 void RealPlayer::Notice() {
@@ -300,10 +329,10 @@ Rounds TimeRounds(GameDriver& game, double seconds) {
 
 }  // namespace
 
-std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
+std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart, PlayerKind kind) {
     const auto started = std::chrono::steady_clock::now();
     Pacing pacing(stdout, chart);
-    RealPlayer player(game, pacing);
+    RealPlayer player(game, pacing, kind);
     auto& wallet = game.GetApp().Project().Wallet();
     // A truck's departure pays: the first rise of the dollars is the first delivery.
     double dollars = player.Dollars();
@@ -317,7 +346,7 @@ std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
         player.Notice();
         const SeenFactory seen = player.See();
         player.Work(seen);
-        const Intent intent = Decide(seen);
+        const Intent intent = DecideAs(kind, seen);
         if (auto problem = player.Carry(intent); problem && std::ranges::find(blocked, *problem) == blocked.end()) {
             std::printf("%9s  cannot: %s\n", Clock(player.Played()).c_str(), problem->c_str());
             blocked.push_back(*problem);

@@ -27,7 +27,7 @@ std::string Joined(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::string AutoplayModel(const GameBalances& balances, double seconds, std::FILE* chart) {
+std::string AutoplayModel(const GameBalances& balances, double seconds, std::FILE* chart, PlayerKind player) {
     const auto started = std::chrono::steady_clock::now();
     EconomyModel model(balances);
     Pacing pacing(stdout, chart);
@@ -47,7 +47,7 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
     std::vector<Worth> worths;
     while (model.Played() < seconds && !model.AllAtTop()) {
         for (int tap = 0; tap < TapsPerLook; ++tap) {
-            const Intent intent = Decide(model.See());
+            const Intent intent = DecideAs(player, model.See());
             if (intent.kind == Intent::Kind::Wait) break;
             // The second opening tutorial ends with the first conveyor's first upgrade.
             if (intent.kind == Intent::Kind::Buy && intent.id == ObjectId(ConveyorId::Conveyor1) &&
@@ -65,8 +65,12 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
         lastSlowest = link;
         if (model.NextLocationOffered() && !goldWouldDo && model.Gold() >= model.NextLocationGold()) {
             goldWouldDo = true;
-            std::printf("%9s  the next location could be bought for %.0f gold bars now\n",
-                        Clock(model.Played()).c_str(), model.NextLocationGold());
+            const auto seen = model.See();
+            std::printf(
+                "%9s  the next location could be bought for %.0f gold bars now, instead of %.4g dollars; with "
+                "the %.4g dollars in hand its first conveyor, loader and truck cost %.4g\n",
+                Clock(model.Played()).c_str(), model.NextLocationGold(), seen.nextLocationPrice.value_or(0),
+                model.Dollars(), seen.nextLocationStart);
         }
         if (!model.NextLocationOffered()) goldWouldDo = false;
         model.Advance(LookSeconds);

@@ -1,6 +1,7 @@
 #include "autoplay_policy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -295,4 +296,54 @@ Intent Decide(const SeenFactory& factory) {
     }
     const auto kind = best->price <= factory.dollars ? Intent::Kind::Buy : Intent::Kind::Wait;
     return {kind, best->id, best->price, reason};
+}
+
+std::optional<PlayerKind> ParsePlayerKind(const std::string& name) {
+    if (name.empty() || name == "careful") return PlayerKind::Careful;
+    if (name == "lopsided") return PlayerKind::Lopsided;
+    if (name == "energy-hog") return PlayerKind::EnergyHog;
+    if (name == "skipper") return PlayerKind::Skipper;
+    return std::nullopt;
+}
+
+Intent DecideAs(PlayerKind kind, const SeenFactory& factory) {
+    constexpr double CarelessSeconds = 1800;
+    // The first chain is the opening tutorial's: every player has it.
+    const bool chained = std::ranges::all_of(
+        std::array<ObjectId, 3>{ConveyorId::Conveyor1, LoaderId::Loader1, TruckId::Truck1}, [&](const ObjectId& id) {
+            const auto* object = factory.Find(id);
+            return object && object->level > 0;
+        });
+    if (!chained || factory.played >= CarelessSeconds) return Decide(factory);
+    if (kind == PlayerKind::Lopsided) {
+        // Everything on the one object that once stalled the factory: the first truck.
+        const auto* truck = factory.Find(TruckId::Truck1);
+        if (!truck || !CanStep(*truck)) return Decide(factory);
+        const auto intentKind = truck->price <= factory.dollars ? Intent::Kind::Buy : Intent::Kind::Wait;
+        return {intentKind, truck->id, truck->price, "everything on the first truck"};
+    }
+    if (kind == PlayerKind::EnergyHog) {
+        // The cheapest step it can pay while the energy lasts, whatever it adds; the power room only when the
+        // energy has run out for every step it could pay.
+        if (Intent first = Decide(factory); first.kind == Intent::Kind::MoveOn || first.kind == Intent::Kind::Hire)
+            return first;
+        const SeenObject* cheapest = nullptr;
+        bool starved = false;
+        for (const auto& object : factory.objects) {
+            if (object.id == ObjectId(RoomId::PowerRoom) || !CanStep(object) || object.price > factory.dollars)
+                continue;
+            if (object.energy > factory.freeEnergy) {
+                starved = true;
+                continue;
+            }
+            if (!cheapest || object.price < cheapest->price) cheapest = &object;
+        }
+        if (cheapest) return {Intent::Kind::Buy, cheapest->id, cheapest->price, "the cheapest step"};
+        const auto* power = factory.Find(RoomId::PowerRoom);
+        if (starved && power && CanStep(*power))
+            return {power->price <= factory.dollars ? Intent::Kind::Buy : Intent::Kind::Wait, power->id, power->price,
+                    "out of energy"};
+        return Decide(factory);
+    }
+    return Decide(factory);
 }
