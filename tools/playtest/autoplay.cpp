@@ -230,10 +230,12 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             // An object's card is named after it; a room's popup is the card, on top.
             const bool isRoom = LinkOf(intent.id) == Link::Rooms;
             const std::string button = isRoom ? std::string("softButton") : name + "/softButton";
-            // A card further down the list shows once the player scrolls the list up.
+            // A card further down the list shows once the player scrolls the list up, one further up once it
+            // scrolls back down.
             const glm::vec2 size = _game.PictureSize();
-            for (int scrolled = 0; scrolled < 3 && !TapTarget(button); ++scrolled) {
-                _game.Drag({size.x / 2, size.y * 0.75f}, {size.x / 2, size.y * 0.45f}, 0.3);
+            for (int scrolled = 0; scrolled < 9 && !TapTarget(button); ++scrolled) {
+                const float from = scrolled < 3 ? 0.75f : 0.45f;
+                _game.Drag({size.x / 2, size.y * from}, {size.x / 2, size.y * (1.2f - from)}, 0.3);
                 _game.Wait(ScreenSeconds);
             }
             if (!TapTarget(button))

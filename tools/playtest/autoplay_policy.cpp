@@ -11,9 +11,10 @@ namespace {
 
 // Seconds that no card shows, measured on the Engine Shop (docs/balance.md; `autoplay-check` times them
 // again): a product's drop into the storage and the manager's next start, a loader's drive from the storages
-// to the dock and back (a truck's drive is in the header).
+// to the dock and back with its waits at the storages and the trucks, which make its measured round 14 to 19 s
+// (a truck's drive is in the header).
 constexpr double ConveyorHandoffSeconds = 1.6;
-constexpr double LoaderTripSeconds = 9.5;
+constexpr double LoaderTripSeconds = 13;
 
 // What one step adds for its price, in dollars a second per dollar.
 double Worth(const SeenObject& object, double gain) {
