@@ -169,7 +169,9 @@ void HouseAdCard::Draw(DrawList& frame, glm::ivec2 picture) const {
         Box(frame, x + 5 * u, y + 5 * u, 12 * u, 4 * u, AdLight);
     }
     Box(frame, 0, 44 * u, width, 12 * u, Outline);
-    for (float x = 4 * u; x < width; x += 16 * u) Box(frame, x, 49.5f * u, 8 * u, 1.5f * u, White);
+    for (int dash = 0; (4 + 16 * static_cast<float>(dash)) * u < width; ++dash) {
+        Box(frame, (4 + 16 * static_cast<float>(dash)) * u, 49.5f * u, 8 * u, 1.5f * u, White);
+    }
     // The game's icon rises over the runway as the seconds pass.
     const float done = static_cast<float>(1.0 - card->secondsLeft / HouseAds::CardSeconds);
     const float iconSize = 50 * u;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 
 #include "app/app.h"
 #include "app/game_loop.h"
@@ -14,9 +15,8 @@ int main(int argc, char** argv) {
         window.SetIcon(app.Icon());
         GameLoop(app, window).Run();
         return 0;
-    } catch (const WindowError& error) {
-        std::fprintf(stderr, "rivetwing: %s\n", error.what());
-    } catch (const StartError& error) {
+    } catch (const std::exception& error) {
+        // A WindowError or a StartError says what to do; anything else still ends with a message, not an abort.
         std::fprintf(stderr, "rivetwing: %s\n", error.what());
     }
     return 1;

@@ -143,7 +143,7 @@ TEST(BalancesLoader, TheShippedDataLoadsAndPassesItsChecks) {
         // Every kind of task is used somewhere on each location.
         std::set<TaskAction> kinds;
         for (const auto& group : balances.GetTasksData(level).tasks)
-            for (const auto& task : group.tasks) kinds.insert(task.taskAction());
+            for (const auto& task : group.tasks) kinds.insert(task.GetTaskAction());
         EXPECT_EQ(kinds.size(), EnumValues<TaskAction>().size()) << ToString(level);
     }
     EXPECT_EQ(balances.GetEvents().size(), 8u);

@@ -6,6 +6,7 @@
 
 #include "data/balances/game_balances.h"
 #include "data/proxies/events_data_proxy.h"
+#include "data/proxies/tutorial_data_proxy.h"
 #include "screen_fixture.h"
 #include "ui/framework/badges/badge_view.h"
 #include "ui/framework/flying/screen_coordinator.h"
@@ -18,10 +19,13 @@
 /// The values a main screen shows, as the data proxies would hold them.
 struct MainScreenData {
     explicit MainScreenData(const Theme& theme, Node& overlay)
-        : events(balances, theme.Sprites(), false), badges(overlay, theme) {}
+        : events(balances, theme.Sprites(), false),
+          tutorialData(balances, theme.Sprites()),
+          badges(overlay, theme, tutorialData) {}
 
     GameBalances balances;
     EventsDataProxy events;
+    TutorialDataProxy tutorialData;  // what the event badges report to
     BadgeFactory badges;
     Property<BigAmount> dollars;
     Property<BigAmount> gold;

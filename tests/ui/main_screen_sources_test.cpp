@@ -40,7 +40,7 @@ TEST(MainScreenSources, TheScreenFollowsTheSavedGame) {
                                             &tutorial, &tasks, &playerLevel, &reputation}) {
         proxy->SetGameState(state);
     }
-    BadgeFactory badges(ui.screens, ui.theme);
+    BadgeFactory badges(ui.screens, ui.theme, tutorial);
     MainScreenSources sources({wallet, levels, actions, energy, contracts, cameras, effects, events, income, balances,
                                tutorial, tasks, playerLevel, reputation, badges, ScreenFixture::Assets().texts});
     ScreenCoordinator coordinator;

@@ -41,7 +41,9 @@ TEST(BadgeView, ShowsItsCountdownAndMarkAndGoesBackToItsPoolOnce) {
     canvas.Fill();
     auto& area = canvas.GetNode().AddChild("badgesParent").Add<Column>();
     area.Fit(true, true);
-    BadgeFactory badges(ui.screens, ui.theme);
+    GameBalances balances;
+    TutorialDataProxy tutorial(balances, ui.theme.Sprites());
+    BadgeFactory badges(ui.screens, ui.theme, tutorial);
     Property<int> remain{3725};
     int taps = 0;
     BadgeView& badge = badges.Create({.RemainTime = &remain, .HasResponse = true, .eventResult = EventResult::Positive},

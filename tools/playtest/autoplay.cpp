@@ -10,10 +10,12 @@
 #include "autoplay_pacing.h"
 #include "autoplay_policy.h"
 #include "engine/render/camera.h"
+#include "engine/ui/visibility_group.h"
 #include "factory/loaders/loader_presenter.h"
 #include "factory/parking/truck.h"
 #include "locations/common/location_data.h"
 #include "progression/common/production_objects.h"
+#include "ui/screens/hand_pointer/hand_pointer_view.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ public:
     SeenFactory See() const;
     /// Goes on with the tutorial's messages, and claims what popped up: the new-level screen, the welcome back.
     void Answer();
+    /// While a lesson dims the screen, touches where its hand points and answers true: the player follows the
+    /// hand, and does nothing else until the lesson is over.
+    bool FollowLesson();
     /// Taps every bought object without a manager, as a player working the line by hand.
     void Work(const SeenFactory& seen);
     /// Carries a decision out through touches; answers what in the interface stands in the way.
@@ -185,6 +190,22 @@ void RealPlayer::Answer() {
             return;
         _game.Wait(ScreenSeconds);
     }
+}
+
+bool RealPlayer::FollowLesson() {
+    Node& root = _game.GetEngine().Root();
+    Node* dim = root.Find("Interface/TutorialOverlay/background");
+    const auto* shown = dim ? dim->Get<VisibilityGroup>() : nullptr;
+    if (!shown || !shown->interactable) return false;
+    std::vector<HandPointerView*> hands;
+    root.GetAllInChildren(hands);
+    for (const HandPointerView* hand : hands) {
+        if (hand->IsInPool() || !hand->GetNode().IsActive()) continue;
+        const glm::vec2 tip = hand->Fingertip();
+        _game.Touch({tip.x, static_cast<float>(_game.PictureSize().y) - tip.y});
+        break;
+    }
+    return true;
 }
 
 void RealPlayer::Work(const SeenFactory& seen) {
@@ -346,12 +367,14 @@ std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart, PlayerK
     while (player.Played() < seconds) {
         player.Answer();
         player.Notice();
-        const SeenFactory seen = player.See();
-        player.Work(seen);
-        const Intent intent = DecideAs(kind, seen);
-        if (auto problem = player.Carry(intent); problem && std::ranges::find(blocked, *problem) == blocked.end()) {
-            std::printf("%9s  cannot: %s\n", Clock(player.Played()).c_str(), problem->c_str());
-            blocked.push_back(*problem);
+        if (!player.FollowLesson()) {
+            const SeenFactory seen = player.See();
+            player.Work(seen);
+            const Intent intent = DecideAs(kind, seen);
+            if (auto problem = player.Carry(intent); problem && std::ranges::find(blocked, *problem) == blocked.end()) {
+                std::printf("%9s  cannot: %s\n", Clock(player.Played()).c_str(), problem->c_str());
+                blocked.push_back(*problem);
+            }
         }
         game.Wait(LookSeconds);
         pacing.Income(player.Played(), (player.Dollars() - dollars) / LookSeconds);

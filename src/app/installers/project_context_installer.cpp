@@ -123,7 +123,7 @@ ProjectContextInstaller::ProjectContextInstaller(App& app)
       _flyingItemsSpawner(_flyingItemsFactory, _spritesAssets),
       _rewardsReceiver(_walletDataProxy, _playerLevelDataProxy, _newReputationDataProxy),
       _flyingItemsController(_rewardsReceiver, _screenCoordinator, _flyingItemsSpawner),
-      _badgeFactory(_overlay, _theme),
+      _badgeFactory(_overlay, _theme, _tutorialDataProxy),
       _noEnergyToastsFactory(_overlay, _theme),
       _handPointersFactory(_overlay, _theme, _interfaceArt.Hands(), _interfaceArt.Ring()),
       _toastsFactory(_worldToasts, _theme),

@@ -603,7 +603,7 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
             if (task.description.empty()) Fail(tasks, field, "needs a description");
             if (task.reward <= BigAmount(0)) Fail(tasks, field, "needs a reward");
             const auto& behaviour = task.GetBehaviour();
-            if (behaviour.amountCount <= BigAmount(0) && task.taskAction() != TaskAction::ReachMilestone) {
+            if (behaviour.amountCount <= BigAmount(0) && task.GetTaskAction() != TaskAction::ReachMilestone) {
                 Fail(tasks, field, "needs an amount");
             }
             if (const auto* use = std::get_if<UseTaskBehaviour>(&task.behaviour);
@@ -617,7 +617,7 @@ void CheckLocation(const GameBalances& balances, const LevelDependBalances& loca
                 Fail(tasks, field, "a background contract task names trucks or rarities, not both");
             }
             bool countsByAppearance = behaviour.taskProgressLogic == TaskProgressLogic::Appearance;
-            if ((task.taskAction() == TaskAction::Earn || task.taskAction() == TaskAction::Spend) &&
+            if ((task.GetTaskAction() == TaskAction::Earn || task.GetTaskAction() == TaskAction::Spend) &&
                 !countsByAppearance) {
                 Fail(tasks, field, "earn and spend tasks count by appearance");
             }

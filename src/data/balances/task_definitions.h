@@ -143,7 +143,7 @@ struct TaskBalance {
     std::string description;  // shown on the card; the behaviour's preview when empty
     std::string Preview;      // kept with the designer data, never shown
 
-    TaskAction taskAction() const { return static_cast<TaskAction>(behaviour.index()); }
+    TaskAction GetTaskAction() const { return static_cast<TaskAction>(behaviour.index()); }
     const TaskBehaviour& GetBehaviour() const;
     std::string GenerateDescription() const;
     /// The preview and the reward, for logs.

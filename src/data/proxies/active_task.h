@@ -40,7 +40,7 @@ public:
     ActiveTask(GameLevelId level, Property<ActiveTaskData>& activeTaskData, const TaskBalance& taskBalance,
                const GameActionsListenerDataProxy& counters, const GameBalances& balances);
 
-    TaskAction GetTaskAction() const { return _taskBalance.taskAction(); }
+    TaskAction GetTaskAction() const { return _taskBalance.GetTaskAction(); }
     bool IsBackgroundTask() const { return _behaviour.taskProgressLogic == TaskProgressLogic::Background; }
     bool IsFinished() const { return _activeTaskData.Value().isFinished; }
     bool IsClaimed() const { return _activeTaskData.Value().isCollected; }

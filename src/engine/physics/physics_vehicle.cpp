@@ -60,7 +60,7 @@ PhysicsVehicle::PhysicsVehicle(Settings settings)
 }
 
 PhysicsVehicle::~PhysicsVehicle() {
-    if (_inWorld) OnDisable();
+    LeaveWorld();
 }
 
 void PhysicsVehicle::BuildWheels() {
@@ -98,6 +98,10 @@ void PhysicsVehicle::OnEnable() {
 }
 
 void PhysicsVehicle::OnDisable() {
+    LeaveWorld();
+}
+
+void PhysicsVehicle::LeaveWorld() {
     if (!_inWorld) return;
     btDynamicsWorld& world = _world.Bullet().world;
     world.removeAction(&_body->vehicle);

@@ -88,6 +88,8 @@ private:
     struct Body;
 
     void BuildWheels();
+    /// Takes the body out of the simulation; the destructor's way too, which must not call a virtual.
+    void LeaveWorld();
     /// Moves the body to where code put the node since the last step.
     void TakeNodePose();
     void ApplyControls(double seconds);

@@ -91,7 +91,8 @@ public:
     template <class T>
     static Tween Value(T from, T to, double seconds, std::type_identity_t<std::function<void(T)>> set,
                        TweenOptions options = {}) {
-        return Make(std::make_unique<ValueMotion<T>>(from, to, std::move(set)), seconds, std::move(options));
+        std::unique_ptr<TweenMotion> motion = std::make_unique<ValueMotion<T>>(from, to, std::move(set));
+        return Make(std::move(motion), seconds, std::move(options));
     }
     /// Only time: a wait whose end is its `onComplete`.
     static Tween Delay(double seconds, TweenOptions options = {});

@@ -144,14 +144,13 @@ void LoaderPresenter::MoveToIdle() {
 void LoaderPresenter::CheckConveyor(ConveyorPresenter& conveyor) {
     WorkState = LoaderWorkState::Collecting;
     MoveToUnreservedPosition(conveyor.CheckPoint(), [this, &conveyor] {
-        if (IsFull())
-            WorkFinished.Publish(this, conveyor.Id);
-        else if (conveyor.IsAvailableForInteraction())
+        if (!IsFull() && conveyor.IsAvailableForInteraction()) {
             MoveToCollect(conveyor);
-        else if (conveyor.CanQueue())
+        } else if (!IsFull() && conveyor.CanQueue()) {
             MoveToConveyorQueuePoint(conveyor);
-        else
-            WorkFinished.Publish(this, conveyor.Id);
+        } else {
+            WorkFinished.Publish(this, conveyor.Id);  // full, or nowhere to wait
+        }
     });
 }
 
@@ -190,14 +189,13 @@ void LoaderPresenter::MoveToCollect(ConveyorPresenter& conveyor) {
 void LoaderPresenter::CheckTruck(FactoryParkingPlacePresenter& place) {
     WorkState = LoaderWorkState::Unloading;
     MoveToUnreservedPosition(place.CheckPoint(), [this, &place] {
-        if (IsEmpty())
-            WorkFinished.Publish(this, place.Id);
-        else if (place.CanQueue())
+        if (!IsEmpty() && place.CanQueue()) {
             MoveToTruckQueuePoint(place);
-        else if (place.IsAvailableForInteraction())
+        } else if (!IsEmpty() && place.IsAvailableForInteraction()) {
             MoveToUnload(place);
-        else
-            WorkFinished.Publish(this, place.Id);
+        } else {
+            WorkFinished.Publish(this, place.Id);  // empty, or nowhere to go
+        }
     });
 }
 

@@ -55,6 +55,14 @@ void AddTapBox(Node& node, glm::vec3 size) {
     node.Add<BoxCollider>(size, glm::vec3(0, size.y * 0.5f, 0));
 }
 
+/// A vehicle's point for the camera and the hands: on its body, a metre up, where a finger on it lands in its
+/// tap box (its foot lies on the box's floor, which a tap at the fingertip can miss).
+Node& AddBodyPoint(Node& vehicle) {
+    Node& point = vehicle.AddChild("BodyPoint");
+    point.SetLocalPosition({0, 1, 0});
+    return point;
+}
+
 /// The four looks of an object, as the scene spawned them under `object`.
 template <class Visual, class... Args>
 MilestoneVisualsView& Looks(Node& object, Args&&... args) {
@@ -466,11 +474,11 @@ std::vector<FactoryParkingPlacePresenter*> FactoryLocation::BuildTrucks() {
         }
         FactoryTrucksPresenter* truck = nullptr;
         if (_rig.planeTrucks) {
-            auto& plane = vehicle.Add<PlaneDeliveryTrucksPresenter>(models, vehicle);
+            auto& plane = vehicle.Add<PlaneDeliveryTrucksPresenter>(models, AddBodyPoint(vehicle));
             plane.Construct(*_jets, *_city);
             truck = &plane;
         } else {
-            truck = &vehicle.Add<FactoryTrucksPresenter>(models, vehicle);
+            truck = &vehicle.Add<FactoryTrucksPresenter>(models, AddBodyPoint(vehicle));
         }
         Node& cargo = vehicle.AddChild("Cargo");
         cargo.SetLocalPosition({0, 1.2f, -1.0f});
@@ -543,10 +551,10 @@ std::vector<LoaderSpotPresenter*> FactoryLocation::BuildLoaders() {
         }
         IVehicle& mover = AddLoaderMover(vehicle, *looks);
         auto& ring = vehicle.AddChild("Ring").Add<CircularProgressView>();
+        Node& body = AddBodyPoint(vehicle);
         LoaderView& loaderView =
-            _rig.gantryCranes
-                ? static_cast<LoaderView&>(vehicle.Add<GantryCraneLoaderView>(mover, *looks, vehicle, ring))
-                : vehicle.Add<LoaderView>(mover, *looks, vehicle, ring);
+            _rig.gantryCranes ? static_cast<LoaderView&>(vehicle.Add<GantryCraneLoaderView>(mover, *looks, body, ring))
+                              : vehicle.Add<LoaderView>(mover, *looks, body, ring);
         vehicle.Add<ParticleCue>(loaderView.updateParticlePlays, Effects::Confetti());
         vehicle.Add<ParticleCue>(loaderView.levelUpParticlePlays, Effects::LevelUp());
         vehicle.Add<ParticleCue>(loaderView.loadParticlePlays, Effects::LandingPuff());

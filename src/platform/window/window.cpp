@@ -87,7 +87,10 @@ std::vector<InputEvent> InputTranslator::Translate(const SDL_Event& event, glm::
 }
 
 void Window::RequireDisplay() {
-    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
         // Asked anyway, SDL would fall back on its offscreen driver, after the display libraries complain.
         throw WindowError(
@@ -102,13 +105,6 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
-        // Asked anyway, SDL would fall back on its offscreen driver, after the display libraries complain.
-        throw WindowError(
-            "No display (DISPLAY and WAYLAND_DISPLAY are not set): run the game on a desktop, or "
-            "under xvfb-run.");
-    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw WindowError(
             fmt::format("No display ({}): run the game on a desktop, or under xvfb-run.", SDL_GetError()));

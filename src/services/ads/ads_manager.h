@@ -33,7 +33,7 @@ public:
     AdsManager(AdsNetwork& network, AdsConfiguration configuration, ConnectivityProbe& connectivity,
                GameActionsListenerDataProxy& gameActionsListenerDataProxy, LevelsDataProxy& levelsDataProxy,
                const Subject<>& applicationQuit);
-    ~AdsManager() { Dispose(); }
+    ~AdsManager() override { Dispose(); }
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;
 

@@ -8,10 +8,12 @@
 #include "engine/ui/text_widget.h"
 #include "ui/framework/buttons/positions_view.h"
 #include "ui/framework/theme/theme.h"
+#include "ui/framework/tutorial/tutorial_target_view.h"
 
-BadgeView& BadgeView::Make(Node& holder, const Theme& theme) {
+BadgeView& BadgeView::Make(Node& holder, const Theme& theme, TutorialDataProxy& tutorial) {
     Button& button = theme.IconButton(holder, "Badge", ButtonLook::Navigation, theme.Icons().clock, {150, 150});
     Node& node = button.GetNode();
+    node.Add<TutorialTargetView>(tutorial, UiTargetId::EventBadge);
     // The icon and the countdown sit in one of two slots: the badge's middle, or raised over its mark.
     auto& middle = node.AddChild("slot1").Add<Widget>();
     middle.Fill();
@@ -79,8 +81,9 @@ void BadgeView::OnDespawned() {
     GetNode().SetParent(*_holder);
 }
 
-BadgeFactory::BadgeFactory(Node& holder, const Theme& theme)
-    : _pool([&holder, &theme]() -> BadgeView& { return BadgeView::Make(holder, theme); }, InitialSize) {}
+BadgeFactory::BadgeFactory(Node& holder, const Theme& theme, TutorialDataProxy& tutorial)
+    : _pool([&holder, &theme, &tutorial]() -> BadgeView& { return BadgeView::Make(holder, theme, tutorial); },
+            InitialSize) {}
 
 BadgeView& BadgeFactory::Create(const BadgeViewInfo& info, Widget& parent, std::function<void()> clicked) {
     BadgeView& badge = _pool.Spawn();

@@ -11,13 +11,15 @@ class ImageWidget;
 class PositionsView;
 class TextWidget;
 class Theme;
+class TutorialDataProxy;
 class Widget;
 
 /// One running event's badge on the main screen: its icon, its result mark and its countdown; a tap opens the
-/// event's popup. Pooled: `Dispose` is safe to call twice or through a stale handle.
+/// event's popup. Pooled: `Dispose` is safe to call twice or through a stale handle. The events lesson points
+/// at it.
 class BadgeView final : public Poolable {
 public:
-    static BadgeView& Make(Node& holder, const Theme& theme);
+    static BadgeView& Make(Node& holder, const Theme& theme, TutorialDataProxy& tutorial);
 
     /// Shows the record under `parent`; `clicked` runs on a tap.
     void Show(const BadgeViewInfo& info, Widget& parent, std::function<void()> clicked);
@@ -44,7 +46,7 @@ private:
 class BadgeFactory {
 public:
     static constexpr int InitialSize = 5;
-    BadgeFactory(Node& holder, const Theme& theme);
+    BadgeFactory(Node& holder, const Theme& theme, TutorialDataProxy& tutorial);
     BadgeView& Create(const BadgeViewInfo& info, Widget& parent, std::function<void()> clicked);
 
 private:

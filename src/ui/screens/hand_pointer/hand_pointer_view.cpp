@@ -8,6 +8,7 @@
 #include "ui/framework/theme/theme.h"
 
 namespace {
+constexpr glm::vec2 FingertipPivot{0.3f, 0.9f};  // of the hand's picture
 constexpr float HandSize = 200;
 constexpr float RingSize = 150;
 constexpr double RingSeconds = 0.4;
@@ -54,6 +55,11 @@ void HandPointerView::ConfigureView(const HandPointerViewInfo& info) {
     });
 }
 
+glm::vec2 HandPointerView::Fingertip() const {
+    const Rect& shown = _widgets.hand.ScreenRect();
+    return shown.min + (shown.max - shown.min) * FingertipPivot;
+}
+
 void HandPointerView::LateUpdate(double) {
     if (_positionListener) _widgets.hand.position = _positionListener(_position);
 }
@@ -79,11 +85,11 @@ HandPointerView& HandPointersFactory::Make() {
     canvas.Fill();
     canvas.sortOrder = 2000;  // above every screen and the tutorial's dim layer
     auto& hand = node.AddChild("hand").Add<Widget>();
-    hand.Anchor({0, 0}, {0.3f, 0.9f});  // the fingertip is the hand's point
+    hand.Anchor({0, 0}, FingertipPivot);  // the fingertip is the hand's point
     hand.size = {HandSize, HandSize};
     auto& ring = _theme.Icon(hand.GetNode(), "clickParticle", _ring, RingSize);
     ring.ignoreLayout = true;
-    ring.Anchor({0.3f, 0.9f}, {0.5f, 0.5f});
+    ring.Anchor(FingertipPivot, {0.5f, 0.5f});
     ring.color.a = 0;
     auto& image = hand.GetNode().AddChild("handImage").Add<ImageWidget>();
     image.Fill();

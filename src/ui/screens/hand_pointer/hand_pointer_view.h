@@ -46,6 +46,8 @@ public:
     void Dispose();
     int SpriteIndex() const { return _spriteIndex; }
     bool IsInPool() const { return _factory == nullptr; }
+    /// The point the fingertip shows, in pixels of the screen from its bottom left, as last laid out.
+    glm::vec2 Fingertip() const;
 
     void LateUpdate(double seconds) override;
 
