@@ -381,6 +381,11 @@ std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart, PlayerK
         dollars = player.Dollars();
     }
     pacing.PrintTable(player.Played());
+    const SeenFactory seen = player.See();
+    std::string levels;
+    for (const auto& object : seen.objects)
+        levels += fmt::format(" {} {}{}", object.id, object.level, object.hasManager ? "" : " (by hand)");
+    std::printf("%s:%s; %.4g dollars\n", std::string(ToString(seen.location)).c_str(), levels.c_str(), seen.dollars);
     const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("played %s of the game in %.1f s\n", Clock(player.Played()).c_str(), wall);
     auto problems = pacing.Problems(player.Played());
