@@ -124,6 +124,10 @@ SeenFactory RealPlayer::See() const {
         if (!_data.levels.IsUnlocked(next) && playerLevel >= balances.GetRequiredPlayerLevelForLevel(next)) {
             for (const auto& row : balances.PriceForLevel)
                 if (row.key == next) seen.nextLocationPrice = row.value.ToDouble();
+            seen.nextLocationStart = (balances.GetConveyorBalance(next, ConveyorId::Conveyor1).PurchasePrice +
+                                      balances.GetLoaderBalance(next, LoaderId::Loader1).PurchasePrice +
+                                      balances.GetTruckBalance(next, TruckId::Truck1).PurchasePrice)
+                                         .ToDouble();
         }
     }
     for (const auto& [id, object] : owned)

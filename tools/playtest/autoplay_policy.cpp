@@ -197,6 +197,12 @@ ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, con
 Intent Decide(const SeenFactory& factory) {
     if (factory.nextLocationPrice && factory.dollars >= *factory.nextLocationPrice + factory.nextLocationStart)
         return {Intent::Kind::MoveOn, RoomId::None, *factory.nextLocationPrice, "the next location is paid"};
+    // Within five minutes of income of the next location, the player saves for it rather than spend on steps.
+    constexpr double SaveSeconds = 300;
+    if (factory.nextLocationPrice && factory.income > 0 &&
+        *factory.nextLocationPrice + factory.nextLocationStart - factory.dollars <= factory.income * SaveSeconds)
+        return {Intent::Kind::Wait, RoomId::None, *factory.nextLocationPrice + factory.nextLocationStart,
+                "saving for the next location"};
 
     // A manager first: an object that works by itself frees the hands.
     const SeenObject* manager = nullptr;

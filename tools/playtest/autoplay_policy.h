@@ -58,7 +58,8 @@ struct Intent {
     std::string reason;  // for the log: why this one
 };
 
-/// The reference player: moves on when it can pay the next location in dollars and its first chain, hires a manager as
+/// The reference player: moves on when it can pay the next location in dollars and its first chain (and saves for them
+/// once they are within five minutes of income), hires a manager as
 /// soon as it can, and otherwise buys the step that adds most to the slowest of the three links for its price, raising
 /// the power room first when that step needs more energy than is free.
 Intent Decide(const SeenFactory& factory);
