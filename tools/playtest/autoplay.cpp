@@ -121,7 +121,8 @@ SeenFactory RealPlayer::See() const {
     const int playerLevel = _game.GetApp().Project().Data().State().playerLevelData.Level;
     if (location != GameLevelId::Level3) {
         const auto next = static_cast<GameLevelId>(static_cast<int>(location) + 1);
-        if (!_data.levels.IsUnlocked(next) && playerLevel >= balances.GetRequiredPlayerLevelForLevel(next)) {
+        // The player level opens the next location (and marks it unlocked) before the player buys it.
+        if (playerLevel >= balances.GetRequiredPlayerLevelForLevel(next)) {
             for (const auto& row : balances.PriceForLevel)
                 if (row.key == next) seen.nextLocationPrice = row.value.ToDouble();
             seen.nextLocationStart = (balances.GetConveyorBalance(next, ConveyorId::Conveyor1).PurchasePrice +
