@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -10,7 +12,6 @@
 #include "allocation_counter.h"
 #include "busiest_scene.h"
 #include "data/state/game_state_json.h"
-#include "engine/render/mesh.h"
 #include "platform/gl/gl_context.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/png/png_file.h"
@@ -24,6 +25,14 @@ double ResidentMegabytes() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;  // the line is in kB
     }
     return 0;
+}
+
+/// Processor seconds of every thread of the process so far: with the software renderer's threads, the whole
+/// work of a frame, which the machine's load does not change.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 /// One fixed step of the whole game. Counts the heap allocations of every step, and the steps that made any:
@@ -78,22 +87,21 @@ void BusiestDrawFrame(benchmark::State& state) {
     if (const char* shot = std::getenv("RIVETWING_BENCH_SHOT")) {
         if (std::string problem; !SavePng(picture, shot, problem)) state.SkipWithError(problem.c_str());
     }
+    const double processBefore = ProcessSeconds();
     for (auto _ : state) {
         scene.Step();
         scene.BuildFrame(frame);
         renderer->DrawToImage(frame, BusiestScene::Picture, picture);  // reading back waits for the frame
     }
-    state.counters["drawCalls"] = renderer->LastStats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer->LastStats().triangles);
-    // Of which: the world in view, and what moves drawn again into its shadow map.
-    double world = 0, movingShadows = 0;
-    for (const MeshDraw& draw : frame.meshes) {
-        const auto triangles = static_cast<double>(draw.mesh->TriangleCount());
-        if (draw.inView) world += triangles;
-        if (draw.castsShadow && !draw.isStatic) movingShadows += triangles;
-    }
-    state.counters["worldTriangles"] = world;
-    state.counters["movingShadowTriangles"] = movingShadows;
+    state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processBefore) /
+                                     static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const FrameStats& drawn = renderer->LastStats();
+    state.counters["drawCalls"] = drawn.drawCalls;
+    state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    // Of which the shadow maps': what moves, drawn again into its own map; and the meshes in view left out
+    // under the popup's panels.
+    state.counters["shadowTriangles"] = static_cast<double>(drawn.shadowTriangles);
+    state.counters["hiddenMeshes"] = drawn.hidden;
     state.counters["residentMB"] = ResidentMegabytes();
 }
 BENCHMARK(BusiestDrawFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

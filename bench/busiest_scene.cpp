@@ -4,29 +4,13 @@
 
 #include <string>
 
-#include "art/models/model_kit.h"
-#include "art/models/palette.h"
-#include "engine/physics/physics_vehicle.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
-#include "factory/city/appearances.h"
-#include "factory/city/city_coordinator_view.h"
-#include "factory/movement/human_ai.h"
-#include "factory/movement/refined_waypoints_vehicle_ai.h"
-#include "factory/movement/waypoint.h"
-#include "factory/movement/wheels_vehicle_view.h"
-#include "locations/level1/level1_plan.h"
+#include "factory/city/city_live_simulation_controller.h"
 
 namespace {
 
 constexpr auto L1 = GameLevelId::Level1;
 constexpr int TopLevel = 500;
-constexpr int LanePoints = 14;
-
-const ModelKit& Kit() {
-    static const ModelKit kit;
-    return kit;
-}
 
 Node& Child(Node& parent, const std::string& path) {
     Node* child = parent.Find(path);
@@ -56,16 +40,13 @@ BusiestScene::BusiestScene() : _game(Options()) {
     TutorialDataProxy& tutorials = GetApp().Project().Location().tutorial;
     if (tutorials.HasActiveTutorial()) tutorials.FinishActiveTutorial(true);
     for (auto id : EnumValues<TutorialScenarioId>()) tutorials.FinishTutorial(id);
-    FillTheCity();
     OpenPopup();
-    _game.Wait(20);  // the managers at work, the trucks on their rounds
-}
-
-BusiestScene::~BusiestScene() {
-    // The town's life and the popup end before the game that holds their nodes.
-    _city.reset();
-    _cars.reset();
-    _citizens.reset();
+    // The town starts with ten citizens and brings one more every 5 s up to its 50; meanwhile the managers
+    // work and the trucks go their rounds.
+    for (double waited = 0; Citizens() < CityLiveSimulationController::MaxCitizensAmount; waited += 10) {
+        if (waited > 400) throw std::runtime_error("the town did not fill");
+        _game.Wait(10);
+    }
 }
 
 Node& BusiestScene::Scene() {
@@ -94,80 +75,10 @@ void BusiestScene::BuyEverything() {
     }
 }
 
-void BusiestScene::FillTheCity() {
-    Node& scene = Scene();
-    Node& waypoints = Child(scene, "Waypoints");
-    auto& city = *scene.GetInChildren<CityCoordinatorView>();
-    const FloorPlan& plan = Level1Plan();
-    // The two lanes of each street make a loop, a chain of points a few car lengths apart. A car drives
-    // from any point almost once round, so the full city spreads along its streets and stays full.
-    for (std::size_t lane = 0; lane + 1 < plan.carLanes.size(); lane += 2) {
-        std::vector<Waypoint*> loop;
-        for (std::size_t side : {lane, lane + 1}) {
-            const Path& path = plan.carLanes[side];
-            for (int k = 0; k < LanePoints; ++k) {
-                Node& node = waypoints.AddChild(fmt::format("CarLane{}Point{}", side + 1, k));
-                node.SetWorldPosition(glm::mix(path.from, path.to, static_cast<float>(k) / (LanePoints - 1)));
-                node.SetWorldRotation(glm::quatLookAtLH(glm::normalize(path.to - path.from), glm::vec3(0, 1, 0)));
-                auto& point = node.Add<Waypoint>();
-                point.minSpeed = 6;
-                point.maxSpeed = 12;
-                point.singleDirection = true;
-                if (!loop.empty()) Waypoint::Chain(*loop.back(), point);
-                loop.push_back(&point);
-            }
-        }
-        Waypoint::Chain(*loop.back(), *loop.front());
-        for (std::size_t k = 0; k < loop.size(); ++k)
-            city.vehiclePaths.push_back({false, loop[k], loop[(k + loop.size() - 2) % loop.size()]});
-    }
-    // The pavements' ends, each reachable from every other, so a citizen may walk between any two.
-    for (std::size_t i = 0; i < plan.walks.size(); ++i) {
-        for (const char* end : {"Start", "End"})
-            city.citizenTargets.push_back(&Child(waypoints, "Walk" + std::to_string(i + 1) + end).Add<Waypoint>());
-    }
-    for (Waypoint* from : city.citizenTargets) {
-        for (Waypoint* to : city.citizenTargets)
-            if (from != to) from->branches.push_back(to);
-    }
-
-    Node& pool = scene.AddChild("CityLife");
-    int made = 0;
-    _cars = std::make_unique<LightCarsFactory>(
-        [&pool, &made]() -> LightCarView& {
-            Node& car = pool.AddChild("LightCar");
-            const auto shape = static_cast<CarShape>(made++ % 4);
-            const ModelNodes body = Spawn(car, "Body", Kit().Car(shape));
-            auto& wheels = body.node->Add<WheelsVehicleView>();
-            wheels.wheelMeshFrontLeft = body.Part(CarPart::WheelFrontLeft);
-            wheels.wheelMeshFrontRight = body.Part(CarPart::WheelFrontRight);
-            wheels.wheelMeshRearLeft = body.Part(CarPart::WheelRearLeft);
-            wheels.wheelMeshRearRight = body.Part(CarPart::WheelRearRight);
-            auto& look = body.node->Add<VehicleAppearanceView>();
-            look.wheelsVehicleView = &wheels;
-            look.availableColors = {Rgb(0xFFC931), Rgb(0xA86AF0), Rgb(0xFFFFFF), Rgb(0x4AA3F0), Rgb(0xF0604F)};
-            body.node->GetAllInChildren(look.meshesToRecolor);
-            car.Add<PhysicsVehicle>(PhysicsVehicle::Settings{});
-            car.Add<RefinedWaypointsVehicleAi>();
-            return car.Add<LightCarView>(std::vector<VehicleAppearanceView*>{&look});
-        },
-        CityLiveSimulationController::PoolSize);
-    _citizens = std::make_unique<CitizensFactory>(
-        [&pool, &made]() -> CitizenView& {
-            Node& person = pool.AddChild("Citizen");
-            person.Add<HumanAi>();
-            const ModelNodes look = Spawn(person, "Look", Kit().Citizen(made++));
-            look.Part(PersonPart::Tablet).SetActive(false);
-            auto& appearance = look.node->Add<CitizenAppearance>(CitizenAppearanceType::Other);
-            return person.Add<CitizenView>(std::vector<CitizenAppearance*>{&appearance});
-        },
-        CityLiveSimulationController::PoolSize);
-    _city = std::make_unique<CityLiveSimulationController>(city, *_cars, *_citizens);
-    _city->Initialize();
-    for (int i = 0; i < CityLiveSimulationController::MaxLightCarsAmount; ++i) {
-        _city->TryToSpawnLightCar();
-        _city->TryToSpawnCitizen();
-    }
+std::size_t BusiestScene::ActiveChildren(const char* path) {
+    std::size_t active = 0;
+    for (const auto& child : Child(Scene(), path).Children()) active += child->IsActive();
+    return active;
 }
 
 void BusiestScene::OpenPopup() {

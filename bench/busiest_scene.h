@@ -1,21 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "app/game_driver.h"
 #include "engine/render/draw_list.h"
-#include "factory/city/city_live_simulation_controller.h"
 
 /// The busiest picture the game shows, for the benchmarks: the real game booted headless on the Engine Shop
-/// with every line, loader, truck and room bought and raised to level 500, every manager hired, the town's
-/// 50 cars and 50 citizens about, and the conveyors popup open over the main screen.
-///
-/// The running game does not bring the town's life yet, so the fixture adds it the way its own tests build
-/// it: the city's live simulation over the scene's lanes and pavements, with the kit's cars and people.
+/// with every line, loader, truck and room bought and raised to level 500, every manager hired, the conveyors
+/// popup open over the main screen, and the game run on until its town is full: its 50 citizens about and as
+/// many cars on its streets as their spacing lets drive.
 class BusiestScene {
 public:
     BusiestScene();
-    ~BusiestScene();
     BusiestScene(const BusiestScene&) = delete;
     BusiestScene& operator=(const BusiestScene&) = delete;
 
@@ -27,9 +21,9 @@ public:
     /// The frame the window would draw now.
     void BuildFrame(DrawList& frame) { GetApp().BuildFrame(frame); }
 
-    /// The live city's counts, to show it is full.
-    std::size_t Cars() const { return _city->LightCarCount(); }
-    std::size_t Citizens() const { return _city->CitizenCount(); }
+    /// The town's counts, to show it is full.
+    std::size_t Cars() { return ActiveChildren("City/Traffic"); }
+    std::size_t Citizens() { return ActiveChildren("City/Townspeople"); }
 
     static constexpr glm::ivec2 Picture{540, 1170};
     /// The benchmarks' game: a new one in a temporary folder at the game's picture size, on the assets of the
@@ -38,11 +32,8 @@ public:
 
 private:
     void BuyEverything();
-    void FillTheCity();
     void OpenPopup();
+    std::size_t ActiveChildren(const char* path);
 
     GameDriver _game;
-    std::unique_ptr<LightCarsFactory> _cars;
-    std::unique_ptr<CitizensFactory> _citizens;
-    std::unique_ptr<CityLiveSimulationController> _city;
 };

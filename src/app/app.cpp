@@ -135,7 +135,12 @@ void App::SetPictureSize(glm::ivec2 pixels) {
 
 Camera* App::WorldCamera() {
     Node* scene = _project ? _project->Scenes().SceneRoot() : nullptr;
-    Camera* camera = scene ? scene->GetInChildren<Camera>() : nullptr;
+    // Searching the scene tree for it every step cost a twentieth of the step; a location keeps its camera.
+    if (scene != _cameraScene || !_camera) {
+        _cameraScene = scene;
+        _camera = scene ? scene->GetInChildren<Camera>() : nullptr;
+    }
+    Camera* camera = _camera.Get();
     // Set before each step as well as each frame: without a window nothing is drawn, and taps on the world
     // must still find what is under them.
     if (camera) camera->SetViewport(_picture);

@@ -112,7 +112,9 @@ private:
     HouseAds _ads;
     HouseAdCard _adCard{_ads, {_icon, _closeIcon, _checkIcon, *_font, _texts}};
     glm::ivec2 _picture;
-    FrameBuilder _world;                   // the open location, drawn under the interface
+    FrameBuilder _world;           // the open location, drawn under the interface
+    Node* _cameraScene = nullptr;  // the scene root that `_camera` was found in
+    Handle<Camera> _camera;
     Handle<TestModeOverlay> _testOverlay;  // test builds only; in the engine's tree
     Subscription _focusLog;
     std::vector<InputEvent> _queued;

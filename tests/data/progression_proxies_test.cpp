@@ -329,6 +329,12 @@ TEST(Selectors, YieldAndPrintTheirIds) {
     buy.firstParameter.filter = static_cast<int>(GameObjectsFilter::Conveyors);
     buy.firstParameter.Conveyors.ids = std::vector{ConveyorId::Conveyor2};
     EXPECT_EQ(buy.GeneratePreview(), "Buy 1 None for Conveyor2");
+    FreeCurrencyFromShopTaskBehaviour free;
+    free.amountCount = 3;
+    free.firstParameter = CurrencyType::Gold;
+    free.taskProgressLogic = TaskProgressLogic::Appearance;
+    EXPECT_EQ(free.GeneratePreview(), "Free 3 Gold");
+    EXPECT_EQ(free.Clone().GetTaskProgressLogic(), TaskProgressLogic::Background);
     auto copy = TaskBalance{.behaviour = buy}.Copy();
     std::get<BuyTaskBehaviour>(copy.behaviour).firstParameter.Conveyors.ids->push_back(ConveyorId::Conveyor1);
     EXPECT_EQ(buy.firstParameter.Conveyors.ids->size(), 1u);

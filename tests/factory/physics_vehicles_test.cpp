@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound/sounds_manager.h"
 #include "engine/physics/physics_vehicle.h"
 #include "engine/render/mesh_renderer.h"
 #include "factory/movement/refined_waypoints_vehicle_ai.h"
@@ -215,6 +216,63 @@ TEST(VehicleController, TheEngineRisesThroughItsGearsAndSinksWhileCoasting) {
     EXPECT_FLOAT_EQ(coasting.pitch, 0.9f);
     EXPECT_FLOAT_EQ(coasting.volume, 0.5f);
     EXPECT_FLOAT_EQ(VehicleController::NextNote({.pitch = 0.3f}, 60, false, 1).pitch, 0.3f) << "it sinks no lower";
+}
+
+TEST(VehicleController, TheEngineIsHeardInFullOnlyCloseUpNearTheViewAndPulling) {
+    struct Case {
+        float distance, viewHalfHeight;
+        int kmh;
+        float heard;
+    };
+    for (const Case c : {Case{0, 20, 45, 1}, Case{10, 20, 45, 1}, Case{0, 12, 20, 1}, Case{0, 40, 45, 0.5f},
+                         Case{0, 80, 45, 0.5f}, Case{0, 20, 0, 0.3f}, Case{0, 20, 10, 0.65f}}) {
+        EXPECT_NEAR(VehicleController::Heard(c.distance, c.viewHalfHeight, c.kmh), c.heard, 1e-5f)
+            << c.distance << " m from the middle of a view " << c.viewHalfHeight << " m high at " << c.kmh << " km/h";
+    }
+    EXPECT_LT(VehicleController::Heard(30, 20, 45), 0.5f) << "at the view's edge";
+    EXPECT_LT(VehicleController::Heard(100, 20, 45), 0.05f) << "down the street";
+}
+
+namespace {
+
+class NoPreferences final : public KeyValueStore {
+public:
+    float GetFloat(std::string_view, float fallback) const override { return fallback; }
+    int GetInt(std::string_view, int fallback) const override { return fallback; }
+    void SetFloat(std::string_view, float) override {}
+    void SetInt(std::string_view, int) override {}
+    void Save() override {}
+};
+
+}  // namespace
+
+TEST(VehicleController, PlaysTheEngineLoopAtItsNoteWhileActive) {
+    TruckScene city;
+    auto loop = std::make_shared<AudioClip>();
+    loop->samples.assign(4410, 100);
+    NoPreferences preferences;
+    city.engine.Root().AddChild("Sounds").Add<SoundsManager>().Construct(
+        {.engineLoop = std::make_shared<MadeClip>(loop)}, preferences);
+    auto street = Street(city, {{0, 0, 0}, {0, 0, 60}});
+    city.driver->PlaceAt(street.front());
+    city.Run(0.1);
+    const AudioSource* engine = city.controller->EngineSource();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->Clip(), loop);
+    EXPECT_TRUE(engine->Loop() && engine->IsPlaying());
+    EXPECT_FLOAT_EQ(engine->Pitch(), 0.15f) << "idling";
+    EXPECT_FLOAT_EQ(engine->Volume(), 0.8f * VehicleController::Heard(0, 20, city.vehicle->SpeedKmh()));
+    EXPECT_LT(engine->Volume(), 0.8f * VehicleController::Heard(0, 20, 5)) << "softly";
+
+    city.driver->GoTo(*street.back(), false, [] {});
+    city.Run(3);
+    EXPECT_GT(engine->Pitch(), 0.2f) << "pulling away";
+    EXPECT_GT(engine->Volume(), 0.8f * VehicleController::Heard(0, 20, 0));
+
+    city.truck.SetActive(false);
+    EXPECT_FALSE(engine->IsPlaying());
+    city.truck.SetActive(true);
+    EXPECT_TRUE(engine->IsPlaying());
 }
 
 TEST(WheelsVehicleView, DrivesTheWheelsOfItsDriveType) {

@@ -126,7 +126,8 @@ TEST(FirstVisitor, WalksToTheDoorAndTheEventsLessonIsPlayedByTouch) {
     ASSERT_TRUE(atStep("Pay what he asks"));
     game.Tap("EventPopup/positiveButton");
     game.Wait(2);
-    EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+    // Back at the factory, where the card of the bonus that has begun tells of it.
+    EXPECT_EQ(game.Screens(), (std::vector<ScreenName>{ScreenName::MainScreen, ScreenName::EventResultsPopup}));
     ASSERT_TRUE(atStep("Your answer's effect"));
     game.Tap("TutorialOverlay/nextButton");
     game.Wait(1);

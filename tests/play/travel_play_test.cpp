@@ -222,7 +222,9 @@ TEST_F(ManagedPlay, TheWelcomeBackIncomeIsClaimedThreefoldForAnAd) {
     WatchAd();
     game.Wait(1);
     EXPECT_EQ(game.Dollars() - before, income * 3.0);
-    EXPECT_EQ(game.Screens(), Screens{ScreenName::MainScreen});
+    Screens open = game.Screens();
+    std::erase(open, ScreenName::EventResultsPopup);  // a visitor who arrived meanwhile has his card up
+    EXPECT_EQ(open, Screens{ScreenName::MainScreen});
 }
 
 TEST_F(TravelPlay, APlayerLevelIsClaimedOnTheNewLevelScreen) {

@@ -114,3 +114,25 @@ TEST(ContractsController, FlagsAFreeTruckAndEndsAContractWhenItsTimeIsUp) {
     EXPECT_TRUE(world.contracts.HasAvailableContracts.Value());
     EXPECT_TRUE(world.contracts.GetActiveTruckContract(GameLevelId::Level1, TruckId::Truck1).Value().IsFinished());
 }
+
+TEST(ContractsController, AContractThatRunsOutDuringAPauseEndsWhenTheGameComesBack) {
+    ContractsFixture world;
+    world.controller.Activate();
+    world.trucks.Purchase(GameLevelId::Level1, TruckId::Truck1);
+    auto info = world.contracts.CreateContractViewInfo(GameLevelId::Level1, ContractId::WingX, false);
+    world.contracts.StartContract(GameLevelId::Level1, TruckId::Truck1, info);
+    const auto& contract = world.contracts.GetActiveTruckContract(GameLevelId::Level1, TruckId::Truck1);
+    int published = 0;
+    Subscription watch = contract.SubscribeChanges([&](const ContractViewInfo&) { ++published; });
+
+    world.controller.OnApplicationFocus(false);
+    world.Away(info.GetRemainSeconds() + 60);  // game time stands still meanwhile
+    world.controller.OnApplicationFocus(true);
+    EXPECT_EQ(published, 1) << "the truck hears that its contract is over";
+    EXPECT_TRUE(contract.Value().IsFinished());
+    EXPECT_TRUE(world.contracts.HasAvailableContracts.Value());
+
+    world.controller.OnApplicationFocus(false);
+    world.controller.OnApplicationFocus(true);
+    EXPECT_EQ(published, 1) << "once";
+}

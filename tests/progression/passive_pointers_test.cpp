@@ -8,17 +8,6 @@
 
 namespace {
 
-/// Hands counted, as the pool would hand them out.
-struct FakeHands : IHandPointers {
-    int spawned = 0;
-    int alive = 0;
-    Subscription SpawnOn(TutorialTargetView&) override {
-        ++spawned;
-        ++alive;
-        return Subscription([this] { --alive; });
-    }
-};
-
 struct PointersFixture : ProgressionWorld {
     Node& arrowNode = engine.Root().AddChild("passiveArrow");
     Node& animatedRoot = arrowNode.AddChild("animatedRoot");

@@ -95,6 +95,25 @@ struct FakeFocusTarget : ICameraFocusTarget {
     bool Follow() const override { return false; }
 };
 
+/// Hands counted, as the pool would hand them out.
+struct FakeHands : IHandPointers {
+    int spawned = 0;
+    int alive = 0;
+    const Node* over = nullptr;  // the scene point of the last hand over the world
+    Subscription SpawnOn(TutorialTargetView&) override { return Spawn(); }
+    Subscription SpawnOver(const Node& point) override {
+        over = &point;
+        return Spawn();
+    }
+
+private:
+    Subscription Spawn() {
+        ++spawned;
+        ++alive;
+        return Subscription([this] { --alive; });
+    }
+};
+
 /// A fresh game on the shipped data on a virtual clock, with every data proxy holding the live state.
 struct ProgressionWorld {
     static constexpr std::int64_t Start = 1'700'000'000;

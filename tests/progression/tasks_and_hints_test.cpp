@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "progression/events/events_controller.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/rate_us/rate_us_manager.h"
@@ -18,7 +21,8 @@ struct TasksFixture : ProgressionWorld {
     NoVisitors visitors;
     EventsController events{{ProgressionWorld::events, false, effects, visitors, tutorials, sprites, cameras, income,
                              wallet, screens, screens.showing, actions, levels, reputation}};
-    HintsManager hints{{tasks, cameras, events, screens, levels, Objects()}};
+    FakeHands hands;
+    HintsManager hints{{tasks, cameras, events, screens, city, hands, levels, Objects()}};
     std::vector<FocusRequest> focus;
     Subscription focusWatch = cameras.RequestFocus().Subscribe([this](const FocusRequest& r) { focus.push_back(r); });
 
@@ -100,6 +104,92 @@ TEST(Hints, AHireTaskOpensTheManagerPopupOnlyForABoughtObjectWithoutOne) {
     world.conveyors.GetObjectDataProxy(GameLevelId::Level1, ConveyorId::Conveyor1).PurchaseManager();
     world.hints.GoToTaskTarget(0);
     EXPECT_EQ(world.screens.Shown().size(), 1u);  // nothing left to hire for
+}
+
+/// The factory's points for the hints' hands: every room, the first conveyor and the first truck.
+struct HintsFixture : TasksFixture {
+    std::vector<std::unique_ptr<FakeFocusTarget>> targets;
+    std::map<ObjectId, const Node*> points;
+
+    HintsFixture() {
+        std::vector<ObjectId> objects{ConveyorId::Conveyor1, TruckId::Truck1};
+        for (auto room : EnumValues<RoomId>()) objects.emplace_back(room);
+        for (const ObjectId& id : objects) {
+            Node& node = engine.Root().AddChild("target");
+            targets.push_back(std::make_unique<FakeFocusTarget>(node));
+            city.RegisterFocusObject({.Id = id}, *targets.back());
+            points[id] = &node;
+        }
+    }
+    std::optional<RoomId> LastRoomFocus() const {
+        if (focus.empty()) return std::nullopt;
+        const auto* room = std::get_if<RoomId>(&focus.back());
+        return room ? std::optional(*room) : std::nullopt;
+    }
+};
+
+TEST(Hints, EachKindOfTaskGoesToTheRoomThatServesItWithAHandOverItsObject) {
+    struct Case {
+        int group, slot;
+        TaskAction action;
+        RoomId room;  // focused and opened
+        ObjectId handOver;
+    };
+    const std::vector<Case> cases{
+        {0, 0, TaskAction::Upgrade, RoomId::Conveyor, ConveyorId::Conveyor1},
+        {0, 1, TaskAction::CompleteDelivery, RoomId::TruckParking, RoomId::TruckParking},
+        {1, 0, TaskAction::Upgrade, RoomId::TruckParking, TruckId::Truck1},
+        {1, 1, TaskAction::Earn, RoomId::BankInstant, RoomId::BankInstant},
+        {3, 1, TaskAction::Use, RoomId::BankInstant, RoomId::BankInstant},
+        {3, 2, TaskAction::Spend, RoomId::Conveyor, RoomId::Conveyor},
+        {4, 1, TaskAction::SignContract, RoomId::Contracts, RoomId::Contracts},
+        {4, 2, TaskAction::ReachMilestone, RoomId::Conveyor, ConveyorId::Conveyor1},
+        {5, 2, TaskAction::WatchRewardedInTotal, RoomId::BankInstant, RoomId::BankInstant},
+        {7, 0, TaskAction::SpeedUpContract, RoomId::Contracts, RoomId::Contracts},
+        {7, 2, TaskAction::Use, RoomId::BankBoost, RoomId::BankBoost},
+        {11, 0, TaskAction::Use, RoomId::Contracts, RoomId::Contracts},
+    };
+    for (const Case& c : cases) {
+        HintsFixture world;
+        world.OpenGroup(c.group);
+        ASSERT_EQ(world.tasks.GetActiveTaskByIndex(c.slot).GetTaskAction(), c.action) << c.group;
+        world.hints.GoToTaskTarget(c.slot);
+        ASSERT_FALSE(world.screens.requests.empty()) << c.group;
+        EXPECT_TRUE(world.screens.requests.front().IsCloseNonRootScreens()) << c.group;
+        EXPECT_TRUE(world.screens.Shown().empty()) << c.group;
+        EXPECT_EQ(world.LastRoomFocus(), c.room) << c.group << " " << c.slot;
+        EXPECT_EQ(world.hands.alive, 1) << c.group;
+        EXPECT_EQ(world.hands.over, world.points[c.handOver]) << c.group << " " << c.slot;
+    }
+}
+
+TEST(Hints, TheHandGoesAfterFiveSecondsOrWithTheNextHintOrTheScene) {
+    HintsFixture world;
+    world.hints.GoToTaskTarget(0);
+    ASSERT_EQ(world.hands.alive, 1);
+    world.Wait(HintsManager::HandSeconds - 0.1);
+    world.hints.GoToTaskTarget(0);  // again: the new hand takes the first one's place, with its own five seconds
+    EXPECT_EQ(world.hands.spawned, 2);
+    EXPECT_EQ(world.hands.alive, 1);
+    world.Wait(HintsManager::HandSeconds - 0.1);
+    EXPECT_EQ(world.hands.alive, 1);
+    world.Wait(0.2);
+    EXPECT_EQ(world.hands.alive, 0);
+
+    world.hints.GoToTaskTarget(0);
+    world.hints.Dispose();
+    EXPECT_EQ(world.hands.alive, 0);
+    world.Wait(HintsManager::HandSeconds + 1);
+    EXPECT_EQ(world.hands.spawned, 3);
+}
+
+TEST(Hints, AnEventTaskWithNobodyAtTheDoorLeavesThePopupsOpen) {
+    HintsFixture world;
+    world.OpenGroup(6);
+    ASSERT_EQ(world.tasks.GetActiveTaskByIndex(0).GetTaskAction(), TaskAction::CompleteEvent);
+    world.hints.GoToTaskTarget(0);  // nobody waits: nothing, and the tasks popup stays
+    EXPECT_TRUE(world.screens.requests.empty());
+    EXPECT_EQ(world.hands.spawned, 0);
 }
 
 TEST(RateUs, AsksOnceTheFirstConveyorPassesFiftyAndFiftyMoreSinceTheLastTime) {

@@ -131,6 +131,13 @@ struct EventsUi : PanelFixture {
         events.TryCreateResponseEvent(BigAmount(100), id);
         return events.StartResponseEventByModel(events.GetAwaitedEvent());
     }
+    /// A request, announced by its card.
+    EventId AnnouncedRequest() {
+        const EventId id = Request();
+        EventResultsPopupPresenter::ShowFor(services, id);
+        Wait(0.6);
+        return id;
+    }
     /// A positive bonus running for three minutes, its popup open.
     EventId PositiveBonus() {
         const EventId id = Request();
@@ -160,9 +167,12 @@ TEST(ActiveEventPopup, AWatchedAdAddsTenMinutesOnceForEachAd) {
     EXPECT_NEAR(ui.Remaining(id), before + 600, 2);  // the countdown follows the real clock here
     EXPECT_EQ(ui.Find<TextWidget>(ScreenName::ActiveEventPopup, "totalTime").Text(), "13:00M");
 
+    // The tap's handler went with its ad: a second tap leaves nothing more behind.
+    const std::size_t listening = Subscription::LiveCount();
     ui.TapOn(ScreenName::ActiveEventPopup, "watchButton");
     ui.ads.Finish(true);
     EXPECT_NEAR(ui.Remaining(id), before + 1200, 2);
+    EXPECT_EQ(Subscription::LiveCount(), listening);
 }
 
 TEST(ActiveEventPopup, AnAdThatIsNotWatchedLeavesTheEventToEndOnTime) {
@@ -231,6 +241,10 @@ TEST(EventPopup, ThePayButtonFollowsTheBalanceAgainstTheShownPrice) {
     };
     shown(5'000'000);
     shown(100);
+    // Each showing's balance listener takes the place of the one before: showing again adds none.
+    const std::size_t listening = Subscription::LiveCount();
+    for (int again = 0; again < 3; ++again) shown(100);
+    EXPECT_EQ(Subscription::LiveCount(), listening);
     const BigAmount price = ui.Screen(ScreenName::EventPopup).Get<EventPopupPresenter>()->Price();
     ASSERT_LT(price, BigAmount(1000));  // the second showing's
     ui.wallet.Add(CurrencyType::Dollars, price * 2.0, EarnSource::Ignore, WalletIncomeProcessType::Replace);
@@ -242,9 +256,7 @@ TEST(EventPopup, ThePayButtonFollowsTheBalanceAgainstTheShownPrice) {
 
 TEST(EventResultsPopup, ANewRequestIsAnnouncedAndATapOpensIt) {
     EventsUi ui;
-    const EventId id = ui.Request();
-    EventResultsPopupPresenter::ShowFor(ui.services, id);
-    ui.Wait(0.6);
+    ui.AnnouncedRequest();
     ASSERT_TRUE(ui.IsOpen(ScreenName::EventResultsPopup));
     Shots::Save(ui.engine, "event_results_popup");
     ExpectTextsFit(ui.Screen(ScreenName::EventResultsPopup));
@@ -269,6 +281,22 @@ TEST(EventResultsPopup, ClosesByItselfAndNeverOpensWithoutARecord) {
     ui.Wait(0.6);
     EXPECT_FALSE(ui.IsOpen(ScreenName::EventResultsPopup));
     ui.Navigation().ExecuteNavigationCommand(NavigationCommand().ShowNextScreen(ScreenName::EventResultsPopup));
+    ui.Wait(0.6);
+    EXPECT_FALSE(ui.IsOpen(ScreenName::EventResultsPopup));
+}
+
+TEST(EventResultsPopup, GivesWayToAPopupAndDoesNotComeUpOverOne) {
+    EventsUi ui;
+    const EventId id = ui.AnnouncedRequest();
+    ASSERT_TRUE(ui.IsOpen(ScreenName::EventResultsPopup));
+    const auto request = ui.events.GetEventPopupViewInfo(id);
+    ASSERT_TRUE(request);
+    ui.Navigation().ExecuteNavigationCommand(
+        NavigationCommand().ShowNextScreen(ScreenName::EventPopup).WithExtraData(*request));
+    ui.Wait(0.6);
+    EXPECT_TRUE(ui.IsOpen(ScreenName::EventPopup));
+    EXPECT_FALSE(ui.IsOpen(ScreenName::EventResultsPopup)) << "it would cover the popup's header";
+    EventResultsPopupPresenter::ShowFor(ui.services, id);
     ui.Wait(0.6);
     EXPECT_FALSE(ui.IsOpen(ScreenName::EventResultsPopup));
 }

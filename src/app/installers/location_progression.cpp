@@ -48,7 +48,7 @@ PassiveArrowView& BuildArrow(Node& scene, Node& canvas, const Sprite& arrow) {
 
 LocationProgression::LocationProgression(ProjectContextInstaller& project, const CityCoordinatorView& city,
                                          const EconomyOperationsManager& economy, Node& scene)
-    : _handPointers(project.HandPointers()),
+    : _handPointers(project.HandPointers(), project.Location().cameras),
       _tutorialOverlay(project.TutorialOverlay()),
       _tutorialPointers(project.HandPointers(), project.Location().tutorial, city, project.Location().cameras),
       _economyIncome(economy),
@@ -116,6 +116,16 @@ LocationProgression::LocationProgression(ProjectContextInstaller& project, const
       _offlineSceneController(_offlineGameController, project.Location().cameras, project.Screens(),
                               _tutorialsController.IsAnyActiveTutorial()),
       _rateUsManager(project.Screens(), project.GameActions(), project.Levels()),
+      _hintsManager({
+          .tasks = project.Tasks(),
+          .cameras = project.Location().cameras,
+          .events = _eventsController,
+          .screens = project.Screens(),
+          .city = city,
+          .hands = _handPointers,
+          .levels = project.Levels(),
+          .objects = project.Objects(),
+      }),
       _playerLevelsManager(project.PlayerLevel(),
                            [&screens = project.Screens()](int level) {
                                screens.ExecuteNavigationCommand(
@@ -128,6 +138,7 @@ void LocationProgression::Initialize() {
     _tutorialsController.Initialize();
     _eventsController.Initialize();
     _offlineGameController.Initialize();
+    _hintsManager.Initialize();
     _playerLevelsManager.Initialize();
     // After the run-wide handlers, so that the game is saved before the timers are rebuilt.
     _focus = Engine::Current().FocusChanged().Subscribe([this](bool hasFocus) {
@@ -146,6 +157,7 @@ void LocationProgression::Dispose() {
     _disposed = true;
     _focus.Cancel();
     _playerLevelsManager.Dispose();
+    _hintsManager.Dispose();
     _eventsController.Dispose();
     _offlineGameController.Dispose();
     _tutorialsController.Dispose();

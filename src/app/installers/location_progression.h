@@ -9,6 +9,7 @@
 #include "locations/common/event_visitors_view.h"
 #include "progression/contracts/contracts_controller.h"
 #include "progression/events/events_controller.h"
+#include "progression/hints/hints_manager.h"
 #include "progression/offline/offline_game_controller.h"
 #include "progression/offline/offline_scene_controller.h"
 #include "progression/pointers/passive_arrow_view.h"
@@ -22,10 +23,10 @@ class EconomyOperationsManager;
 class ProjectContextInstaller;
 
 /// The services of a location that teach, reward and nudge the player, over its factory: tutorials, tasks,
-/// contracts, offline income and the welcome back, passive pointers, the rate-us prompt and the new-level
-/// screen. Members are in the
-/// order they are made, each one's dependencies first; the scene's installer calls `Initialize`, activates
-/// `Activatables` a frame later and calls `Dispose` before the scene's nodes go.
+/// contracts, random events, offline income and the welcome back, passive pointers, task hints, the rate-us
+/// prompt and the new-level screen. Members are in the order they are made, each one's dependencies first; the scene's
+/// installer calls `Initialize`, activates `Activatables` a frame later and calls `Dispose` before the scene's nodes
+/// go.
 class LocationProgression {
 public:
     /// Over the location's registry of objects and its economy, which outlive it.
@@ -58,6 +59,7 @@ private:
     EventsController _eventsController;
     OfflineSceneController _offlineSceneController;
     RateUsManager _rateUsManager;
+    HintsManager _hintsManager;
     PlayerLevelsManager _playerLevelsManager;
     Subscription _focus;
     bool _disposed = false;

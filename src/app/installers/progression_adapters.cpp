@@ -9,10 +9,15 @@
 #include "engine/ui/widget.h"
 #include "factory/camera/camera_focus_target.h"
 #include "factory/city/city_coordinator_view.h"
+#include "ui/framework/navigation/ui_order_layer.h"
+#include "ui/framework/screens/screen_presenter.h"
 #include "ui/framework/tutorial/tutorial_target_view.h"
 #include "ui/screens/tutorial_overlay/tutorial_overlay_view.h"
 
 namespace {
+
+/// Over the main screen, under every popup.
+constexpr int UnderPopupsOrder = static_cast<int>(UIOrderLayer::Others) * UILayerConfigurator::LayerShift - 1;
 
 /// Where a marked control shows now, in reference units of the canvases.
 glm::vec2 ControlPosition(const Handle<TutorialTargetView>& view, glm::vec2 last) {
@@ -29,13 +34,32 @@ HandPointerViewInfo FollowControl(TutorialTargetView& view, int canvasOrder) {
             .CanvasOrder = canvasOrder};
 }
 
-}  // namespace
+/// A hand that stays over a point of the factory as the camera moves; the point is the scene's and goes with it.
+HandPointerViewInfo FollowPoint(const Node& point, const CamerasDataProxy& cameras, int canvasOrder) {
+    Handle<const Node> followed(point);
+    auto convert = cameras.ConvertToScreenPosition;
+    auto onScreen = [followed, convert](glm::vec2 last) {
+        if (!followed || !convert) return last;
+        return Engine::Current().Ui().PixelsToUnits(convert(followed->WorldPosition()));
+    };
+    return {.PositionListener = onScreen, .Position = onScreen({0, 0}), .CanvasOrder = canvasOrder};
+}
 
-Subscription ScreenHandPointers::SpawnOn(TutorialTargetView& view) {
-    Handle<HandPointerView> hand = _factory.Create(FollowControl(view, 0));
+/// Gives the hand back to its pool when the token goes, unless the pool has had it back already.
+Subscription Given(Handle<HandPointerView> hand) {
     return Subscription([hand] {
         if (hand) hand->Dispose();
     });
+}
+
+}  // namespace
+
+Subscription ScreenHandPointers::SpawnOn(TutorialTargetView& view) {
+    return Given(_factory.Create(FollowControl(view, 0)));
+}
+
+Subscription ScreenHandPointers::SpawnOver(const Node& point) {
+    return Given(_factory.Create(FollowPoint(point, _cameras, UnderPopupsOrder)));
 }
 
 TutorialOverlayAdapter::TutorialOverlayAdapter(TutorialOverlayPresenter& overlay) : _overlay(overlay) {

@@ -31,14 +31,17 @@ private:
     const EconomyOperationsManager& _economy;
 };
 
-/// A hand that follows a marked control of the screens, from the run-wide pool.
+/// Hands from the run-wide pool, over a marked control of the screens or over a point of the factory.
 class ScreenHandPointers final : public IHandPointers {
 public:
-    explicit ScreenHandPointers(HandPointersFactory& factory) : _factory(factory) {}
+    ScreenHandPointers(HandPointersFactory& factory, CamerasDataProxy& cameras)
+        : _factory(factory), _cameras(cameras) {}
     Subscription SpawnOn(TutorialTargetView& view) override;
+    Subscription SpawnOver(const Node& point) override;
 
 private:
     HandPointersFactory& _factory;
+    CamerasDataProxy& _cameras;
 };
 
 /// The run-wide overlay as the tutorials drive it.

@@ -34,4 +34,6 @@ private:
 /// earlier one.
 struct AudioAssets {
     std::vector<ValueByKey<AudioKey, std::shared_ptr<ClipMaker>>> audioByKey;
+    /// The trucks' engine, a loop that each truck plays on a source of its own, at the pitch of its revs.
+    std::shared_ptr<ClipMaker> engineLoop;
 };

@@ -26,6 +26,9 @@ void SoundsManager::Construct(const AudioAssets& audioAssets, KeyValueStore& pre
         // Only the entry that won its key is made.
         if (entry.value && _sounds[entry.key] == entry.value) _toMake.push_back(entry.value.get());
     }
+    // The engine is heard as soon as a truck drives, so it is made first.
+    _engineLoop = audioAssets.engineLoop;
+    if (_engineLoop) _toMake.insert(_toMake.begin(), _engineLoop.get());
 }
 
 void SoundsManager::OnAwake() {
@@ -143,6 +146,14 @@ std::shared_ptr<const AudioClip> SoundsManager::GetClip(AudioKey key) {
     auto* manager = Running();
     if (!manager || !manager->_sounds.contains(key)) return nullptr;
     return manager->Finish(key);
+}
+
+std::shared_ptr<const AudioClip> SoundsManager::EngineLoop() {
+    auto* manager = Running();
+    if (!manager || !manager->_engineLoop) return nullptr;
+    while (!manager->_engineLoop->Advance()) {
+    }
+    return manager->_engineLoop->Clip();
 }
 
 void SoundsManager::Update(double /*seconds*/) {

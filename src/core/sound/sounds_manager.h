@@ -63,6 +63,8 @@ public:
     static void PlayMusic(AudioKey audioKey, float volume);
     /// The key's clip, finished now if it was still being made; null for a key with no clip.
     static std::shared_ptr<const AudioClip> GetClip(AudioKey key);
+    /// The catalogue's engine loop, finished now if need be; null without one, or while no manager runs.
+    static std::shared_ptr<const AudioClip> EngineLoop();
 
     /// A slider's position, 0 to 1, for a volume in decibels and back: -80 dB is 0, -40 dB is one half.
     static float ConvertDecibelToLiner(float decibels);
@@ -100,6 +102,7 @@ private:
 
     KeyValueStore* _preferences = nullptr;
     std::map<AudioKey, std::shared_ptr<ClipMaker>> _sounds;
+    std::shared_ptr<ClipMaker> _engineLoop;
     std::vector<ClipMaker*> _toMake;  // in catalogue order; made ones are dropped from the front
     Volume _musicVolume{Music, AudioGroup::Music, std::nullopt};
     Volume _soundsVolume{Sounds, AudioGroup::Sounds, std::nullopt};

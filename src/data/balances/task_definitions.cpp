@@ -103,7 +103,9 @@ std::string AnyGameObjectsSelector::ToString() const {
 
 template <TaskAction Kind, class First, class Second>
 std::string RootTaskBehaviour<Kind, First, Second>::GeneratePreview() const {
-    auto amount = amountCount.ToText();
+    const auto& firstParameter = this->firstParameter;
+    const auto& secondParameter = this->secondParameter;
+    auto amount = this->amountCount.ToText();
     switch (Kind) {
         case TaskAction::Upgrade: return fmt::format("Upgrade for {} {}", ParameterText(firstParameter), amount);
         case TaskAction::BuyObject:
@@ -123,6 +125,10 @@ std::string RootTaskBehaviour<Kind, First, Second>::GeneratePreview() const {
         case TaskAction::ReachMilestone: return fmt::format("Reach {} {}", amount, ParameterText(firstParameter));
     }
     return {};
+}
+
+std::string FreeCurrencyFromShopTaskBehaviour::GeneratePreview() const {
+    return fmt::format("Free {} {}", amountCount.ToText(), ParameterText(firstParameter));
 }
 
 template struct RootTaskBehaviour<TaskAction::Upgrade, AnyGameObjectsSelector, NullSelector>;

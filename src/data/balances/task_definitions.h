@@ -93,10 +93,9 @@ struct TaskBehaviour {
     const BigAmount& AmountCount() const { return amountCount; }
 };
 
-/// A behaviour of one kind of task with its two parameters; `NullSelector` stands for "no parameter".
-template <TaskAction Kind, class First, class Second>
-struct RootTaskBehaviour : TaskBehaviour {
-    static constexpr TaskAction Action = Kind;
+/// A behaviour's two parameters; `NullSelector` stands for "no parameter".
+template <class First, class Second>
+struct TaskParameters : TaskBehaviour {
     First firstParameter{};
     Second secondParameter{};
 
@@ -104,13 +103,30 @@ struct RootTaskBehaviour : TaskBehaviour {
     const Second& SecondParameter() const { return secondParameter; }
     static constexpr bool IsFirstParameterExits() { return !std::is_same_v<First, NullSelector>; }
     static constexpr bool IsSecondParameterExits() { return !std::is_same_v<Second, NullSelector>; }
-    std::string GeneratePreview() const;
+
+protected:
     /// A copy whose progress logic is `Background`, as a fresh copy of a designer asset starts.
-    RootTaskBehaviour Clone() const {
-        auto clone = *this;
+    template <class Self>
+    static Self Fresh(const Self& self) {
+        auto clone = self;
         clone.taskProgressLogic = TaskProgressLogic::Background;
         return clone;
     }
+};
+
+/// The behaviour of one kind of task.
+template <TaskAction Kind, class First, class Second>
+struct RootTaskBehaviour : TaskParameters<First, Second> {
+    static constexpr TaskAction Action = Kind;
+
+    std::string GeneratePreview() const;
+    RootTaskBehaviour Clone() const { return TaskParameters<First, Second>::Fresh(*this); }
+};
+
+/// An amount of one currency taken free from the shop. No kind of task holds it, so no task uses it yet.
+struct FreeCurrencyFromShopTaskBehaviour : TaskParameters<CurrencyType, NullSelector> {
+    std::string GeneratePreview() const;
+    FreeCurrencyFromShopTaskBehaviour Clone() const { return Fresh(*this); }
 };
 
 using UpgradeTaskBehaviour = RootTaskBehaviour<TaskAction::Upgrade, AnyGameObjectsSelector, NullSelector>;

@@ -1,5 +1,7 @@
 #include "engine/render/bounds.h"
 
+#include <algorithm>
+
 Bounds Bounds::Transformed(const glm::mat4& matrix) const {
     if (IsEmpty()) return {};
     // The centre moves with the matrix; the half extent grows by the absolute values of the rotation-scale part.
@@ -37,4 +39,13 @@ bool Frustum::Contains(const glm::vec3& point) const {
         if (glm::dot(glm::vec3(plane), point) + plane.w < 0) return false;
     }
     return true;
+}
+
+Bounds Bounds::WithShadow(const glm::vec3& sun) const {
+    Bounds swept = *this;
+    if (sun.y < -1e-3f && !IsEmpty()) {
+        const glm::vec3 reach = sun * (std::max(max.y, 0.0f) / -sun.y);
+        swept.Add(Bounds{min + reach, max + reach});
+    }
+    return swept;
 }

@@ -25,6 +25,8 @@ struct Bounds {
     }
     /// The box around this one after a transform (exact for the box's corners, so it may grow under rotation).
     Bounds Transformed(const glm::mat4& matrix) const;
+    /// The box that this one and its shadow on the ground take up, the sun shining along `sun` (a unit vector).
+    Bounds WithShadow(const glm::vec3& sun) const;
 };
 
 /// The six planes of a view volume, each pointing inwards, taken from a projection times view matrix.

@@ -45,16 +45,6 @@ glm::mat4 FitSun(const glm::vec3& sunDirection, const Bounds& box) {
     return glm::orthoLH_NO(local.min.x, local.max.x, local.min.y, local.max.y, local.min.z - 1, local.max.z + 1) * view;
 }
 
-/// The box a caster and its shadow on the ground take up, the sun falling along `sun`.
-Bounds WithShadow(const Bounds& bounds, const glm::vec3& sun) {
-    Bounds swept = bounds;
-    if (sun.y < -1e-3f && !bounds.IsEmpty()) {
-        const glm::vec3 reach = sun * (std::max(bounds.max.y, 0.0f) / -sun.y);
-        swept.Add(Bounds{bounds.min + reach, bounds.max + reach});
-    }
-    return swept;
-}
-
 void GatherRenderers(const Node& node, std::vector<const MeshRenderer*>& found) {
     if (!node.IsActive()) return;
     for (const auto& component : node.Components()) {
@@ -161,7 +151,7 @@ void FrameBuilder::Build(const Node& root, const Camera& camera, DrawList& out) 
         // The static casters' shadow is kept while the view pans, so it holds all of them in the sun's box; a
         // moving caster's shadow is drawn every frame, and only where it can fall into the view.
         const bool caster =
-            casts && out.shadows && (isStatic ? shadow.Intersects(bounds) : view.Intersects(WithShadow(bounds, sun)));
+            casts && out.shadows && (isStatic ? shadow.Intersects(bounds) : view.Intersects(bounds.WithShadow(sun)));
         if (!inView && !caster) {
             ++_stats.culled;
             return;

@@ -437,7 +437,7 @@ IVehicle& FactoryLocation::AddTruckDriver(Node& model) {
     });
     wheels.ApplyTo(body);
     auto& driver = model.Add<RefinedWaypointsVehicleAi>(VehicleDriver::Settings{.trackPathProgress = true});
-    model.Add<VehicleController>().audioEnabled = false;
+    model.Add<VehicleController>().listener = _camera;
     return model.Add<DrivenVehicle>(driver);
 }
 

@@ -109,7 +109,7 @@ struct GlRenderer::Programs {
     } particles;
     struct Flat {
         GLuint id = 0;
-        GLint targetSize, image;
+        GLint targetSize, image, depth;
     } flat;
     struct Fxaa {
         GLuint id = 0;
@@ -164,6 +164,7 @@ bool GlRenderer::Build(std::string& error) {
     p.particles.viewProjection = at(p.particles.id, "uViewProjection");
     p.flat.targetSize = at(p.flat.id, "uTargetSize");
     p.flat.image = at(p.flat.id, "uImage");
+    p.flat.depth = at(p.flat.id, "uDepth");
     p.fxaa.scene = at(p.fxaa.id, "uScene");
     p.fxaa.texel = at(p.fxaa.id, "uTexel");
 
@@ -389,6 +390,14 @@ void GlRenderer::DrawStream(const Geometry& stream, const std::vector<Vertex>& v
     _stats.triangles += static_cast<std::int64_t>(indices.size() / 3);
 }
 
+bool GlRenderer::ShadowHidden(const MeshDraw& draw, const DrawList& frame) const {
+    // The static shadow is kept while the panels come and go; a moving caster's is drawn every frame, and not
+    // where both it and its shadow lie under a panel.
+    if (draw.isStatic || _occluders.Rects().empty()) return false;
+    const Bounds box = draw.mesh->bounds.Transformed(draw.world).WithShadow(glm::normalize(frame.sunDirection));
+    return _occluders.Hides(box, frame.projection * frame.view);
+}
+
 void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
     const auto& depth = _programs->depth;
     if (!isStatic) {
@@ -396,7 +405,7 @@ void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
         _casterPositions.clear();
         _streamIndices.clear();
         for (const MeshDraw& draw : frame.meshes) {
-            if (!draw.castsShadow || draw.isStatic || !draw.mesh) continue;
+            if (!draw.castsShadow || draw.isStatic || !draw.mesh || ShadowHidden(draw, frame)) continue;
             const auto base = static_cast<std::uint32_t>(_casterPositions.size());
             for (const Vertex& vertex : draw.mesh->vertices)
                 _casterPositions.push_back(glm::vec3(draw.world * glm::vec4(vertex.position, 1)));
@@ -420,8 +429,13 @@ void GlRenderer::DrawShadowCasters(const DrawList& frame, bool isStatic) {
 void GlRenderer::GatherMoving(const DrawList& frame) {
     _movingVertices.clear();
     _streamIndices.clear();
+    const glm::mat4 viewProjection = frame.projection * frame.view;
     for (const MeshDraw& draw : frame.meshes) {
         if (!draw.inView || draw.isStatic || !draw.mesh) continue;
+        if (_occluders.Hides(draw.mesh->bounds.Transformed(draw.world), viewProjection)) {
+            ++_stats.hidden;
+            continue;
+        }
         const Mesh& mesh = *draw.mesh;
         const glm::mat3 linear(draw.world);
         const glm::vec3 offset(draw.world[3]);
@@ -458,7 +472,7 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
     std::uint64_t movingKey = staticKey;
     bool moving = false;
     for (const MeshDraw& draw : frame.meshes) {
-        if (!draw.castsShadow || !draw.mesh) continue;
+        if (!draw.castsShadow || !draw.mesh || ShadowHidden(draw, frame)) continue;
         std::uint64_t& key = draw.isStatic ? staticKey : movingKey;
         key = Hash(Hash(Hash(key, draw.mesh), draw.mesh->version), draw.world);
         moving = moving || !draw.isStatic;
@@ -495,6 +509,34 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
     }
     _hasMovingCasters = moving;
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::HideUnderPanels() {
+    if (_occluders.Rects().empty()) return;
+    _occluderCorners.clear();
+    for (const PixelRect& r : _occluders.Rects()) {
+        const glm::vec2 a{r.x, r.y}, b{r.x + r.width, r.y + r.height};
+        for (glm::vec2 corner : {a, glm::vec2(b.x, a.y), b, a, b, glm::vec2(a.x, b.y)})
+            _occluderCorners.push_back({corner, {0, 0}, glm::u8vec4(255)});
+    }
+    glUseProgram(_programs->flat.id);
+    glUniform2f(_programs->flat.targetSize, static_cast<float>(_scene.width), static_cast<float>(_scene.height));
+    glUniform1f(_programs->flat.depth, -1);
+    glBindVertexArray(_flatArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _flatVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_occluderCorners.size() * sizeof(FlatVertex)),
+                 _occluderCorners.data(), GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_occluderCorners.size()));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glUniform1f(_programs->flat.depth, 0);
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<std::int64_t>(_occluderCorners.size() / 3);
 }
 
 void GlRenderer::DrawWorld(const DrawList& frame) {
@@ -544,6 +586,10 @@ void GlRenderer::DrawWorld(const DrawList& frame) {
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshDraw& draw = frame.meshes[i];
         if (!draw.inView || !draw.isStatic || !draw.mesh || draw.mesh->indices.empty()) continue;
+        if (_occluders.Hides(draw.mesh->bounds.Transformed(draw.world), viewProjection)) {
+            ++_stats.hidden;
+            continue;
+        }
         const Bounds bounds = draw.mesh->bounds.Transformed(frame.view * draw.world);
         _order.push_back({bounds.max.z, static_cast<std::uint32_t>(i)});
     }
@@ -682,8 +728,16 @@ void GlRenderer::Smooth(const RenderTarget& target) {
         glUniform2f(_programs->fxaa.texel, 1.0f / static_cast<float>(target.width),
                     1.0f / static_cast<float>(target.height));
         glBindVertexArray(_screenArray);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++_stats.drawCalls;
+        // Only where the flat layer's panels leave the world open: under them it would be filtered for nothing.
+        _occluders.Uncovered(_open);
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& open : _open) {
+            glScissor(static_cast<GLint>(open.x), static_cast<GLint>(open.y), static_cast<GLsizei>(open.width),
+                      static_cast<GLsizei>(open.height));
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++_stats.drawCalls;
+        }
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
     // Resolving the samples (or copying the one) is what smooths the edges.
@@ -699,7 +753,9 @@ void GlRenderer::Draw(const DrawList& frame, const RenderTarget& target) {
     ++_frame;
     _stats = {};
     if (target.width <= 0 || target.height <= 0) return;
+    _occluders.Find(frame, {target.width, target.height});
     UpdateShadows(frame);
+    _stats.shadowTriangles = _stats.triangles;
 
     PrepareScene(target.width, target.height);
     glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer);
@@ -707,6 +763,7 @@ void GlRenderer::Draw(const DrawList& frame, const RenderTarget& target) {
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    HideUnderPanels();
     DrawWorld(frame);
     DrawParticles(frame);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/flat_occluders.h"
 
 class Node;
 
@@ -24,7 +25,9 @@ struct RenderTarget {
 struct FrameStats {
     int drawCalls = 0;
     std::int64_t triangles = 0;
-    bool shadowRedrawn = false;  // the static casters' shadow map was drawn again
+    std::int64_t shadowTriangles = 0;  // of them, drawn into the shadow maps
+    int hidden = 0;                    // meshes in view left out, wholly under the flat layer's panels
+    bool shadowRedrawn = false;        // the static casters' shadow map was drawn again
     int meshUploads = 0;
     int imageUploads = 0;
 };
@@ -113,8 +116,13 @@ private:
     void DrawStream(const Geometry& stream, const std::vector<Vertex>& vertices,
                     const std::vector<std::uint32_t>& indices);
     void DrawShadowCasters(const DrawList& frame, bool isStatic);
+    /// Whether a caster's shadow need not be drawn this frame: a moving one that lies, shadow and all, under
+    /// the flat layer's panels.
+    bool ShadowHidden(const MeshDraw& draw, const DrawList& frame) const;
     /// Fills `_movingVertices` and `_streamIndices` with the meshes in view that are not static.
     void GatherMoving(const DrawList& frame);
+    /// Marks the world's depth buffer nearest of all where the flat layer's opaque panels will cover it.
+    void HideUnderPanels();
     void DrawWorld(const DrawList& frame);
     void DrawParticles(const DrawList& frame);
     /// Fills `_flatGroups` and `_flatOrder`: the frame's flat batches joined where the drawing order allows.
@@ -145,11 +153,14 @@ private:
     std::vector<MovingVertex> _movingVertices;
     std::vector<glm::vec3> _casterPositions;
     std::vector<std::uint32_t> _streamIndices;
-    std::vector<FlatBatch> _flatGroups;       // their first index and count are into `_flatOrder`
-    std::vector<glm::vec4> _flatGroupAreas;   // what each group covers: left, bottom, right, top in pixels
-    std::vector<std::uint32_t> _flatGroupOf;  // per batch of the frame, the group it joined
-    std::vector<std::uint32_t> _flatOrder;    // the flat layer's indices, group after group
-    std::vector<std::uint8_t> _scratch;       // an image premultiplied for upload, or a picture read back
+    FlatOccluders _occluders;                  // where the flat layer hides the world this frame
+    std::vector<FlatVertex> _occluderCorners;  // their triangles
+    std::vector<PixelRect> _open;              // the rest of the target
+    std::vector<FlatBatch> _flatGroups;        // their first index and count are into `_flatOrder`
+    std::vector<glm::vec4> _flatGroupAreas;    // what each group covers: left, bottom, right, top in pixels
+    std::vector<std::uint32_t> _flatGroupOf;   // per batch of the frame, the group it joined
+    std::vector<std::uint32_t> _flatOrder;     // the flat layer's indices, group after group
+    std::vector<std::uint8_t> _scratch;        // an image premultiplied for upload, or a picture read back
     std::uint64_t _frame = 0;
     FrameStats _stats;
 };

@@ -127,12 +127,13 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uTargetSize;
+uniform float uDepth;  // nearest of all (-1) where the flat layer's panels hide the world in its depth buffer
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
-    gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -170,12 +171,16 @@ const float ReduceMin = 1.0 / 128.0;
 const float ReduceMul = 1.0 / 8.0;
 const float SpanMax = 8.0;
 float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+// The picture is the target's size, so its neighbours lie on whole texels: fetched, not filtered, which a
+// software renderer does several times faster, with the same result.
+vec4 Texel(ivec2 at) { return texelFetch(uScene, clamp(at, ivec2(0), textureSize(uScene, 0) - 1), 0); }
 void main() {
-    vec4 m = texture(uScene, vUv);
-    float nw = Luma(texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel));
-    float ne = Luma(texture(uScene, vUv + vec2(1.0, -1.0) * uTexel));
-    float sw = Luma(texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel));
-    float se = Luma(texture(uScene, vUv + vec2(1.0, 1.0) * uTexel));
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 m = Texel(at);
+    float nw = Luma(Texel(at + ivec2(-1, -1)));
+    float ne = Luma(Texel(at + ivec2(1, -1)));
+    float sw = Luma(Texel(at + ivec2(-1, 1)));
+    float se = Luma(Texel(at + ivec2(1, 1)));
     float lm = Luma(m);
     float lumaMin = min(lm, min(min(nw, ne), min(sw, se)));
     float lumaMax = max(lm, max(max(nw, ne), max(sw, se)));

@@ -7,6 +7,7 @@
 // What the progression services need of pieces that are not built yet or that tests stand in for, each as the
 // few calls they make. The location's installer implements them over the real services.
 
+class Node;
 class TutorialTargetView;
 
 /// The location's economy as the offline timers use it (`EconomyOperationsManager`).
@@ -24,4 +25,7 @@ public:
     virtual ~IHandPointers() = default;
     /// A hand over the control that follows it; dropping the token takes the hand back to its pool.
     virtual Subscription SpawnOn(TutorialTargetView& view) = 0;
+    /// A hand over a point of the scene that stays over it as the camera moves, drawn over the main screen and
+    /// under every popup, so that it never seems to point at a popup's control.
+    virtual Subscription SpawnOver(const Node& point) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "core/utils/collections.h"
 #include "data/proxies/contracts_data_proxy.h"
@@ -30,6 +31,13 @@ void ContractsController::Activate() {
 }
 
 void ContractsController::OnApplicationFocus(bool) {
+    // Game time stood still during the pause: a contract that ran out meanwhile ends now, as its timer would
+    // have ended it, so that its truck takes off the client's colours.
+    for (ContractId id : std::exchange(_running, {})) {
+        auto truck = _d.contracts.GetTruckByContract(_level, id);
+        if (truck && _d.contracts.GetActiveTruckContract(_level, *truck).Value().IsFinished())
+            _d.contracts.FinishContract(_level, id);
+    }
     CreateContractsListener();
 }
 
@@ -37,6 +45,7 @@ void ContractsController::Dispose() {
     _subscriptions.Clear();
     _contractsListener.Clear();
     _timers.clear();
+    _running.clear();
 }
 
 std::vector<ContractId> ContractsController::GenerateContractsPool() const {
@@ -95,9 +104,11 @@ void ContractsController::OnContractsChanged() {
         return contract->Value().IsRegular() || contract->Value().IsFinished();
     }));
     _timers.clear();
+    _running.clear();
     for (const auto* contract : _watched) {
         const ContractViewInfo& info = contract->Value();
         if (info.IsRegular() || info.IsFinished()) continue;
+        _running.push_back(info.GetContractId());
         _timers.push_back(Time::After(info.GetRemainSeconds(),
                                       [this, id = info.GetContractId()] { _d.contracts.FinishContract(_level, id); }));
     }

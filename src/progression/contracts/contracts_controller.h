@@ -38,7 +38,8 @@ public:
 
     int ActivationPriority() const override { return 1; }
     void Activate() override;
-    /// Both a gain and a loss rebuild the timers from the clock.
+    /// Both a gain and a loss end the contracts whose time ran out during the pause and rebuild the timers
+    /// from the clock.
     void OnApplicationFocus(bool hasFocus);
     void Dispose();
 
@@ -53,6 +54,7 @@ private:
     GameLevelId _level = GameLevelId::Level1;
     std::vector<const Property<ContractViewInfo>*> _watched;  // the contracts of the trucks bought then
     std::vector<Subscription> _timers;                        // one per running client contract
+    std::vector<ContractId> _running;                         // the contracts those timers end
     Subscriptions _contractsListener;                         // of the trucks bought when it was built
     Subscriptions _subscriptions;
 };

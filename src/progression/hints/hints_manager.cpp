@@ -6,6 +6,10 @@
 #include "data/proxies/game_flow_object_data_proxy.h"
 #include "data/proxies/levels_data_proxy.h"
 #include "data/proxies/tasks_data_proxy.h"
+#include "engine/time/time.h"
+#include "factory/camera/camera_focus_target.h"
+#include "factory/city/city_coordinator_view.h"
+#include "progression/common/progression_ports.h"
 #include "progression/events/events_controller.h"
 
 void HintsManager::Initialize() {
@@ -14,6 +18,7 @@ void HintsManager::Initialize() {
 
 void HintsManager::Dispose() {
     _goToTaskTarget.Cancel();
+    HideHand();
 }
 
 void HintsManager::GoToTaskTarget(int index) {
@@ -66,6 +71,7 @@ std::optional<ObjectId> HintsManager::FirstObjectWithoutManager(int index) const
 
 void HintsManager::ShowGoToHint(const std::optional<ObjectId>& objectToFocus, bool isManager) {
     _d.screens.ExecuteNavigationCommand(NavigationCommand().CloseNonRootScreens());
+    HideHand();
     if (isManager) {
         _d.screens.ExecuteNavigationCommand(NavigationCommand()
                                                 .CloseNonRootScreens()
@@ -73,5 +79,19 @@ void HintsManager::ShowGoToHint(const std::optional<ObjectId>& objectToFocus, bo
                                                 .WithExtraData(*objectToFocus));
     } else if (objectToFocus) {
         _d.cameras.CallFocusOn(FocusRequest(RoomOf(*objectToFocus)), std::nullopt);
+        ShowHand(*objectToFocus);
     }
+    _pointerHideTimer = Time::After(HandSeconds, [this] { _hand.Cancel(); });
+}
+
+void HintsManager::ShowHand(const ObjectId& object) {
+    const ICameraFocusTarget* target = _d.city.GetObjectPositionById(object);
+    if (!target) return;
+    const Node* point = target->PointerPosition();
+    _hand = _d.hands.SpawnOver(point ? *point : static_cast<const Node&>(target->TargetCenter()));
+}
+
+void HintsManager::HideHand() {
+    _pointerHideTimer.Cancel();
+    _hand.Cancel();
 }

@@ -183,3 +183,35 @@ TEST(SoundClips, MusicSitsUnderTheSoundsAndTheFactoryIsQuietest) {
     EXPECT_GT(musicUnderSounds, 6);
     EXPECT_LT(musicUnderSounds, 12);
 }
+
+TEST(SoundClips, TheEngineLoopJoinsItselfUnheardAndIsNoOtherSound) {
+    auto assets = MakeAudioAssets();
+    ASSERT_TRUE(assets.engineLoop);
+    EXPECT_EQ(assets.engineLoop->Clip(), nullptr) << "made when first asked for";
+    while (!assets.engineLoop->Advance()) {
+    }
+    Wave engine = WaveOf(*assets.engineLoop->Clip());
+    ClipFigures figures = FiguresOf(engine, true);
+    EXPECT_EQ(figures.clipped, 0);
+    EXPECT_LT(figures.truePeak, -1);
+    EXPECT_LT(std::fabs(figures.dc), 0.001);
+    EXPECT_LT(figures.seam.jump, 2);
+    EXPECT_LT(figures.seam.highs, 3);
+    EXPECT_GT(Rms(engine, 0, 4410), 0.01);
+    EXPECT_GT(Rms(engine, engine.size() - 4410, engine.size()), 0.01);
+
+    const Spectrum spectrum = SpectrumOf(engine);
+    const std::vector<double> envelope = EnvelopeOf(engine);
+    for (const auto& [key, clip] : Clips()) {
+        if (IsMusic(key)) continue;
+        SCOPED_TRACE(fmt::format("{}", key));
+        Wave other = WaveOf(*clip);
+        Likeness likeness = LikenessOf(spectrum, envelope, SpectrumOf(other), EnvelopeOf(other));
+        EXPECT_LT(likeness.spectrum, 0.95);
+        EXPECT_LT(likeness.Overall(), 0.8);
+        // It goes on while trucks drive, so it is under every sound but the factory's own.
+        if (!IsFactory(key)) {
+            EXPECT_LT(figures.loudness.loudestBlock, LoudnessOf(other).loudestBlock);
+        }
+    }
+}

@@ -18,6 +18,8 @@ public:
 
     void OnAwake() override;
     void ConfigureView(const ActiveEventPopupViewInfo& viewInfo);
+    /// The event the popup shows.
+    EventId ShownEventId() const { return _eventId; }
 
 private:
     void OnWatch();

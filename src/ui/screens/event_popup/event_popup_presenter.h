@@ -20,6 +20,8 @@ public:
     /// The price charged: the stored price times the player level's event bonus, capped at the balance
     /// during the events tutorial.
     const BigAmount& Price() const { return _viewInfo->Price; }
+    /// The event the popup shows.
+    EventId ShownEventId() const { return _viewInfo ? _viewInfo->Id : EventId::None; }
 
 private:
     void OnPositive();

@@ -1,5 +1,7 @@
 #include "ui/screens/event_results_popup/event_results_popup_presenter.h"
 
+#include <algorithm>
+
 #include "core/sound/sounds_manager.h"
 #include "data/proxies/events_data_proxy.h"
 #include "engine/engine.h"
@@ -20,12 +22,23 @@ void EventResultsPopupPresenter::OnAwake() {
     _subscriptions += OnShowCallback.Subscribe([this](const std::any& data) { OnShowScreen(data); });
     _subscriptions += _view->ClickedClose.Subscribe([this] { CloseScreen(); });
     _subscriptions += OnHideCallback.Subscribe([this] { _hideTimer = Subscription(); });
+    // The card is news for the main screen: it would cover a popup's header and close button, so a popup
+    // that opens takes its place, and an event that starts under a popup is told by its badge alone.
+    _subscriptions += _services.navigation.ScreenShowing().Subscribe([this](const ScreenName& name) {
+        if (!IsOverMainScreen(name) && GetNode().IsActive()) CloseScreen();
+    });
+}
+
+bool EventResultsPopupPresenter::IsOverMainScreen(ScreenName name) {
+    return name == ScreenName::MainScreen || name == ScreenName::EventResultsPopup;
 }
 
 void EventResultsPopupPresenter::OnShowScreen(const std::any& data) {
     const auto* info = std::any_cast<EventToastViewInfo>(&data);
-    if (!info) {
-        // Nothing to announce: leaving the card up would show an earlier event with no way to go.
+    const auto stack = _services.navigation.NavigationStack();
+    // Nothing to announce (leaving the card up would show an earlier event with no way to go), or a popup
+    // is open.
+    if (!info || !std::ranges::all_of(stack, IsOverMainScreen)) {
         CloseScreen();
         return;
     }

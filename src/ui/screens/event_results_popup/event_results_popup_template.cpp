@@ -10,9 +10,10 @@
 
 namespace {
 constexpr float Margin = 24;
-constexpr float TopOffset = 440;  // under the counters and the event badges' first row
-constexpr float CardWidth = 1125 - 2 * Margin;
-constexpr float PortraitSize = 200;
+constexpr float TopOffset = 420;              // level with the main screen's first event badge
+constexpr float BadgesColumn = 150 + Margin;  // the main screen's column of event badges, left free
+constexpr float CardWidth = 1125 - 2 * Margin - BadgesColumn;
+constexpr float PortraitSize = 160;
 constexpr float CloseSize = 110;
 }  // namespace
 
@@ -22,7 +23,7 @@ void BuildEventResultsPopup(Node& root, const Theme& theme, EventScreensServices
     // A card near the top, not a dialog: the factory stays playable around it. The click zone lies behind
     // the card's content and takes every tap on it but the close button's.
     Column& card = theme.Card(root, "card");
-    card.Anchor({0.5f, 1}, {0.5f, 1}, {0, -TopOffset});
+    card.Anchor({1, 1}, {1, 1}, {-Margin, -TopOffset});
     card.size = {CardWidth, 0};
     auto& zone = card.GetNode().AddChild("clickZone").Add<Button>();
     zone.ignoreLayout = true;
@@ -30,7 +31,7 @@ void BuildEventResultsPopup(Node& root, const Theme& theme, EventScreensServices
     Row& content = theme.MakeRow(card.GetNode(), "content", 24);
     content.crossAlign = Align::Center;
     ImageWidget& person = theme.Icon(content.GetNode(), "personIcon", icons.manager, PortraitSize);
-    ImageWidget& profession = theme.Icon(person.GetNode(), "professionIcon", icons.manager, 90);
+    ImageWidget& profession = theme.Icon(person.GetNode(), "professionIcon", icons.manager, 72);
     profession.ignoreLayout = true;
     profession.Anchor({1, 0}, {0.8f, 0.2f});
     Column& texts = theme.MakeColumn(content.GetNode(), "texts", 8);
@@ -41,6 +42,7 @@ void BuildEventResultsPopup(Node& root, const Theme& theme, EventScreensServices
     title.Fit(false, true);
     auto& shortDescription = theme.Label(texts.GetNode(), "shortDescription", "", TextSize::Small, theme.Dark());
     shortDescription.Fit(false, true);
+    shortDescription.EditStyle().wrap = true;
     auto& longDescription = theme.Label(texts.GetNode(), "longDescription", "", TextSize::Small, theme.Dark());
     longDescription.Fit(false, true);
     longDescription.EditStyle().wrap = true;

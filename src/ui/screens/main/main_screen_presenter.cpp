@@ -41,9 +41,11 @@ void MainScreenPresenter::OnAwake() {
     _subscriptions.Add(_model.events.ActiveEvents().Added().Subscribe(redraw));
     _subscriptions.Add(_model.events.ActiveEvents().Removed().Subscribe(redraw));
     _subscriptions.Add(_model.events.EventStarted().Subscribe([this](const std::shared_ptr<ReactiveEventModel>& event) {
-        _navigation.ExecuteNavigationCommand(NavigationCommand()
-                                                 .ShowNextScreen(ScreenName::EventResultsPopup)
-                                                 .WithExtraData(_model.events.GetToastInfo(event->Id())));
+        // A bonus of zero minutes is never kept as active and has no card to show.
+        auto info = _model.events.GetToastInfo(event->Id());
+        if (!info) return;
+        _navigation.ExecuteNavigationCommand(
+            NavigationCommand().ShowNextScreen(ScreenName::EventResultsPopup).WithExtraData(*info));
     }));
 
     _subscriptions.Add(_model.playerLevel.Subscribe([&view](const PlayerLevelView& level) {
