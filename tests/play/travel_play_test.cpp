@@ -90,12 +90,15 @@ TEST_F(TravelPlay, BuysTheNextLocationsAndMovesBetweenAllThree) {
     ASSERT_EQ(game.Screens(), (Screens{ScreenName::MainScreen, ScreenName::WelcomeBackPopup}));
 
     // The Airframe Plant for dollars, at the price on its button.
-    EXPECT_EQ(Shown("Level2/buttons/softButton"), "1.50M <sprite=0>");
+    BigAmount price;
+    for (const auto& row : game.Project().Balances().PriceForLevel)
+        if (row.key == GameLevelId::Level2) price = row.value;
+    EXPECT_EQ(Shown("Level2/buttons/softButton"), price.ToText() + " <sprite=0>");
     const BigAmount dollars = game.Dollars();
     game.Tap("Level2/buttons/softButton");
     game.Wait(1);
     EXPECT_EQ(levels.LastPurchasedLevel(), GameLevelId::Level2);
-    EXPECT_EQ(dollars - game.Dollars(), BigAmount(1.5, 2));
+    EXPECT_EQ(dollars - game.Dollars(), price);
     // The Final Assembly for gold, before the player level it needs: the levels it skips come with it.
     EXPECT_EQ(Shown("Level3/buttons/hardButton"), "400 <sprite=1>");
     const BigAmount gold = Gold();

@@ -42,8 +42,9 @@ std::vector<ObjectId> ChainIds() {
 /// touch the interface's named targets and the world where an object shows, and its mind is `Decide`.
 class RealPlayer {
 public:
-    RealPlayer(GameDriver& game, Pacing& pacing)
+    RealPlayer(GameDriver& game, Pacing& pacing, PlayerKind kind)
         : _game(game),
+          _kind(kind),
           _data(game.GetApp().Project().Location()),
           _pacing(pacing),
           _start(game.GetEngine().WallClock()) {}
@@ -71,9 +72,12 @@ private:
     /// Touches the picture where a node of the scene shows, a metre above its foot; answers why it cannot.
     std::optional<std::string> TouchWorld(const std::string& path);
     bool TapTarget(const std::string& path);
+    /// Closes the screens over the factory.
+    void Close();
     std::string OpenScreens();
 
     GameDriver& _game;
+    PlayerKind _kind;
     LocationData& _data;
     Pacing& _pacing;
     double _start;
@@ -117,9 +121,14 @@ SeenFactory RealPlayer::See() const {
     const int playerLevel = _game.GetApp().Project().Data().State().playerLevelData.Level;
     if (location != GameLevelId::Level3) {
         const auto next = static_cast<GameLevelId>(static_cast<int>(location) + 1);
-        if (!_data.levels.IsUnlocked(next) && playerLevel >= balances.GetRequiredPlayerLevelForLevel(next)) {
+        // The player level opens the next location (and marks it unlocked) before the player buys it.
+        if (playerLevel >= balances.GetRequiredPlayerLevelForLevel(next)) {
             for (const auto& row : balances.PriceForLevel)
                 if (row.key == next) seen.nextLocationPrice = row.value.ToDouble();
+            seen.nextLocationStart = (balances.GetConveyorBalance(next, ConveyorId::Conveyor1).PurchasePrice +
+                                      balances.GetLoaderBalance(next, LoaderId::Loader1).PurchasePrice +
+                                      balances.GetTruckBalance(next, TruckId::Truck1).PurchasePrice)
+                                         .ToDouble();
         }
     }
     for (const auto& [id, object] : owned)
@@ -150,7 +159,7 @@ std::optional<std::string> RealPlayer::TouchWorld(const std::string& path) {
             _game.Touch(at);
             return std::nullopt;
         }
-        if (drag == 4)
+        if (drag == 8)
             return fmt::format("{} is not on screen (at {:.0f}, {:.0f}{})", path, at.x, at.y,
                                shown.visible ? "" : ", outside the view");
         const glm::vec2 step = glm::clamp(-off, -size * 0.3f, size * 0.3f);
@@ -176,6 +185,11 @@ std::string RealPlayer::OpenScreens() {
 
 void RealPlayer::Answer() {
     for (int closed = 0; closed < 5; ++closed) {
+        if (_kind == PlayerKind::Skipper && TapTarget("TutorialOverlay/skipButton")) {
+            _pacing.Changed(Played(), "skipped a tutorial");
+            _game.Wait(ScreenSeconds);
+            continue;
+        }
         if (!TapTarget("TutorialOverlay/nextButton") && !TapTarget("NewLevelScreen/simpleClaimButton") &&
             !TapTarget("WelcomeBackPopup/softButton"))
             return;
@@ -220,10 +234,17 @@ void RealPlayer::Work(const SeenFactory& seen) {
 
 std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
     const std::string name(ToString(intent.id));
+    // A screen that popped up since the last look (a new level's, as its coins land) is answered first;
+    // the decision waits for the next look.
+    Answer();
+    if (intent.kind != Intent::Kind::Wait && _game.Screens().size() > 1) {
+        Close();
+        return std::nullopt;
+    }
     switch (intent.kind) {
         case Intent::Kind::Wait: return std::nullopt;
         case Intent::Kind::Hire:
-            if (!TouchWorld(name + "/Manager")) return fmt::format("the manager's seat of {} is not on screen", name);
+            if (auto problem = TouchWorld(name + "/Manager")) return problem;
             _game.Wait(ScreenSeconds);
             if (!TapTarget("ManagerPopup/softButton"))
                 return fmt::format("a touch on the manager's seat of {} opens no manager popup", name);
@@ -232,7 +253,18 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             const std::string room(ToString(RoomOf(intent.id)));
             if (auto problem = TouchWorld(room)) return problem;
             _game.Wait(ScreenSeconds);
-            if (!TapTarget(name + "/softButton"))
+            // An object's card is named after it; a room's popup is the card, on top.
+            const bool isRoom = LinkOf(intent.id) == Link::Rooms;
+            const std::string button = isRoom ? std::string("softButton") : name + "/softButton";
+            // A card further down the list shows once the player scrolls the list up, one further up once it
+            // scrolls back down.
+            const glm::vec2 size = _game.PictureSize();
+            for (int scrolled = 0; scrolled < 9 && !TapTarget(button); ++scrolled) {
+                const float from = scrolled < 3 ? 0.75f : 0.45f;
+                _game.Drag({size.x / 2, size.y * from}, {size.x / 2, size.y * (1.2f - from)}, 0.3);
+                _game.Wait(ScreenSeconds);
+            }
+            if (!TapTarget(button))
                 return fmt::format("a touch on the {} room opens no screen with the card of {} (open: {})", room, name,
                                    OpenScreens());
             break;
@@ -246,12 +278,16 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             break;
     }
     _game.Wait(ScreenSeconds);
+    Close();
+    return std::nullopt;
+}
+
+void RealPlayer::Close() {
     // Back to the factory: whatever opened closes the way a player closes it.
     for (int closed = 0; closed < 3 && _game.Screens().size() > 1; ++closed) {
         if (!TapTarget("closeButton")) break;
         _game.Wait(ScreenSeconds);
     }
-    return std::nullopt;
 }
 
 void RealPlayer::Notice() {
@@ -321,10 +357,10 @@ Rounds TimeRounds(GameDriver& game, double seconds) {
 
 }  // namespace
 
-std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
+std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart, PlayerKind kind) {
     const auto started = std::chrono::steady_clock::now();
     Pacing pacing(stdout, chart);
-    RealPlayer player(game, pacing);
+    RealPlayer player(game, pacing, kind);
     auto& wallet = game.GetApp().Project().Wallet();
     // A truck's departure pays: the first rise of the dollars is the first delivery.
     double dollars = player.Dollars();
@@ -339,7 +375,7 @@ std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
         if (!player.FollowLesson()) {
             const SeenFactory seen = player.See();
             player.Work(seen);
-            const Intent intent = Decide(seen);
+            const Intent intent = DecideAs(kind, seen);
             if (auto problem = player.Carry(intent); problem && std::ranges::find(blocked, *problem) == blocked.end()) {
                 std::printf("%9s  cannot: %s\n", Clock(player.Played()).c_str(), problem->c_str());
                 blocked.push_back(*problem);
@@ -350,6 +386,11 @@ std::string Autoplay(GameDriver& game, double seconds, std::FILE* chart) {
         dollars = player.Dollars();
     }
     pacing.PrintTable(player.Played());
+    const SeenFactory seen = player.See();
+    std::string levels;
+    for (const auto& object : seen.objects)
+        levels += fmt::format(" {} {}{}", object.id, object.level, object.hasManager ? "" : " (by hand)");
+    std::printf("%s:%s; %.4g dollars\n", std::string(ToString(seen.location)).c_str(), levels.c_str(), seen.dollars);
     const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("played %s of the game in %.1f s\n", Clock(player.Played()).c_str(), wall);
     auto problems = pacing.Problems(player.Played());

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "autoplay.h"
 #include "autoplay_model.h"
@@ -26,7 +27,7 @@ std::string Joined(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::string AutoplayModel(const GameBalances& balances, double seconds, std::FILE* chart) {
+std::string AutoplayModel(const GameBalances& balances, double seconds, std::FILE* chart, PlayerKind player) {
     const auto started = std::chrono::steady_clock::now();
     EconomyModel model(balances);
     Pacing pacing(stdout, chart);
@@ -38,10 +39,15 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
     std::map<Link, double> slowest;
     std::optional<Link> lastSlowest;
     int turns = 0;
-    bool goldWouldDo = false;  // told once a location
+    bool goldWouldDo = false;       // told once a location
+    std::vector<double> earned{0};  // dollars earned in all, at each look
+    struct Worth {
+        double at, minute, ad, absence, startGold;
+    };
+    std::vector<Worth> worths;
     while (model.Played() < seconds && !model.AllAtTop()) {
         for (int tap = 0; tap < TapsPerLook; ++tap) {
-            const Intent intent = Decide(model.See());
+            const Intent intent = DecideAs(player, model.See());
             if (intent.kind == Intent::Kind::Wait) break;
             // The second opening tutorial ends with the first conveyor's first upgrade.
             if (intent.kind == Intent::Kind::Buy && intent.id == ObjectId(ConveyorId::Conveyor1) &&
@@ -59,23 +65,38 @@ std::string AutoplayModel(const GameBalances& balances, double seconds, std::FIL
         lastSlowest = link;
         if (model.NextLocationOffered() && !goldWouldDo && model.Gold() >= model.NextLocationGold()) {
             goldWouldDo = true;
-            std::printf("%9s  the next location could be bought for %.0f gold bars now\n",
-                        Clock(model.Played()).c_str(), model.NextLocationGold());
+            const auto seen = model.See();
+            std::printf(
+                "%9s  the next location could be bought for %.0f gold bars now, instead of %.4g dollars; with "
+                "the %.4g dollars in hand its first conveyor, loader and truck cost %.4g\n",
+                Clock(model.Played()).c_str(), model.NextLocationGold(), seen.nextLocationPrice.value_or(0),
+                model.Dollars(), seen.nextLocationStart);
         }
         if (!model.NextLocationOffered()) goldWouldDo = false;
         model.Advance(LookSeconds);
         if (model.Income() > 0) pacing.FirstDelivery(model.Played());
         pacing.Income(model.Played(), model.Income());
+        earned.push_back(earned.back() + model.Income() * LookSeconds);
         for (double hours : ReportHours) {
             if (model.Played() != std::round(hours * 3600)) continue;
-            const double minute = model.Income() * 60;
-            std::printf(
-                "%9s  worth in minutes of income: an ad's instant cash %.1f, a full absence %.1f, the starting "
-                "gold %.1f\n",
-                Clock(model.Played()).c_str(), model.InstantCash() / minute, model.FullAbsence() / minute,
-                balances.StartGold.ToDouble() * model.GoldBar() / minute);
+            worths.push_back({model.Played(), model.Income() * 60, model.InstantCash(), model.FullAbsence(),
+                              balances.StartGold.ToDouble() * model.GoldBar()});
         }
     }
+    // What a gift is worth: the minutes of income it stands for at the moment, and the minutes of play it
+    // skips, that is how long the player goes on until it has earned as much.
+    auto skipped = [&](double at, double dollars) {
+        const auto start = static_cast<std::size_t>(at / LookSeconds);
+        for (std::size_t i = start; i < earned.size(); ++i)
+            if (earned[i] - earned[start] >= dollars) return Clock(static_cast<double>(i - start) * LookSeconds);
+        return std::string("beyond the run");
+    };
+    for (const auto& worth : worths)
+        std::printf(
+            "%9s  worth in minutes of income (of play): an ad's instant cash %.1f (%s), a full absence %.1f, the "
+            "starting gold %.1f (%s)\n",
+            Clock(worth.at).c_str(), worth.ad / worth.minute, skipped(worth.at, worth.ad).c_str(),
+            worth.absence / worth.minute, worth.startGold / worth.minute, skipped(worth.at, worth.startGold).c_str());
     if (model.AllAtTop()) pacing.AllAtTop(model.Played());
     pacing.PrintTable(model.Played());
     std::printf("the slowest link: conveyors %.0f%%, loaders %.0f%%, trucks %.0f%% of the time; it changed %d times\n",

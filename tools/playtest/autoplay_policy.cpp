@@ -1,6 +1,8 @@
 #include "autoplay_policy.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "data/balances/game_balances.h"
@@ -9,9 +11,10 @@ namespace {
 
 // Seconds that no card shows, measured on the Engine Shop (docs/balance.md; `autoplay-check` times them
 // again): a product's drop into the storage and the manager's next start, a loader's drive from the storages
-// to the dock and back (a truck's drive is in the header).
+// to the dock and back with its waits at the storages and the trucks, which make its measured round 14 to 19 s
+// (a truck's drive is in the header).
 constexpr double ConveyorHandoffSeconds = 1.6;
-constexpr double LoaderTripSeconds = 9.5;
+constexpr double LoaderTripSeconds = 13;
 
 // What one step adds for its price, in dollars a second per dollar.
 double Worth(const SeenObject& object, double gain) {
@@ -141,18 +144,25 @@ double LoaderRoundSeconds(const GameBalances& balances, GameLevelId location, in
 }
 
 ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, const OwnedObjects& owned) {
-    // A truck leaves with what one loader brings, and the loaders bring their loads in turn as often as their
-    // rounds allow: a truck's load is their average load, counted by unload.
-    double loaded = 0, unloads = 0;
+    // The loaders bring their loads in turn as often as their rounds allow: a load is their average load,
+    // counted by unload.
+    double loaded = 0, unloads = 0, shortestRound = 0;
+    int loaders = 0;
     for (const auto& [id, object] : owned) {
         if (object.level <= 0) continue;
         if (const auto* loader = std::get_if<LoaderId>(&id)) {
             const double round = LoaderRoundSeconds(balances, location, object.level, *loader);
             loaded += balances.GetLoaderBalance(location, *loader).GetCapacity(object.level).ToDouble() / round;
             unloads += 1 / round;
+            shortestRound = loaders++ > 0 ? std::min(shortestRound, round) : round;
         }
     }
     const double loaderLoad = unloads > 0 ? loaded / unloads : 0;
+    // A managed truck under half full waits `HalfEmptyTrackTime` for the next load, and each load starts the
+    // wait again; at half full it leaves `HalfFullTrackTime` after the last load. Where the trucks hold the
+    // chain back the loaders queue at the dock, so the next load comes at once, unless a lone loader's round
+    // is longer than the wait: then every truck leaves with one load.
+    const bool loadsWait = loaders > 1 || shortestRound < balances.HalfEmptyTrackTime;
     ChainFlows chain;
     for (const auto& [id, object] : owned) {
         if (object.level <= 0) continue;
@@ -169,10 +179,12 @@ ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, con
             flow = balance.GetCapacity(level).ToDouble() / LoaderRoundSeconds(balances, location, level, *loader);
             chain.loaders += object.manager ? flow : flow * HandShare;
         } else if (const auto* truck = std::get_if<TruckId>(&id)) {
-            // A managed truck leaves soon after a load, so it carries at most what a loader brings.
             const auto& balance = balances.GetTruckBalance(location, *truck);
-            const double load = std::min(balance.GetCapacity(level).ToDouble(), loaderLoad);
-            flow = load / (TruckTripSeconds + balance.GetLoadSpeed(level));
+            const double capacity = balance.GetCapacity(level).ToDouble();
+            const double loads = loadsWait && loaderLoad > 0 ? std::max(1.0, std::ceil(capacity / 2 / loaderLoad)) : 1;
+            const double load = std::min(capacity, loads * loaderLoad);
+            const double wait = load * 2 >= capacity ? balances.HalfFullTrackTime : balances.HalfEmptyTrackTime;
+            flow = load / (TruckTripSeconds + loads * balance.GetLoadSpeed(level) + wait);
             chain.trucks += object.manager ? flow : flow * HandShare;
         } else {
             continue;
@@ -185,6 +197,12 @@ ChainFlows EstimateChain(const GameBalances& balances, GameLevelId location, con
 Intent Decide(const SeenFactory& factory) {
     if (factory.nextLocationPrice && factory.dollars >= *factory.nextLocationPrice + factory.nextLocationStart)
         return {Intent::Kind::MoveOn, RoomId::None, *factory.nextLocationPrice, "the next location is paid"};
+    // Within five minutes of income of the next location, the player saves for it rather than spend on steps.
+    constexpr double SaveSeconds = 300;
+    if (factory.nextLocationPrice && factory.income > 0 &&
+        *factory.nextLocationPrice + factory.nextLocationStart - factory.dollars <= factory.income * SaveSeconds)
+        return {Intent::Kind::Wait, RoomId::None, *factory.nextLocationPrice + factory.nextLocationStart,
+                "saving for the next location"};
 
     // A manager first: an object that works by itself frees the hands.
     const SeenObject* manager = nullptr;
@@ -285,4 +303,54 @@ Intent Decide(const SeenFactory& factory) {
     }
     const auto kind = best->price <= factory.dollars ? Intent::Kind::Buy : Intent::Kind::Wait;
     return {kind, best->id, best->price, reason};
+}
+
+std::optional<PlayerKind> ParsePlayerKind(const std::string& name) {
+    if (name.empty() || name == "careful") return PlayerKind::Careful;
+    if (name == "lopsided") return PlayerKind::Lopsided;
+    if (name == "energy-hog") return PlayerKind::EnergyHog;
+    if (name == "skipper") return PlayerKind::Skipper;
+    return std::nullopt;
+}
+
+Intent DecideAs(PlayerKind kind, const SeenFactory& factory) {
+    constexpr double CarelessSeconds = 1800;
+    // The first chain is the opening tutorial's: every player has it.
+    const bool chained = std::ranges::all_of(
+        std::array<ObjectId, 3>{ConveyorId::Conveyor1, LoaderId::Loader1, TruckId::Truck1}, [&](const ObjectId& id) {
+            const auto* object = factory.Find(id);
+            return object && object->level > 0;
+        });
+    if (!chained || factory.played >= CarelessSeconds) return Decide(factory);
+    if (kind == PlayerKind::Lopsided) {
+        // Everything on the one object that once stalled the factory: the first truck.
+        const auto* truck = factory.Find(TruckId::Truck1);
+        if (!truck || !CanStep(*truck)) return Decide(factory);
+        const auto intentKind = truck->price <= factory.dollars ? Intent::Kind::Buy : Intent::Kind::Wait;
+        return {intentKind, truck->id, truck->price, "everything on the first truck"};
+    }
+    if (kind == PlayerKind::EnergyHog) {
+        // The cheapest step it can pay while the energy lasts, whatever it adds; the power room only when the
+        // energy has run out for every step it could pay.
+        if (Intent first = Decide(factory); first.kind == Intent::Kind::MoveOn || first.kind == Intent::Kind::Hire)
+            return first;
+        const SeenObject* cheapest = nullptr;
+        bool starved = false;
+        for (const auto& object : factory.objects) {
+            if (object.id == ObjectId(RoomId::PowerRoom) || !CanStep(object) || object.price > factory.dollars)
+                continue;
+            if (object.energy > factory.freeEnergy) {
+                starved = true;
+                continue;
+            }
+            if (!cheapest || object.price < cheapest->price) cheapest = &object;
+        }
+        if (cheapest) return {Intent::Kind::Buy, cheapest->id, cheapest->price, "the cheapest step"};
+        const auto* power = factory.Find(RoomId::PowerRoom);
+        if (starved && power && CanStep(*power))
+            return {power->price <= factory.dollars ? Intent::Kind::Buy : Intent::Kind::Wait, power->id, power->price,
+                    "out of energy"};
+        return Decide(factory);
+    }
+    return Decide(factory);
 }

@@ -58,10 +58,22 @@ struct Intent {
     std::string reason;  // for the log: why this one
 };
 
-/// The reference player: moves on when it can pay the next location in dollars and its first chain, hires a manager as
+/// The reference player: moves on when it can pay the next location in dollars and its first chain (and saves for them
+/// once they are within five minutes of income), hires a manager as
 /// soon as it can, and otherwise buys the step that adds most to the slowest of the three links for its price, raising
 /// the power room first when that step needs more energy than is free.
 Intent Decide(const SeenFactory& factory);
+
+/// The players the game must carry on for: the reference player and careless ones (docs/balance.md).
+enum class PlayerKind {
+    Careful,    // the reference player
+    Lopsided,   // spends every dollar on the first truck for the first half hour, then plays carefully
+    EnergyHog,  // buys the cheapest step it can pay, and the power room only once no step fits the energy
+    Skipper,    // skips every tutorial (the running game only)
+};
+std::optional<PlayerKind> ParsePlayerKind(const std::string& name);
+/// What a player of `kind` does next: `Decide`, but for the careless ones while they are careless.
+Intent DecideAs(PlayerKind kind, const SeenFactory& factory);
 
 /// The dollars a second that the three links can move: the sum of their bought objects' flows.
 double LinkFlow(const SeenFactory& factory, Link link);

@@ -6,6 +6,7 @@
 
 #include "app/game_driver.h"
 #include "autoplay.h"
+#include "autoplay_policy.h"
 #include "monkey.h"
 
 namespace {
@@ -55,12 +56,15 @@ std::string Run(GameDriver& game, const std::string& line) {
             return error.what();
         }
     } else if (command == "autoplay" || command == "autoplay-model") {
-        std::string chartFile;
-        if (!(words >> n[0]) || n[0] < 0) return command + " wants seconds: " + command + " S [CHART.csv]";
-        words >> chartFile;
+        const std::string usage = command + " wants seconds: " + command + " S [CHART.csv] [PLAYER]";
+        std::string chartFile, player;
+        if (!(words >> n[0]) || n[0] < 0) return usage;
+        for (std::string word; words >> word;) (word.ends_with(".csv") ? chartFile : player) = word;
+        const auto kind = ParsePlayerKind(player);
+        if (!kind) return usage + " (PLAYER: careful, lopsided, energy-hog or skipper)";
         std::FILE* chart = chartFile.empty() ? nullptr : std::fopen(chartFile.c_str(), "w");
-        auto problems = command == "autoplay" ? Autoplay(game, n[0], chart)
-                                              : AutoplayModel(game.GetApp().Project().Balances(), n[0], chart);
+        auto problems = command == "autoplay" ? Autoplay(game, n[0], chart, *kind)
+                                              : AutoplayModel(game.GetApp().Project().Balances(), n[0], chart, *kind);
         if (chart) std::fclose(chart);
         return problems;
     } else if (command == "autoplay-check") {
