@@ -200,7 +200,8 @@ void BuildMainScreen(Node& root, const Theme& theme, MainScreenModel& model, Scr
         .contractsButtonBadge = contractsBadge.badge.GetNode(),
         .tasksButtonBadge = tasksBadge.badge.GetNode(),
         .incomeBadge = incomeBadge.badge.GetNode(),
-        .tutorialDependObjects = {&side.GetNode(), &locations.GetNode(), &shop.GetNode()},
+        // What would open a popup that a lesson keeps open over its own step.
+        .tutorialDependObjects = {&side.GetNode(), &tasks.GetNode(), &locations.GetNode(), &shop.GetNode()},
         .dollarsTransform = dollars.icon,
         .goldTransform = gold.icon,
         .experienceTransform = levelStar,

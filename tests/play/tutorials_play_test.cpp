@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "data/proxies/energy_data_proxy.h"
+#include "data/proxies/tutorial_data_proxy.h"
+#include "engine/ui/widget.h"
+#include "support/game.h"
+#include "ui/framework/tutorial/tutorial_target_view.h"
+#include "ui/screens/hand_pointer/hand_pointer_view.h"
+
+// The five lessons played through the interface's real touches, as someone who has never seen the game plays
+// them: he reads each message and goes on, or touches where the hand points once it has come to rest.
+
+namespace {
+
+constexpr double LookSeconds = 0.5;
+
+/// A tall phone, a short phone and a tablet.
+constexpr glm::ivec2 Sizes[] = {{540, 1170}, {540, 960}, {768, 1024}};
+
+constexpr TutorialScenarioId Openings[] = {TutorialScenarioId::FirstTutorial,
+                                           TutorialScenarioId::AfterFirstTutorialTutorial};
+
+Game NewGame(glm::ivec2 size = Sizes[0]) {
+    // A test build: the first visitor comes within a minute.
+    return Game({.width = size.x, .height = size.y, .testMode = true, .now = Game::Start});
+}
+
+class Pupil {
+public:
+    explicit Pupil(Game& game) : _game(game) {}
+
+    TutorialDataProxy& Tutorial() { return _game.Project().Location().tutorial; }
+    const TutorialStepSo* Step() { return Tutorial().CurrentStep().Value(); }
+    bool Passed(TutorialScenarioId id) { return Tutorial().IsTutorialFinished(id); }
+    bool Running(TutorialScenarioId id) { return Tutorial().ActiveTutorialId() == id; }
+    /// The index of the running step in its scenario.
+    int StepIndex() {
+        const auto& steps = _game.Project().Balances().GetTutorialData(Tutorial().ActiveTutorialId()).StepsSo;
+        return static_cast<int>(Step() - steps.data());
+    }
+
+    /// Where the hand's fingertip is, in pixels of the screen from its bottom left; none without a hand.
+    std::optional<glm::vec2> Hand() {
+        std::vector<HandPointerView*> hands;
+        _game.GetEngine().Root().GetAllInChildren(hands);
+        for (const HandPointerView* hand : hands) {
+            if (!hand->IsInPool() && hand->GetNode().IsActive()) return hand->Fingertip();
+        }
+        return std::nullopt;
+    }
+
+    /// One look at the screen, the touch it asks for, and a moment for the game to answer.
+    void Follow() {
+        const TutorialStepSo* step = Step();
+        const auto hand = Hand();
+        if (step && step->stepFinishLogic == StepFinishLogic::Click) {
+            TapIfShown("TutorialOverlay/nextButton");
+        } else if (step && hand && _lastHand && glm::distance(*hand, *_lastHand) < 1) {
+            CheckUncovered(*step, *hand);
+            Touch(*hand);
+        } else if (!step) {
+            TapIfShown("simpleClaimButton");  // a new level, between lessons
+        }
+        _lastHand = hand;
+        _game.Wait(LookSeconds);
+    }
+
+    /// Follows the lessons until `id` is behind the player; false when it is not within `limit` seconds.
+    bool FollowToTheEnd(TutorialScenarioId id, double limit = 90) {
+        for (double waited = 0; waited < limit && !Passed(id); waited += LookSeconds) Follow();
+        return Passed(id);
+    }
+
+    /// Follows `id` until it shows its step `index`.
+    bool FollowToStep(TutorialScenarioId id, int index, double limit = 90) {
+        for (double waited = 0; waited < limit; waited += LookSeconds) {
+            if (Running(id) && StepIndex() == index) return true;
+            Follow();
+        }
+        return false;
+    }
+
+    /// Skips the two opening lessons, as an impatient player does.
+    void SkipOpenings() {
+        for (int tries = 0; tries < 20 && std::ranges::any_of(Openings, [&](auto id) { return !Passed(id); });
+             ++tries) {
+            TapIfShown("TutorialOverlay/skipButton");
+            _game.Wait(LookSeconds);
+        }
+        ASSERT_TRUE(std::ranges::all_of(Openings, [&](auto id) { return Passed(id); }));
+        ClaimNewLevels();
+    }
+
+    void ClaimNewLevels() {
+        for (int tries = 0; tries < 10 && _game.Screens().back() != ScreenName::MainScreen; ++tries) {
+            TapIfShown("simpleClaimButton");
+            _game.Wait(2);
+        }
+    }
+
+    /// Whatever the starter of `id` is, as the player meets it: the visitor is awaited, the tasks button
+    /// pressed, the power run out of. The openings start by themselves.
+    void MeetTheStarterOf(TutorialScenarioId id) {
+        switch (id) {
+            case TutorialScenarioId::ShortTasksTutorial:
+                ClaimNewLevels();
+                _game.Tap("tasksButton");
+                break;
+            case TutorialScenarioId::NoEnergyTutorial: RunOutOfPower(); break;
+            default: break;
+        }
+        _game.WaitUntil([&] { return Running(id) || Passed(id); }, 90);
+    }
+
+    /// Runs short of power, as a dollar upgrade beyond the power room's energy does, and taps the power room.
+    void RunOutOfPower() {
+        ClaimNewLevels();
+        _game.Project().Location().energy.SetIsLimitReached(GameLevelId::Level1, true);
+        _game.TouchWorld("PowerRoom");
+        _game.Wait(1);
+    }
+
+    /// Taps the first loader and the first truck, whatever the lesson asks.
+    void TapOutOfTurn() {
+        for (const char* path : {"Loader1/Vehicle", "Truck1/Vehicle/Milestone0"}) TouchWorldIfShown(path);
+    }
+
+    /// What the boss, his message or the skip button covered of what the hand pointed at.
+    const std::vector<std::string>& Covered() const { return _covered; }
+
+private:
+    void Touch(glm::vec2 pixel) { _game.Touch({pixel.x, static_cast<float>(_game.PictureSize().y) - pixel.y}); }
+
+    void TapIfShown(std::string_view path) {
+        try {
+            _game.Tap(path);
+        } catch (const DriverError&) {
+        }
+    }
+
+    void TouchWorldIfShown(const std::string& path) {
+        const Node* scenes = _game.Project().Scenes().SceneRoot();
+        if (!scenes || scenes->Children().empty()) return;  // still loading
+        Node* node = _game.Scene().Find(path);
+        auto* camera = _game.Scene().GetInChildren<Camera>();
+        if (!node || !camera) return;
+        const ScreenPoint shown = camera->WorldToScreen(node->WorldPosition() + glm::vec3(0, 1, 0));
+        const Rect picture{{0, 0}, glm::vec2(_game.PictureSize())};
+        if (shown.visible && picture.Contains(shown.position)) Touch(shown.position);
+    }
+
+    /// What the hand points at: the marked control under its fingertip, else a finger's width of the factory.
+    Rect Target(glm::vec2 tip) {
+        std::vector<TutorialTargetView*> marked;
+        _game.GetEngine().Root().GetAllInChildren(marked);
+        for (const TutorialTargetView* view : marked) {
+            const auto* widget = view->GetNode().Get<Widget>();
+            if (view->GetNode().IsActive() && widget && widget->ScreenRect().Contains(tip)) return widget->ScreenRect();
+        }
+        const float half = 0.06f * static_cast<float>(_game.PictureSize().x);
+        return {tip - half, tip + half};
+    }
+
+    void CheckUncovered(const TutorialStepSo& step, glm::vec2 tip) {
+        const Rect target = Target(tip);
+        const Rect picture{{0, 0}, glm::vec2(_game.PictureSize())};
+        const auto where = [&] {
+            return fmt::format("\"{}\" at {}x{}", step.Message, _game.PictureSize().x, _game.PictureSize().y);
+        };
+        if (target.Intersect(picture).Size() != target.Size()) _covered.push_back(where() + ": off the picture");
+        Node& overlay = *_game.GetEngine().Root().Find("Interface/TutorialOverlay/background");
+        for (const char* part : {"bossContent/bossImage", "bossContent/messageBox", "skipButton"}) {
+            const Node* node = overlay.Find(part);
+            const auto* widget = node ? node->Get<Widget>() : nullptr;
+            if (!widget || !node->IsActive()) continue;
+            if (!widget->ScreenRect().Intersect(target).IsEmpty()) _covered.push_back(where() + ": under " + part);
+        }
+    }
+
+    Game& _game;
+    std::optional<glm::vec2> _lastHand;
+    std::vector<std::string> _covered;
+};
+
+constexpr TutorialScenarioId Scenarios[] = {
+    TutorialScenarioId::FirstTutorial,    TutorialScenarioId::AfterFirstTutorialTutorial,
+    TutorialScenarioId::EventsTutorial,   TutorialScenarioId::ShortTasksTutorial,
+    TutorialScenarioId::NoEnergyTutorial,
+};
+
+int StepCount(Game& game, TutorialScenarioId id) {
+    return static_cast<int>(game.Project().Balances().GetTutorialData(id).StepsSo.size());
+}
+
+/// A new game brought to the first step of `id` as the player meets it; the openings are skipped before a
+/// later lesson.
+void BeginAt(Game& game, Pupil& pupil, TutorialScenarioId id) {
+    game.WaitUntil([&] { return pupil.Running(TutorialScenarioId::FirstTutorial); }, 5);
+    if (id == TutorialScenarioId::AfterFirstTutorialTutorial) {
+        ASSERT_TRUE(pupil.FollowToTheEnd(TutorialScenarioId::FirstTutorial));
+    } else if (id != TutorialScenarioId::FirstTutorial) {
+        pupil.SkipOpenings();
+    }
+    pupil.MeetTheStarterOf(id);
+    ASSERT_TRUE(pupil.Running(id)) << ToString(id);
+}
+
+}  // namespace
+
+TEST(TutorialsByTouch, AllFiveAreFinishedByFollowingTheHandWhichNothingCoversAtAnySize) {
+    for (const glm::ivec2 size : Sizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Game game = NewGame(size);
+        Pupil pupil(game);
+        for (const TutorialScenarioId id : Scenarios) {
+            pupil.MeetTheStarterOf(id);
+            EXPECT_TRUE(pupil.FollowToTheEnd(id)) << ToString(id);
+        }
+        for (const auto& problem : pupil.Covered()) ADD_FAILURE() << problem;
+        EXPECT_EQ(game.Screens(), std::vector<ScreenName>{ScreenName::MainScreen});
+    }
+}
+
+TEST(TutorialsByTouch, EachEndsAfterARestartAtAnyStep) {
+    for (const TutorialScenarioId id : Scenarios) {
+        for (int at = 0, steps = 1; at < steps; ++at) {
+            SCOPED_TRACE(fmt::format("{} restarted at step {}", ToString(id), at));
+            Game game = NewGame();
+            Pupil pupil(game);
+            steps = StepCount(game, id);
+            BeginAt(game, pupil, id);
+            ASSERT_TRUE(pupil.FollowToStep(id, at));
+            game.Restart(0);
+            game.Wait(2);
+            // Taken up where it was saved, counted as done, or begun again the next time its starter comes.
+            if (!pupil.Running(id) && !pupil.Passed(id)) pupil.MeetTheStarterOf(id);
+            EXPECT_TRUE(pupil.FollowToTheEnd(id));
+        }
+    }
+}
+
+TEST(TutorialsByTouch, EachEndsWhenSkippedAtAnyStep) {
+    for (const TutorialScenarioId id : Scenarios) {
+        for (int at = 0, steps = 1; at < steps; ++at) {
+            SCOPED_TRACE(fmt::format("{} skipped at step {}", ToString(id), at));
+            Game game = NewGame();
+            Pupil pupil(game);
+            steps = StepCount(game, id);
+            BeginAt(game, pupil, id);
+            ASSERT_TRUE(pupil.FollowToStep(id, at));
+            game.Tap("TutorialOverlay/skipButton");
+            game.Wait(1);
+            EXPECT_TRUE(pupil.Passed(id));
+            EXPECT_FALSE(pupil.Running(id));
+        }
+    }
+}
+
+TEST(TutorialsByTouch, TheOpeningsEndThoughTheLoaderAndTheTruckAreTappedOutOfTurn) {
+    Game game = NewGame();
+    Pupil pupil(game);
+    for (double waited = 0; waited < 120 && !pupil.Passed(TutorialScenarioId::AfterFirstTutorialTutorial);
+         waited += LookSeconds) {
+        pupil.TapOutOfTurn();
+        pupil.Follow();
+    }
+    EXPECT_TRUE(pupil.Passed(TutorialScenarioId::FirstTutorial));
+    EXPECT_TRUE(pupil.Passed(TutorialScenarioId::AfterFirstTutorialTutorial));
+}
