@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double LookSeconds = 0.5;
+// How long a message shows before the player acts on it.
+constexpr double ReadSeconds = 1;
 
 /// A tall phone, a short phone and a tablet.
 constexpr glm::ivec2 Sizes[] = {{540, 1170}, {540, 960}, {768, 1024}};
@@ -55,11 +57,18 @@ public:
     void Follow() {
         const TutorialStepSo* step = Step();
         const auto hand = Hand();
-        if (step && step->stepFinishLogic == StepFinishLogic::Click) {
+        _shownFor = step == _step ? _shownFor + LookSeconds : 0;
+        _step = step;
+        const bool read = _shownFor >= ReadSeconds;
+        if (step && read && step->stepFinishLogic == StepFinishLogic::Click) {
+            Picture(*step);
             TapIfShown("TutorialOverlay/nextButton");
-        } else if (step && hand && _lastHand && glm::distance(*hand, *_lastHand) < 1) {
+        } else if (step && read && hand && _lastHand && glm::distance(*hand, *_lastHand) < 1) {
+            Picture(*step);
             CheckUncovered(*step, *hand);
             Touch(*hand);
+        } else if (step && read && !hand) {
+            Picture(*step);  // waiting for the factory
         } else if (!step) {
             TapIfShown("simpleClaimButton");  // a new level, between lessons
         }
@@ -151,6 +160,17 @@ private:
         if (shown.visible && picture.Contains(shown.position)) Touch(shown.position);
     }
 
+    /// With RIVETWING_SHOTS, the first look at each step, to see what the player sees.
+    void Picture(const TutorialStepSo& step) {
+        const char* folder = std::getenv("RIVETWING_SHOTS");
+        if (!folder || _pictured == &step) return;
+        _pictured = &step;
+        const glm::ivec2 size = _game.PictureSize();
+        const auto name =
+            fmt::format("lesson_{}x{}_{}_{}.png", size.x, size.y, ToString(Tutorial().ActiveTutorialId()), StepIndex());
+        if (auto problem = _game.Shot(std::filesystem::path(folder) / name)) ADD_FAILURE() << *problem;
+    }
+
     /// What the hand points at: the marked control under its fingertip, else a finger's width of the factory.
     Rect Target(glm::vec2 tip) {
         std::vector<TutorialTargetView*> marked;
@@ -180,6 +200,9 @@ private:
     }
 
     Game& _game;
+    const TutorialStepSo* _step = nullptr;  // as of the last look
+    double _shownFor = 0;
+    const TutorialStepSo* _pictured = nullptr;
     std::optional<glm::vec2> _lastHand;
     std::vector<std::string> _covered;
 };
