@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "data/balances/balances_loader.h"
 #include "data/proxies/energy_data_proxy.h"
 #include "data/proxies/tutorial_data_proxy.h"
 #include "engine/ui/widget.h"
@@ -213,8 +218,11 @@ constexpr TutorialScenarioId Scenarios[] = {
     TutorialScenarioId::NoEnergyTutorial,
 };
 
-int StepCount(Game& game, TutorialScenarioId id) {
-    return static_cast<int>(game.Project().Balances().GetTutorialData(id).StepsSo.size());
+int StepCount(TutorialScenarioId id) {
+    const char* assets = std::getenv("RIVETWING_ASSETS");
+    static const GameBalances shipped =
+        BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
+    return static_cast<int>(shipped.GetTutorialData(id).StepsSo.size());
 }
 
 /// A new game brought to the first step of `id` as the player meets it; the openings are skipped before a
@@ -246,39 +254,42 @@ TEST(TutorialsByTouch, AllFiveAreFinishedByFollowingTheHandWhichNothingCoversAtA
     }
 }
 
-TEST(TutorialsByTouch, EachEndsAfterARestartAtAnyStep) {
+namespace {
+
+/// Runs `then` in a new game at every step of every lesson, once the player has followed the lesson there.
+void AtEveryStep(std::string_view what, const std::function<void(Game&, Pupil&, TutorialScenarioId)>& then) {
     for (const TutorialScenarioId id : Scenarios) {
-        for (int at = 0, steps = 1; at < steps; ++at) {
-            SCOPED_TRACE(fmt::format("{} restarted at step {}", ToString(id), at));
+        for (int at = 0; at < StepCount(id); ++at) {
+            SCOPED_TRACE(fmt::format("{} {} at step {}", ToString(id), what, at));
             Game game = NewGame();
             Pupil pupil(game);
-            steps = StepCount(game, id);
             BeginAt(game, pupil, id);
+            if (testing::Test::HasFatalFailure()) return;
             ASSERT_TRUE(pupil.FollowToStep(id, at));
-            game.Restart(0);
-            game.Wait(2);
-            // Taken up where it was saved, counted as done, or begun again the next time its starter comes.
-            if (!pupil.Running(id) && !pupil.Passed(id)) pupil.MeetTheStarterOf(id);
-            EXPECT_TRUE(pupil.FollowToTheEnd(id));
+            then(game, pupil, id);
         }
     }
 }
 
+}  // namespace
+
+TEST(TutorialsByTouch, EachEndsAfterARestartAtAnyStep) {
+    AtEveryStep("restarted", [](Game& game, Pupil& pupil, TutorialScenarioId id) {
+        game.Restart(0);
+        game.Wait(2);
+        // Taken up where it was saved, counted as done, or begun again the next time its starter comes.
+        if (!pupil.Running(id) && !pupil.Passed(id)) pupil.MeetTheStarterOf(id);
+        EXPECT_TRUE(pupil.FollowToTheEnd(id));
+    });
+}
+
 TEST(TutorialsByTouch, EachEndsWhenSkippedAtAnyStep) {
-    for (const TutorialScenarioId id : Scenarios) {
-        for (int at = 0, steps = 1; at < steps; ++at) {
-            SCOPED_TRACE(fmt::format("{} skipped at step {}", ToString(id), at));
-            Game game = NewGame();
-            Pupil pupil(game);
-            steps = StepCount(game, id);
-            BeginAt(game, pupil, id);
-            ASSERT_TRUE(pupil.FollowToStep(id, at));
-            game.Tap("TutorialOverlay/skipButton");
-            game.Wait(1);
-            EXPECT_TRUE(pupil.Passed(id));
-            EXPECT_FALSE(pupil.Running(id));
-        }
-    }
+    AtEveryStep("skipped", [](Game& game, Pupil& pupil, TutorialScenarioId id) {
+        game.Tap("TutorialOverlay/skipButton");
+        game.Wait(1);
+        EXPECT_TRUE(pupil.Passed(id));
+        EXPECT_FALSE(pupil.Running(id));
+    });
 }
 
 TEST(TutorialsByTouch, TheOpeningsEndThoughTheLoaderAndTheTruckAreTappedOutOfTurn) {
