@@ -48,14 +48,19 @@ public:
         return static_cast<int>(Step() - steps.data());
     }
 
+    std::vector<const HandPointerView*> Hands() {
+        std::vector<HandPointerView*> all;
+        _game.GetEngine().Root().GetAllInChildren(all);
+        std::vector<const HandPointerView*> shown;
+        for (const HandPointerView* hand : all) {
+            if (!hand->IsInPool() && hand->GetNode().IsActive()) shown.push_back(hand);
+        }
+        return shown;
+    }
     /// Where the hand's fingertip is, in pixels of the screen from its bottom left; none without a hand.
     std::optional<glm::vec2> Hand() {
-        std::vector<HandPointerView*> hands;
-        _game.GetEngine().Root().GetAllInChildren(hands);
-        for (const HandPointerView* hand : hands) {
-            if (!hand->IsInPool() && hand->GetNode().IsActive()) return hand->Fingertip();
-        }
-        return std::nullopt;
+        const auto hands = Hands();
+        return hands.empty() ? std::nullopt : std::optional(hands.front()->Fingertip());
     }
 
     /// One look at the screen, the touch it asks for, and a moment for the game to answer.
@@ -65,6 +70,7 @@ public:
         _shownFor = step == _step ? _shownFor + LookSeconds : 0;
         _step = step;
         const bool read = _shownFor >= ReadSeconds;
+        if (step && read) CheckReadable(*step);
         if (step && read && step->stepFinishLogic == StepFinishLogic::Click) {
             Picture(*step);
             TapIfShown("TutorialOverlay/nextButton");
@@ -141,7 +147,7 @@ public:
         for (const char* path : {"Loader1/Vehicle", "Truck1/Vehicle/Milestone0"}) TouchWorldIfShown(path);
     }
 
-    /// What the boss, his message or the skip button covered of what the hand pointed at.
+    /// What the boss, his message or the skip button covered of what the hand pointed at, and hands too many.
     const std::vector<std::string>& Covered() const { return _covered; }
 
 private:
@@ -188,19 +194,35 @@ private:
         return {tip - half, tip + half};
     }
 
+    const Widget* OverlayPart(std::string_view path) {
+        const Node* node = _game.GetEngine().Root().Find("Interface/TutorialOverlay/background/" + std::string(path));
+        return node && node->IsActive() ? node->Get<Widget>() : nullptr;
+    }
+
+    std::string Where(const TutorialStepSo& step) {
+        return fmt::format("\"{}\" at {}x{}", step.Message, _game.PictureSize().x, _game.PictureSize().y);
+    }
+
+    /// The skip button stays off the boss's message, and no hand shows but the step's.
+    void CheckReadable(const TutorialStepSo& step) {
+        if (Hands().size() > step.PointersInfo.size()) Note(Where(step) + ": a hand the step did not ask for");
+        const Widget* message = OverlayPart("bossContent/messageBox");
+        const Widget* skip = OverlayPart("skipButton");
+        if (message && skip && !message->ScreenRect().Intersect(skip->ScreenRect()).IsEmpty())
+            Note(Where(step) + ": the message under the skip button");
+    }
+
+    void Note(const std::string& problem) {
+        if (std::ranges::find(_covered, problem) == _covered.end()) _covered.push_back(problem);
+    }
+
     void CheckUncovered(const TutorialStepSo& step, glm::vec2 tip) {
         const Rect target = Target(tip);
         const Rect picture{{0, 0}, glm::vec2(_game.PictureSize())};
-        const auto where = [&] {
-            return fmt::format("\"{}\" at {}x{}", step.Message, _game.PictureSize().x, _game.PictureSize().y);
-        };
-        if (target.Intersect(picture).Size() != target.Size()) _covered.push_back(where() + ": off the picture");
-        Node& overlay = *_game.GetEngine().Root().Find("Interface/TutorialOverlay/background");
+        if (target.Intersect(picture).Size() != target.Size()) Note(Where(step) + ": off the picture");
         for (const char* part : {"bossContent/bossImage", "bossContent/messageBox", "skipButton"}) {
-            const Node* node = overlay.Find(part);
-            const auto* widget = node ? node->Get<Widget>() : nullptr;
-            if (!widget || !node->IsActive()) continue;
-            if (!widget->ScreenRect().Intersect(target).IsEmpty()) _covered.push_back(where() + ": under " + part);
+            const Widget* widget = OverlayPart(part);
+            if (widget && !widget->ScreenRect().Intersect(target).IsEmpty()) Note(Where(step) + ": under " + part);
         }
     }
 
