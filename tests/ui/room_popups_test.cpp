@@ -234,14 +234,10 @@ TEST(RoomPopups, PowerRoomLevelsRaiseTheEnergyAndItsGoldIsFreeDuringTheNoEnergyT
     popup.TapOn(popup.Hard());
     EXPECT_EQ(popup.Level(), 10);
 
-    // The tutorial's upgrade step points at the gold button here, which makes it free.
-    for (auto& scenario : popup.data.balances.tutorialsData.Scenarios)
-        if (scenario.Id == TutorialScenarioId::NoEnergyTutorial)
-            scenario.StepsSo[2].PointersInfo[0].uiTargetId = UiTargetId::HardBuyOrUpgradeButton;
+    // The tutorial's upgrade step points at the gold button, which makes it free.
     energy.SetIsLimitReached(L1, true);
     popup.Show();
     ASSERT_EQ(popup.data.tutorials.ActiveTutorialId(), TutorialScenarioId::NoEnergyTutorial);
-    popup.data.tutorials.FinishStep();
     popup.data.tutorials.FinishStep();
     popup.Wait(0.1);
     EXPECT_EQ(popup.Hard().MainText().Text(), "Free");

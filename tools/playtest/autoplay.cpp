@@ -58,6 +58,8 @@ public:
     /// While a lesson dims the screen, touches where its hand points and answers true: the player follows the
     /// hand, and does nothing else until the lesson is over.
     bool FollowLesson();
+    /// Whether a lesson dims the screen.
+    bool InLesson() const;
     /// Taps every bought object without a manager, as a player working the line by hand.
     void Work(const SeenFactory& seen);
     /// Carries a decision out through touches; answers what in the interface stands in the way.
@@ -197,11 +199,15 @@ void RealPlayer::Answer() {
     }
 }
 
-bool RealPlayer::FollowLesson() {
-    Node& root = _game.GetEngine().Root();
-    Node* dim = root.Find("Interface/TutorialOverlay/background");
+bool RealPlayer::InLesson() const {
+    const Node* dim = _game.GetEngine().Root().Find("Interface/TutorialOverlay/background");
     const auto* shown = dim ? dim->Get<VisibilityGroup>() : nullptr;
-    if (!shown || !shown->interactable) return false;
+    return shown && shown->interactable;
+}
+
+bool RealPlayer::FollowLesson() {
+    if (!InLesson()) return false;
+    Node& root = _game.GetEngine().Root();
     std::vector<HandPointerView*> hands;
     root.GetAllInChildren(hands);
     for (const HandPointerView* hand : hands) {
@@ -253,6 +259,7 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             const std::string room(ToString(RoomOf(intent.id)));
             if (auto problem = TouchWorld(room)) return problem;
             _game.Wait(ScreenSeconds);
+            if (InLesson()) return std::nullopt;  // the room began a lesson, which the player follows first
             // An object's card is named after it; a room's popup is the card, on top.
             const bool isRoom = LinkOf(intent.id) == Link::Rooms;
             const std::string button = isRoom ? std::string("softButton") : name + "/softButton";

@@ -140,6 +140,8 @@ bool PassivePointersSystem::IsTarget(const TutorialTargetView& view, const Objec
 void PassivePointersSystem::OnHandTargetShown(TutorialTargetView& view, const ObjectId& target) {
     HideArrowPointer();
     _uiShowListener.Cancel();
+    // The room the arrow led to can begin a lesson (the power room's), whose own hand is the only one to follow.
+    if (_d.tutorials.HasActiveTutorial()) return;
     _handPointer = _d.hands.SpawnOn(view);
     if (target == ObjectId(ConveyorId::Conveyor4) || target == ObjectId(ConveyorId::Conveyor5)) {
         _d.tutorials.TryScrollBottom();

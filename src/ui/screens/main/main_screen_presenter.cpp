@@ -68,7 +68,9 @@ void MainScreenPresenter::OnAwake() {
     _subscriptions.Add(
         _model.isAnyTutorialActive.Subscribe([&view](bool running) { view.ConfigureForTutorial(!running); }));
 
-    _subscriptions.Add(view.LevelBarClicked.Subscribe([this] { Open(ScreenName::LevelUpInfoPopup); }));
+    _subscriptions.Add(view.LevelBarClicked.Subscribe([this] {
+        if (!_model.isAnyTutorialActive.Value()) Open(ScreenName::LevelUpInfoPopup);
+    }));
     _subscriptions.Add(view.TasksButtonClicked.Subscribe([this] { Open(ScreenName::TasksPopup); }));
     _subscriptions.Add(view.RatingBarClicked.Subscribe([this] {
         if (!_model.hasActiveTutorial()) Open(ScreenName::RatingInfoPopup);

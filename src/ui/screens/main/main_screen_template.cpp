@@ -200,7 +200,9 @@ void BuildMainScreen(Node& root, const Theme& theme, MainScreenModel& model, Scr
         .contractsButtonBadge = contractsBadge.badge.GetNode(),
         .tasksButtonBadge = tasksBadge.badge.GetNode(),
         .incomeBadge = incomeBadge.badge.GetNode(),
-        .tutorialDependObjects = {&side.GetNode(), &locations.GetNode(), &shop.GetNode()},
+        // The lessons leave the bottom free for the boss: these buttons would open a popup that a lesson keeps
+        // open over its own step, or do nothing.
+        .tutorialDependObjects = {&side.GetNode(), &bottom.GetNode()},
         .dollarsTransform = dollars.icon,
         .goldTransform = gold.icon,
         .experienceTransform = levelStar,

@@ -11,14 +11,15 @@
 
 namespace {
 /// Where each slot holds the boss and his message, as a point of the screen that is also the content's own
-/// pivot: bottom, middle and top, each on the left and on the right.
+/// pivot: bottom, middle and top, each on the left and on the right. The top slots sit low enough that the
+/// message stays below the skip button on a short phone (540x960) and a tablet (768x1024).
 constexpr std::array<glm::vec2, TutorialOverlayView::SlotCount> Slots{{
     {0.02f, 0.04f},
     {0.98f, 0.04f},
     {0.02f, 0.42f},
     {0.98f, 0.42f},
-    {0.02f, 0.80f},
-    {0.98f, 0.80f},
+    {0.02f, 0.72f},
+    {0.98f, 0.72f},
 }};
 }  // namespace
 
