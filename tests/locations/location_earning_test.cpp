@@ -142,6 +142,52 @@ TEST(LineAtWork, ThrowsSparksAtItsFeederAndStationsAndDustInStorage) {
     EXPECT_TRUE(landed);
 }
 
+// A new location, however it was bought, offers its whole first line from its signs; bought piece by piece
+// while the location is on screen, the line stands ready at once and earns by touch.
+TEST(NewLocation, OffersItsFirstLineOnItsSignsAndEarnsByTouchOnceBought) {
+    for (const Rig& rig : AllRigs()) {
+        SCOPED_TRACE(rig.name);
+        TestEngine test;
+        PlayerData data;
+        const GameLevelId level = rig.At(data);
+        FactoryScene scene(test, data, rig.rig());
+        test.Run(1);
+        const auto node = [&](std::string_view path) -> Node& { return *scene.root.Find(path); };
+        const std::pair<const char*, std::pair<ScreenName, ObjectId>> signs[] = {
+            {"Conveyor1/BuyMe", {ScreenName::ConveyorPopup, ConveyorId::Conveyor1}},
+            {"Loader1/Vehicle/BuyMe", {ScreenName::LoaderPopup, LoaderId::Loader1}},
+            {"Truck1/Vehicle/BuyMe", {ScreenName::TruckPopup, TruckId::Truck1}},
+        };
+        for (const auto& [path, popup] : signs) {
+            SCOPED_TRACE(path);
+            ASSERT_TRUE(node(path).IsActive()) << "for sale";
+            scene.services.screens.clear();
+            ASSERT_TRUE(scene.TouchWorld(node(path)));
+            ASSERT_EQ(scene.services.screens.size(), 1u);
+            EXPECT_EQ(scene.services.screens[0].first, popup.first);
+            EXPECT_EQ(std::any_cast<ObjectId>(scene.services.screens[0].second), popup.second);
+        }
+
+        data.conveyors.Purchase(level, ConveyorId::Conveyor1);
+        data.loaders.Purchase(level, LoaderId::Loader1);
+        data.trucks.Purchase(level, TruckId::Truck1);
+        test.Run(1.5);
+        auto& place = scene.Place(TruckId::Truck1);
+        EXPECT_TRUE(place.IsTruckOnIdlePosition()) << "the new truck stands at its bay";
+        scene.services.screens.clear();
+        ASSERT_TRUE(scene.TouchWorld(node("Conveyor1/TapArea")));
+        test.Run(30);
+        ASSERT_TRUE(scene.TouchWorld(node("Loader1/Vehicle")));
+        test.Run(40);
+        ASSERT_FALSE(place.Truck().CollectedResources().IsZero()) << "loaded";
+        ASSERT_TRUE(scene.TouchWorld(place.Truck().ActiveTruck()->GetNode()));
+        EXPECT_EQ(scene.services.deliveries, 1);
+        EXPECT_FALSE(scene.services.paid.IsZero());
+        EXPECT_TRUE(scene.services.screens.empty()) << "no popup on the way";
+        EXPECT_TRUE(test.errors.empty()) << test.errors.front();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locations, LocationEarning,
                          ::testing::Combine(::testing::ValuesIn(AllRigs()), ::testing::Values(1.0, 4.0)));
 

@@ -86,6 +86,7 @@ void ConveyorPresenter::TryToCreateProduct() {
     GameLevelId level = _services->levels.CurrentGameLevel();
     if (level < GameLevelId::Level1 || level > GameLevelId::Level3) throw std::out_of_range("level");
     ProductView& product = _services->products.Spawn({static_cast<ProductType>(level), price});
+    _services->city.RegisterFocusObject(TutorialObjects::Product, product);
     _line.AddItem(product);
     _view.PlayWorkParticle();
     if (_services->tutorial.IsAnyActiveTutorial())
