@@ -52,6 +52,9 @@ TEST_F(Factory, ATappedConveyorStoresItsProductAfterTheLineTime) {
     scene->Tap(conveyor.View());
     scene->Tap(conveyor.View());  // the line holds one product at a time
     EXPECT_EQ(scene->products->SpawnedCount(), 1u);
+    ICameraFocusTarget* product = scene->city->GetObjectPosition(TutorialObjects::Product);
+    ASSERT_NE(product, nullptr) << "a tutorial step can show the product on its way";
+    EXPECT_TRUE(product->Follow());
     test.Run(lineTime + 0.2);
     EXPECT_TRUE(conveyor.ValueOfStorage().IsZero()) << "still dropping into storage";
     test.Run(0.1);
@@ -59,6 +62,7 @@ TEST_F(Factory, ATappedConveyorStoresItsProductAfterTheLineTime) {
     ASSERT_EQ(scene->services.toasts.size(), 1u);
     EXPECT_EQ(scene->services.toasts[0], "+" + price.ToText());
     EXPECT_EQ(scene->products->SpawnedCount(), 0u);
+    EXPECT_EQ(scene->city->GetObjectPosition(TutorialObjects::Product), nullptr) << "back in its pool";
 }
 
 TEST_F(Factory, TapsAreIgnoredWithAManagerWithoutPurchaseOrOutsideTheTutorialStep) {

@@ -238,6 +238,7 @@ void LocationScene::ParkCars(Node& city) const {
         std::vector<VehicleAppearanceView*> bodies;
         for (CarShape shape : Scenery::CarShapes) {
             Node& body = *Spawn(bay, fmt::format("Body{}", static_cast<int>(shape)), _kit.ParkedCar(shape)).node;
+            body.SetActive(false);  // until the bay chooses
             auto& look = body.Add<VehicleAppearanceView>();
             look.availableColors.assign(Scenery::CarPaints.begin(), Scenery::CarPaints.end());
             body.GetAllInChildren(look.meshesToRecolor);
