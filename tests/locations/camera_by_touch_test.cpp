@@ -71,8 +71,8 @@ TEST_P(CameraByTouch, ADragKeepsTheGroundUnderTheFingerAndAFlickGlidesToAStop) {
 
 TEST_P(CameraByTouch, FlicksTowardsEveryCornerNeverShowPastTheWorldsEdges) {
     const glm::vec2 centre = viewport * 0.5f;
-    for (const glm::vec2 corner : {glm::vec2(0.95f, 0.95f), glm::vec2(0.05f, 0.05f), glm::vec2(0.95f, 0.05f),
-                                   glm::vec2(0.05f, 0.95f)}) {
+    for (const glm::vec2 corner :
+         {glm::vec2(0.95f, 0.95f), glm::vec2(0.05f, 0.05f), glm::vec2(0.95f, 0.05f), glm::vec2(0.05f, 0.95f)}) {
         for (int flick = 0; flick < 3; ++flick) {
             const glm::vec2 to = corner * viewport;
             Drag(centre, to, 5);
