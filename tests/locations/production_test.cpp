@@ -220,6 +220,29 @@ TEST_F(Factory, AnEmptyTruckDoesNotLeave) {
     EXPECT_TRUE(scene->Place(TruckId::Truck2).IsTruckOnIdlePosition());
 }
 
+// A purchase unlocks as well: a locked object bought while its scene runs (as the upgrades that come with a
+// location bought for gold do) shows and works at once, not only after the scene is loaded again.
+TEST_P(OnEachLocation, ALockedObjectBoughtWhileTheSceneRunsStandsReady) {
+    Open();
+    ASSERT_FALSE(ConveyorData(ConveyorId::Conveyor5).IsUnlocked());
+    ASSERT_FALSE(data.loaders.GetObjectDataProxy(level, LoaderId::Loader2).IsUnlocked());
+    ASSERT_FALSE(TruckData(TruckId::Truck3).IsUnlocked());
+    data.conveyors.Purchase(level, ConveyorId::Conveyor5);
+    data.loaders.Purchase(level, LoaderId::Loader2);
+    data.trucks.Purchase(level, TruckId::Truck3);
+    test.Run(1.5);
+    for (auto path : {"Conveyor5/Milestone0", "Loader2/Vehicle/Milestone0", "Truck3/Vehicle/Milestone0"})
+        EXPECT_TRUE(scene->root.Find(path)->IsActive()) << path;
+    for (auto path : {"Conveyor5/Locked", "Loader2/Vehicle/Locked", "Truck3/Vehicle/Locked"})
+        EXPECT_FALSE(scene->root.Find(path)->IsActive()) << path;
+    EXPECT_EQ(scene->Conveyor(ConveyorId::Conveyor5).View().CurrentPurchaseState(), PurchaseState::Purchased);
+    EXPECT_TRUE(scene->Place(TruckId::Truck3).IsTruckOnIdlePosition());
+    ConveyorData(ConveyorId::Conveyor5).AddResources(BigAmount(10));
+    scene->Tap(scene->Loader(LoaderId::Loader2).View());
+    test.Run(60);
+    EXPECT_FALSE(scene->Place(TruckId::Truck3).Truck().CollectedResources().IsZero()) << "the new loader works";
+}
+
 TEST_P(OnEachLocation, ADepartureRightAfterAChangeOfLocationIsPaidAllTheSame) {
     data.BuyEverything(level);
     Open();
