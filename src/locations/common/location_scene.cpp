@@ -17,6 +17,9 @@ using namespace Scenery;
 
 namespace Scenery {
 
+const std::array<glm::vec4, 6> CarPaints{Palette::Red,    Palette::Blue,  Palette::Gold,
+                                         Palette::Purple, Palette::White, Palette::Teal};
+
 glm::quat Heading(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
 }

@@ -5,7 +5,6 @@
 
 #include "art/models/model.h"
 #include "art/models/model_kit.h"
-#include "art/models/palette.h"
 #include "art/models/vehicles.h"
 #include "core/ids/milestones.h"
 #include "locations/common/floor_plan.h"
@@ -40,8 +39,7 @@ Node& AddModel(Node& parent, std::string name, const Model& model, const Spot& s
 
 /// Every body a town's car can wear, and the paints it may take.
 inline constexpr std::array CarShapes{CarShape::Hatchback, CarShape::Sedan, CarShape::Van, CarShape::Pickup};
-inline constexpr std::array CarPaints{Palette::Red,    Palette::Blue,  Palette::Gold,
-                                      Palette::Purple, Palette::White, Palette::Teal};
+extern const std::array<glm::vec4, 6> CarPaints;
 
 }  // namespace Scenery
 
