@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "data/balances/balances_loader.h"
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "locations/level1/level1_location.h"
 #include "locations/level3/level3_location.h"
@@ -106,6 +107,25 @@ FactoryScene::FactoryScene(TestEngine& engine, PlayerData& data, const LocationR
       loaders(&location->Loaders()),
       spots(location->Spots()) {
     data.cameras.ConvertToScreenPosition = [](glm::vec3 world) { return glm::vec2(world.x, world.z); };
+    test.engine.Step();
+}
+
+std::optional<glm::vec2> FactoryScene::OnPicture(glm::vec3 world) const {
+    const ScreenPoint shown = location->RenderCamera().WorldToScreen(world);
+    if (!shown.visible) return std::nullopt;
+    return shown.position;
+}
+
+bool FactoryScene::TouchWorld(const Node& node) {
+    const auto at = OnPicture(node.WorldPosition() + glm::vec3(0, 1, 0));
+    if (!at) return false;
+    Finger(InputEvent::Type::FingerDown, *at);
+    Finger(InputEvent::Type::FingerUp, *at);
+    return true;
+}
+
+void FactoryScene::Finger(InputEvent::Type type, glm::vec2 at, int finger) {
+    test.engine.GetInput().Queue({.type = type, .finger = finger, .position = at});
     test.engine.Step();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "data/proxies/wallet_data_proxy.h"
 #include "economy/operations/economy_operations_manager.h"
 #include "engine/engine.h"
+#include "engine/input/input_event.h"
 #include "factory/conveyors/conveyors_controller.h"
 #include "factory/effects/effects_controller.h"
 #include "factory/jets/jet_view.h"
@@ -119,6 +121,13 @@ public:
     ~FactoryScene();
 
     void Tap(ClickableBehaviour& object) { object.Tap(); }
+    /// Where a world point shows on the picture, in pixels from its bottom left; none when off the picture.
+    std::optional<glm::vec2> OnPicture(glm::vec3 world) const;
+    /// A finger tapping the picture where `node` shows, a metre above its origin, as a player would. False
+    /// when that is off the picture.
+    bool TouchWorld(const Node& node);
+    /// One raw finger event, then a step.
+    void Finger(InputEvent::Type type, glm::vec2 at, int finger = 0);
     ConveyorPresenter& Conveyor(ConveyorId id) { return conveyors->GetConveyor(id); }
     LoaderPresenter& Loader(LoaderId id) { return spots[static_cast<int>(id)]->Loader(); }
     FactoryParkingPlacePresenter& Place(TruckId id) { return parking->GetTruckPlacePresenter(id); }

@@ -77,36 +77,6 @@ TEST_P(LocationEarning, ATappedProductIsCarriedToTheTruckAndPaidWhenTheTruckLeav
     EXPECT_TRUE(test.warnings.empty()) << test.warnings.front();
 }
 
-// A new location's first line is for sale from its build station: its sign opens the line's card, and once it
-// is bought (the tutorial gives it) the line shows and works.
-TEST(NewLocation, SellsItsFirstLineFromItsStation) {
-    for (const Rig& rig : AllRigs()) {
-        SCOPED_TRACE(rig.name);
-        TestEngine test;
-        PlayerData data;
-        const GameLevelId level = rig.At(data);
-        FactoryScene scene(test, data, rig.rig());
-        auto& line = scene.Conveyor(ConveyorId::Conveyor1);
-        EXPECT_EQ(line.View().CurrentPurchaseState(), PurchaseState::Available);
-        Node& sign = *line.GetNode().Find("BuyMe");
-        ASSERT_TRUE(sign.IsActive());
-        EXPECT_TRUE(line.GetNode().Find("Locked")->IsActive()) << "the empty bay";
-        sign.Get<ClickableBehaviour>()->Tap();
-        ASSERT_EQ(scene.services.screens.size(), 1u);
-        EXPECT_EQ(scene.services.screens[0].first, ScreenName::ConveyorPopup);
-        EXPECT_EQ(std::any_cast<ObjectId>(scene.services.screens[0].second), ObjectId(ConveyorId::Conveyor1));
-
-        data.conveyors.Purchase(level, ConveyorId::Conveyor1);
-        test.Run(1.5);
-        EXPECT_FALSE(sign.IsActive());
-        EXPECT_FALSE(line.GetNode().Find("Locked")->IsActive());
-        EXPECT_TRUE(line.GetNode().Find("Milestone0")->IsActive());
-        EXPECT_TRUE(line.GetNode().Find("Manager")->IsActive()) << "the manager's seat";
-        scene.Tap(line.View());
-        EXPECT_EQ(line.Line().ItemsCount(), 1);
-    }
-}
-
 // A line at work: sparks at its feeder as a product starts, and at each build station the product stops at,
 // whose arm dips to it; dust where the finished product lands in storage.
 TEST(LineAtWork, ThrowsSparksAtItsFeederAndStationsAndDustInStorage) {
@@ -140,6 +110,57 @@ TEST(LineAtWork, ThrowsSparksAtItsFeederAndStationsAndDustInStorage) {
         for (ParticleSystem* dust : landings) landed = landed || dust->IsPlaying();
     }
     EXPECT_TRUE(landed);
+}
+
+// A new location, however it was bought, offers its whole first line from its signs, each of which opens its
+// card; bought piece by piece while the location is on screen, the line stands ready at once and earns by touch.
+TEST(NewLocation, OffersItsFirstLineOnItsSignsAndEarnsByTouchOnceBought) {
+    for (const Rig& rig : AllRigs()) {
+        SCOPED_TRACE(rig.name);
+        TestEngine test;
+        PlayerData data;
+        const GameLevelId level = rig.At(data);
+        FactoryScene scene(test, data, rig.rig());
+        test.Run(1);
+        const auto node = [&](std::string_view path) -> Node& { return *scene.root.Find(path); };
+        const std::pair<const char*, std::pair<ScreenName, ObjectId>> signs[] = {
+            {"Conveyor1/BuyMe", {ScreenName::ConveyorPopup, ConveyorId::Conveyor1}},
+            {"Loader1/Vehicle/BuyMe", {ScreenName::LoaderPopup, LoaderId::Loader1}},
+            {"Truck1/Vehicle/BuyMe", {ScreenName::TruckPopup, TruckId::Truck1}},
+        };
+        EXPECT_TRUE(node("Conveyor1/Locked").IsActive()) << "the empty bay";
+        for (const auto& [path, popup] : signs) {
+            SCOPED_TRACE(path);
+            ASSERT_TRUE(node(path).IsActive()) << "for sale";
+            scene.services.screens.clear();
+            ASSERT_TRUE(scene.TouchWorld(node(path)));
+            ASSERT_EQ(scene.services.screens.size(), 1u);
+            EXPECT_EQ(scene.services.screens[0].first, popup.first);
+            EXPECT_EQ(std::any_cast<ObjectId>(scene.services.screens[0].second), popup.second);
+        }
+
+        data.conveyors.Purchase(level, ConveyorId::Conveyor1);
+        data.loaders.Purchase(level, LoaderId::Loader1);
+        data.trucks.Purchase(level, TruckId::Truck1);
+        test.Run(1.5);
+        for (const auto& [path, popup] : signs) EXPECT_FALSE(node(path).IsActive()) << path;
+        EXPECT_FALSE(node("Conveyor1/Locked").IsActive());
+        EXPECT_TRUE(node("Conveyor1/Milestone0").IsActive());
+        EXPECT_TRUE(node("Conveyor1/Manager").IsActive()) << "the manager's seat";
+        auto& place = scene.Place(TruckId::Truck1);
+        EXPECT_TRUE(place.IsTruckOnIdlePosition()) << "the new truck stands at its bay";
+        scene.services.screens.clear();
+        ASSERT_TRUE(scene.TouchWorld(node("Conveyor1/TapArea")));
+        test.Run(30);
+        ASSERT_TRUE(scene.TouchWorld(node("Loader1/Vehicle")));
+        test.Run(40);
+        ASSERT_FALSE(place.Truck().CollectedResources().IsZero()) << "loaded";
+        ASSERT_TRUE(scene.TouchWorld(place.Truck().ActiveTruck()->GetNode()));
+        EXPECT_EQ(scene.services.deliveries, 1);
+        EXPECT_FALSE(scene.services.paid.IsZero());
+        EXPECT_TRUE(scene.services.screens.empty()) << "no popup on the way";
+        EXPECT_TRUE(test.errors.empty()) << test.errors.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, LocationEarning,

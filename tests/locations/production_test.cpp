@@ -52,6 +52,9 @@ TEST_F(Factory, ATappedConveyorStoresItsProductAfterTheLineTime) {
     scene->Tap(conveyor.View());
     scene->Tap(conveyor.View());  // the line holds one product at a time
     EXPECT_EQ(scene->products->SpawnedCount(), 1u);
+    ICameraFocusTarget* product = scene->city->GetObjectPosition(TutorialObjects::Product);
+    ASSERT_NE(product, nullptr) << "a tutorial step can show the product on its way";
+    EXPECT_TRUE(product->Follow());
     test.Run(lineTime + 0.2);
     EXPECT_TRUE(conveyor.ValueOfStorage().IsZero()) << "still dropping into storage";
     test.Run(0.1);
@@ -59,6 +62,7 @@ TEST_F(Factory, ATappedConveyorStoresItsProductAfterTheLineTime) {
     ASSERT_EQ(scene->services.toasts.size(), 1u);
     EXPECT_EQ(scene->services.toasts[0], "+" + price.ToText());
     EXPECT_EQ(scene->products->SpawnedCount(), 0u);
+    EXPECT_EQ(scene->city->GetObjectPosition(TutorialObjects::Product), nullptr) << "back in its pool";
 }
 
 TEST_F(Factory, TapsAreIgnoredWithAManagerWithoutPurchaseOrOutsideTheTutorialStep) {
@@ -214,6 +218,29 @@ TEST_F(Factory, AnEmptyTruckDoesNotLeave) {
     TapTruck(TruckId::Truck2);
     EXPECT_TRUE(test.Warned("No resources to send Truck2"));
     EXPECT_TRUE(scene->Place(TruckId::Truck2).IsTruckOnIdlePosition());
+}
+
+// A purchase unlocks as well: a locked object bought while its scene runs (as the upgrades that come with a
+// location bought for gold do) shows and works at once, not only after the scene is loaded again.
+TEST_P(OnEachLocation, ALockedObjectBoughtWhileTheSceneRunsStandsReady) {
+    Open();
+    ASSERT_FALSE(ConveyorData(ConveyorId::Conveyor5).IsUnlocked());
+    ASSERT_FALSE(data.loaders.GetObjectDataProxy(level, LoaderId::Loader2).IsUnlocked());
+    ASSERT_FALSE(TruckData(TruckId::Truck3).IsUnlocked());
+    data.conveyors.Purchase(level, ConveyorId::Conveyor5);
+    data.loaders.Purchase(level, LoaderId::Loader2);
+    data.trucks.Purchase(level, TruckId::Truck3);
+    test.Run(1.5);
+    for (auto path : {"Conveyor5/Milestone0", "Loader2/Vehicle/Milestone0", "Truck3/Vehicle/Milestone0"})
+        EXPECT_TRUE(scene->root.Find(path)->IsActive()) << path;
+    for (auto path : {"Conveyor5/Locked", "Loader2/Vehicle/Locked", "Truck3/Vehicle/Locked"})
+        EXPECT_FALSE(scene->root.Find(path)->IsActive()) << path;
+    EXPECT_EQ(scene->Conveyor(ConveyorId::Conveyor5).View().CurrentPurchaseState(), PurchaseState::Purchased);
+    EXPECT_TRUE(scene->Place(TruckId::Truck3).IsTruckOnIdlePosition());
+    ConveyorData(ConveyorId::Conveyor5).AddResources(BigAmount(10));
+    scene->Tap(scene->Loader(LoaderId::Loader2).View());
+    test.Run(60);
+    EXPECT_FALSE(scene->Place(TruckId::Truck3).Truck().CollectedResources().IsZero()) << "the new loader works";
 }
 
 TEST_P(OnEachLocation, ADepartureRightAfterAChangeOfLocationIsPaidAllTheSame) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "factory/city/static_car_parking_view.h"
 #include "factory/movement/pathfinder.h"
 #include "locations/location_rigs.h"
 
@@ -58,6 +62,50 @@ TEST_P(Roads, LeadEveryMoverWhereverTheFactoryAndTheTownSendIt) {
         for (Waypoint* to : scene->city->citizenTargets) EXPECT_TRUE(Route(*from, *to));
     for (const auto& [start, end] : scene->city->eventCharactersPoints) EXPECT_TRUE(Route(*start, *end));
     EXPECT_FALSE(test.Warned("Failed to find a path"));
+}
+
+// The town's cars drive their own lanes from end to end on their wheels: never beside them, never across.
+TEST_P(Roads, KeepTheTownsCarsInTheirLanes) {
+    const FloorPlan& plan = GetParam().rig().scene.Plan();
+    Node& traffic = *scene->root.Find("City/Traffic");
+    float worst = 0;
+    int seen = 0;
+    for (int second = 0; second < 60; ++second) {
+        test.Run(1);
+        for (const auto& car : traffic.Children()) {
+            if (!car->IsActive()) continue;
+            const glm::vec3 at = car->WorldPosition();
+            if (std::abs(at.x) > plan.cityExit.x - 4) continue;  // turning in or out at the town's edge
+            float off = std::numeric_limits<float>::max();
+            for (std::size_t i = 1; i < plan.carLanes.size(); ++i)
+                off = std::min(off, std::abs(at.z - plan.carLanes[i].from.z));
+            worst = std::max(worst, off);
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 100) << "cars on the road";
+    EXPECT_LT(worst, 0.9f) << "metres off the middle of a lane";
+    EXPECT_TRUE(test.errors.empty()) << test.errors.front();
+}
+
+// The car park's bays each hold one car, nose in or out, or stand empty; the choice is the bay's own.
+TEST_P(Roads, ParkOneCarOrNoneInEachBay) {
+    const Node& bays = *scene->root.Find("City/ParkedCars");
+    ASSERT_EQ(bays.Children().size(), GetParam().rig().scene.Plan().parkedCars.size());
+    int parked = 0;
+    for (const auto& bay : bays.Children()) {
+        ASSERT_NE(bay->Get<StaticCarParkingView>(), nullptr) << bay->Name();
+        int shown = 0;
+        for (const auto& body : bay->Children()) {
+            if (!body->IsActiveSelf()) continue;
+            ++shown;
+            EXPECT_GT(std::abs(glm::dot(body->Forward(), bay->Forward())), 0.999f) << "straight in its bay";
+            EXPECT_LT(glm::distance(body->WorldPosition(), bay->WorldPosition()), 1e-3f);
+        }
+        EXPECT_LE(shown, 1) << bay->Name();
+        if (bay->IsActiveSelf() && shown == 1) ++parked;
+    }
+    EXPECT_GT(parked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, Roads, testing::ValuesIn(AllRigs()));

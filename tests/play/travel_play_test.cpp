@@ -122,7 +122,8 @@ TEST_F(TravelPlay, BuysTheNextLocationsAndMovesBetweenAllThree) {
         EXPECT_EQ(game.Screens(), Screens{ScreenName::MainScreen});
         EXPECT_EQ(MainText("titleText"), title);
         if (!deliver) return;
-        // A delivery of the first line, by touch.
+        // A delivery of the first line, bought as its signs offer it, by touch.
+        BuyFirstLine(level);
         const BigAmount start = game.Dollars();
         game.TouchWorld("Conveyor1/TapArea");
         game.Wait(10);
@@ -134,8 +135,8 @@ TEST_F(TravelPlay, BuysTheNextLocationsAndMovesBetweenAllThree) {
         EXPECT_EQ(MainText("dollars"), game.Dollars().ToText(AmountRounding::Down));
     };
     travel(GameLevelId::Level2, SceneNames::Level2Scene, "Airframe Plant", true);
-    // The Final Assembly's line, bought, does not yet deliver when touched: left out until it does.
-    travel(GameLevelId::Level3, SceneNames::Level3Scene, "Final Assembly", false);
+    // Bought for gold long before the player level that opens it, and still its first line is for sale.
+    travel(GameLevelId::Level3, SceneNames::Level3Scene, "Final Assembly", true);
     travel(GameLevelId::Level1, SceneNames::Level1Scene, "Engine Shop", true);
 }
 

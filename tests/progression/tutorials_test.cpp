@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/proxies/tutorial_data_proxy.h"
+#include "factory/conveyors/products.h"
 #include "progression/tutorials/tutorials_controller.h"
 #include "progression_fixture.h"
 
@@ -105,6 +106,22 @@ TEST(Tutorials, AReportOfTheAwaitedKindEndsAStepAndOthersDoNot) {
     // Any object will do: a truck ends a step that shows the conveyor.
     world.tutorials.TrackInteraction(TutorialAction::InteractWithTarget, TruckId::Truck1);
     EXPECT_NE(world.Step(), waiting);
+}
+
+TEST(Tutorials, AStepWaitingForTheConveyorsWorkShowsTheProductOnItsLine) {
+    TutorialsFixture world;
+    world.Start();
+    world.overlay.next.Publish(true);  // the greeting
+    ProductView& product = world.engine.Root().AddChild("product").Add<ProductView>();
+    world.city.RegisterFocusObject(TutorialObjects::Product, product);
+    std::vector<ICameraFocusTarget*> shown;
+    Subscription focus = world.cameras.RequestFocus().Subscribe([&](const FocusRequest& request) {
+        if (auto* target = std::get_if<ICameraFocusTarget*>(&request)) shown.push_back(*target);
+    });
+    world.tutorials.TrackInteraction(TutorialAction::InteractWithTarget, ConveyorId::Conveyor1);
+    ASSERT_EQ(world.Step()->tutorialAction, TutorialAction::WorkFinished);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), &product);
 }
 
 TEST(Tutorials, AClickOnAControlTheStepDoesNotPointAtLeavesItRunning) {

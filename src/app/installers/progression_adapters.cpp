@@ -9,6 +9,7 @@
 #include "engine/ui/widget.h"
 #include "factory/camera/camera_focus_target.h"
 #include "factory/city/city_coordinator_view.h"
+#include "progression/tutorials/tutorials_controller.h"
 #include "ui/framework/navigation/ui_order_layer.h"
 #include "ui/framework/screens/screen_presenter.h"
 #include "ui/framework/tutorial/tutorial_target_view.h"
@@ -151,7 +152,7 @@ void TutorialPointers::PlaceStepPointers(const TutorialStepSo& step) {
         if (entry.uiTargetId != UiTargetId::None) continue;
         const auto objects = entry.DataSelector.GetObjects();
         if (objects.empty()) continue;
-        const ICameraFocusTarget* target = _city.GetObjectPositionById(objects.front());
+        const ICameraFocusTarget* target = FocusTarget(_city, step, objects.front());
         if (!target || IsHeld(entry)) continue;
         // The hand stays over the object's point as the camera moves.
         const Node& point = target->AutoTargetPosition();

@@ -13,6 +13,9 @@
 class ICameraFocusTarget;  // what the zoomed camera can show; the scene's objects implement it
 
 NAMED_ENUM(FocusableParameters, int, Null = 0, IsManager = 1, IsSpot = 2);
+/// Focus keys of things that are not production objects: `Product` is the product now running on a line, by
+/// which a tutorial step that waits for a product shows it.
+NAMED_ENUM(TutorialObjects, int, None = 0, Product = 1);
 
 /// The key under which a scene object registers as a focus target.
 struct FocusableObjectInfo {

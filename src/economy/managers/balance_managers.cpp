@@ -63,22 +63,24 @@ void UnlocksManager::Initialize() {
 }
 
 void UnlocksManager::UnlockContentForNewLevel(int level) {
-    const PlayerLevelBalances* row = _balances.GetLevelInfo(level);
-    if (!row) return;
-    for (AllGameObjects entry : row->ObjectsToUnlock) {
+    if (const PlayerLevelBalances* row = _balances.GetLevelInfo(level)) UnlockObjectsOf(*row, _groups);
+}
+
+void UnlockObjectsOf(const PlayerLevelBalances& row, ProductionGroups groups) {
+    for (AllGameObjects entry : row.ObjectsToUnlock) {
         auto id = ObjectsIdsConverter::ConvertSpecificId(entry);
         if (!id) continue;
         std::visit(
             [&](auto specific) {
                 using Id = decltype(specific);
                 if constexpr (std::is_same_v<Id, ConveyorId>)
-                    _groups.conveyors.Unlock(row->ObjectsLevel, specific);
+                    groups.conveyors.Unlock(row.ObjectsLevel, specific);
                 else if constexpr (std::is_same_v<Id, LoaderId>)
-                    _groups.loaders.Unlock(row->ObjectsLevel, specific);
+                    groups.loaders.Unlock(row.ObjectsLevel, specific);
                 else if constexpr (std::is_same_v<Id, TruckId>)
-                    _groups.trucks.Unlock(row->ObjectsLevel, specific);
+                    groups.trucks.Unlock(row.ObjectsLevel, specific);
                 else
-                    _groups.rooms.Unlock(row->ObjectsLevel, specific);
+                    groups.rooms.Unlock(row.ObjectsLevel, specific);
             },
             *id);
     }

@@ -34,6 +34,8 @@ private:
 };
 
 /// The four groups of production objects, which the grants below walk.
+struct PlayerLevelBalances;
+
 struct ProductionGroups {
     ConveyorsDataProxy& conveyors;
     TruckParkingsDataProxy& trucks;
@@ -56,6 +58,9 @@ private:
 };
 
 /// Unlocks the objects each player level opens: those of every level reached, at start, then each new one.
+/// Unlocks, on their location, the objects that one player-level row opens.
+void UnlockObjectsOf(const PlayerLevelBalances& row, ProductionGroups groups);
+
 class UnlocksManager {
 public:
     UnlocksManager(PlayerLevelDataProxy& playerLevel, const GameBalances& balances, ProductionGroups groups)

@@ -5,6 +5,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
+#include "factory/conveyors/products.h"
 
 void CityCoordinatorView::RegisterFocusObject(const FocusableObjectInfo& objectInfo, ICameraFocusTarget& target) {
     _focusObjects.insert_or_assign(objectInfo, Registered{&target, &target.TargetCenter()});
@@ -19,6 +20,15 @@ ICameraFocusTarget* CityCoordinatorView::GetObjectPosition(const std::optional<F
 
 ICameraFocusTarget* CityCoordinatorView::GetObjectPositionById(const ObjectId& id) const {
     return GetObjectPosition(FocusableObjectInfo{id, FocusableParameters::Null});
+}
+
+void CityCoordinatorView::RegisterFocusObject(TutorialObjects key, ProductView& product) {
+    _products.insert_or_assign(key, Handle<ProductView>(product));
+}
+
+ICameraFocusTarget* CityCoordinatorView::GetObjectPosition(TutorialObjects key) const {
+    auto found = _products.find(key);
+    return found == _products.end() ? nullptr : found->second.Get();
 }
 
 const CityCoordinatorView::WaypointPair* CityCoordinatorView::RandomTruckDeparturePoint() const {

@@ -11,6 +11,7 @@
 #include "engine/scene/handle.h"
 #include "factory/camera/camera_focus_target.h"
 
+class ProductView;
 class Waypoint;
 
 /// Two ends of a city walk or drive.
@@ -49,6 +50,10 @@ public:
     void RegisterFocusObject(const FocusableObjectInfo& objectInfo, ICameraFocusTarget& target);
     ICameraFocusTarget* GetObjectPosition(const std::optional<FocusableObjectInfo>& objectInfo) const;
     ICameraFocusTarget* GetObjectPositionById(const ObjectId& id) const;
+    /// Stores the product that started last, replacing the one before. The key finds nothing once that product
+    /// is back in its pool.
+    void RegisterFocusObject(TutorialObjects key, ProductView& product);
+    ICameraFocusTarget* GetObjectPosition(TutorialObjects key) const;
 
     const WaypointPair* RandomTruckDeparturePoint() const;
     /// A car path that no car started on in the last 15 s, or none.
@@ -67,6 +72,7 @@ private:
         Handle<Node> center;  // empties when the target's node goes
     };
     std::unordered_map<FocusableObjectInfo, Registered, FocusableObjectInfoHash> _focusObjects;
+    std::unordered_map<TutorialObjects, Handle<ProductView>> _products;
     std::unordered_map<InterestPointType, std::vector<Waypoint*>> _interestPoints;
     std::unordered_map<const PathPair*, Subscription> _releases;
 };

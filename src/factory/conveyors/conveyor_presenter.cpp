@@ -50,7 +50,8 @@ void ConveyorPresenter::Configure(ConveyorDataProxy& proxy) {
     } else {
         _view.SetPurchaseState(PurchaseState::Locked);
         _view.SetInteractable(false);
-        _wait = proxy.Unlocked().Subscribe([this](const ObjectId&) { MakeAvailable(); });
+        _unlock = proxy.Unlocked().Subscribe([this](const ObjectId&) { MakeAvailable(); });
+        WaitForPurchase();
     }
     _subscriptions += _line.ItemReachedEnd.Subscribe([this](ProductView* product) { OnItemReachedEnd(*product); });
     _subscriptions += proxy.GenerationSpeed().Subscribe([this](double) { UpdateGenerationSpeed(); });
@@ -61,6 +62,7 @@ void ConveyorPresenter::Configure(ConveyorDataProxy& proxy) {
 
 void ConveyorPresenter::MakePurchased() {
     _wait = {};
+    _unlock = {};
     _view.SetPurchaseState(PurchaseState::Purchased);
     _view.SetInteractable(!_proxy->HasManager());
 }
@@ -68,6 +70,10 @@ void ConveyorPresenter::MakePurchased() {
 void ConveyorPresenter::MakeAvailable() {
     _view.SetPurchaseState(PurchaseState::Available);
     _view.SetInteractable(false);  // bought from its upgrade card, not by a tap
+    WaitForPurchase();
+}
+
+void ConveyorPresenter::WaitForPurchase() {
     _wait = _proxy->Level().Subscribe([this](int level) {
         if (level <= 0) return;
         MakePurchased();
@@ -86,6 +92,7 @@ void ConveyorPresenter::TryToCreateProduct() {
     GameLevelId level = _services->levels.CurrentGameLevel();
     if (level < GameLevelId::Level1 || level > GameLevelId::Level3) throw std::out_of_range("level");
     ProductView& product = _services->products.Spawn({static_cast<ProductType>(level), price});
+    _services->city.RegisterFocusObject(TutorialObjects::Product, product);
     _line.AddItem(product);
     _view.PlayWorkParticle();
     if (_services->tutorial.IsAnyActiveTutorial())

@@ -118,6 +118,8 @@ private:
     void OnItemReachedEnd(ProductView& product);
     void MakePurchased();
     void MakeAvailable();
+    /// Waits for the level to rise above 0. A purchase also unlocks, so a locked object waits for it too.
+    void WaitForPurchase();
 
     ConveyorView& _view;
     ConveyorLineView& _line;
@@ -128,6 +130,7 @@ private:
     double _priceMultiplier = 1;
     double _speedMultiplier = 1;
     double _generationSpeed = 0;
-    Subscription _wait;  // a one-shot wait for an unlock or a purchase
+    Subscription _wait;    // a one-shot wait for a purchase
+    Subscription _unlock;  // a one-shot wait for an unlock
     Subscriptions _subscriptions;
 };

@@ -32,7 +32,8 @@ void LoaderSpotPresenter::Configure(LoaderDataProxy& proxy, std::function<void()
     if (!proxy.IsUnlocked()) {
         _view.SetPurchaseState(PurchaseState::Locked);
         _view.SetInteractable(false);
-        _wait = proxy.Unlocked().Subscribe([this](const ObjectId&) { MakeAvailable(); });
+        _unlock = proxy.Unlocked().Subscribe([this](const ObjectId&) { MakeAvailable(); });
+        WaitForPurchase();
     } else if (proxy.Level().Value() <= 0) {
         MakeAvailable();
     } else {
@@ -44,6 +45,10 @@ void LoaderSpotPresenter::Configure(LoaderDataProxy& proxy, std::function<void()
 void LoaderSpotPresenter::MakeAvailable() {
     _view.SetPurchaseState(PurchaseState::Available);
     _view.SetInteractable(true);
+    WaitForPurchase();
+}
+
+void LoaderSpotPresenter::WaitForPurchase() {
     _wait = _proxy->Level().Subscribe([this](int level) {
         if (level <= 0) return;
         MakePurchased();
@@ -54,6 +59,7 @@ void LoaderSpotPresenter::MakeAvailable() {
 
 void LoaderSpotPresenter::MakePurchased() {
     _wait = {};
+    _unlock = {};
     _view.SetPurchaseState(PurchaseState::Purchased);
     _view.SetInteractable(!_proxy->HasManager());
 }

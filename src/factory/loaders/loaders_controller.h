@@ -53,6 +53,8 @@ protected:
 
 private:
     void MakeAvailable();
+    /// Waits for the level to rise above 0. A purchase also unlocks, so a locked loader waits for it too.
+    void WaitForPurchase();
     void MakePurchased();
 
     LoaderSpotView& _view;
@@ -63,7 +65,8 @@ private:
     IScreenNavigation* _navigation = nullptr;
     ITutorialGate* _tutorial = nullptr;
     std::function<void()> _onPurchased;
-    Subscription _wait;
+    Subscription _wait;    // a one-shot wait for a purchase
+    Subscription _unlock;  // a one-shot wait for an unlock
     Subscriptions _subscriptions;
 };
 

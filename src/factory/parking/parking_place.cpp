@@ -38,7 +38,8 @@ void FactoryParkingPlacePresenter::Configure(TruckParkingDataProxy& proxy, const
     if (!proxy.IsUnlocked()) {
         _view.SetPurchaseState(PurchaseState::Locked);
         _truck.SetMilestone(VisualMilestone::Null, false);
-        _wait = proxy.Unlocked().Subscribe([this](const ObjectId&) { EnterAvailable(); });
+        _unlock = proxy.Unlocked().Subscribe([this](const ObjectId&) { EnterAvailable(); });
+        WaitForPurchase();
     } else if (proxy.Level().Value() <= 0) {
         EnterAvailable();
     } else {
@@ -53,6 +54,10 @@ void FactoryParkingPlacePresenter::EnterAvailable() {
     _view.SetPurchaseState(PurchaseState::Available);
     _truck.SetMilestone(VisualMilestone::Null, false);
     _view.SetInteractable(true);
+    WaitForPurchase();
+}
+
+void FactoryParkingPlacePresenter::WaitForPurchase() {
     _wait = _proxy->Level().Subscribe([this](int level) {
         if (level <= 0) return;
         EnterPurchased(true);
@@ -62,6 +67,7 @@ void FactoryParkingPlacePresenter::EnterAvailable() {
 
 void FactoryParkingPlacePresenter::EnterPurchased(bool withAnimation) {
     _wait = {};
+    _unlock = {};
     _view.SetPurchaseState(PurchaseState::Purchased);
     _view.SetInteractable(false);
     _truck.SetMilestone(_proxy->GetVisualMilestone(), withAnimation);

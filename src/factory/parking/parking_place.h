@@ -118,6 +118,8 @@ protected:
 private:
     void EnterPurchased(bool withAnimation);
     void EnterAvailable();
+    /// Waits for the level to rise above 0. A purchase also unlocks, so a locked place waits for it too.
+    void WaitForPurchase();
     void StartManager();
     void OnAddedResources();
     void StopManagerTimer();
@@ -138,6 +140,7 @@ private:
     Subject<LeftTruckInfo> _truckLeft;
     Subject<TruckId> _truckUpgraded;
     Subscription _managerTimer;
-    Subscription _wait;
+    Subscription _wait;    // a one-shot wait for a purchase
+    Subscription _unlock;  // a one-shot wait for an unlock
     Subscriptions _subscriptions;
 };

@@ -1,10 +1,13 @@
 #include "locations/common/factory_location.h"
 
+#include "economy/managers/balance_managers.h"
+
 #include "art/models/conveyor.h"
 #include "art/models/heavy_vehicles.h"
 #include "art/models/model_kit.h"
 #include "art/models/palette.h"
 #include "art/models/rooms.h"
+#include "economy/managers/balance_managers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_vehicle.h"
 #include "engine/render/camera.h"
@@ -32,7 +35,7 @@ namespace {
 // Tap boxes of the factory's objects, in metres of each object's own frame: width, height and depth.
 constexpr glm::vec3 LineBox{3.2f, 2.4f, Conveyors::Length};
 constexpr glm::vec3 SeatBox{1.6f, 2.6f, 1.6f};
-constexpr glm::vec3 SignBox{2.4f, 4.0f, 2.4f};
+constexpr glm::vec3 SignBox{1.6f, 2.4f, 1.2f};  // the sign, and not the bay beside it
 constexpr float RoomHeight = 3;
 constexpr float CraneSpeed = 5;  // metres per second of a gantry crane's slide
 constexpr float ZoomedCameraDistance = 120;
@@ -126,9 +129,10 @@ const NpcBehaviourSo& OfficeRound() {
 FactoryLocation::FactoryLocation(LocationData& data, FactoryServices services, const LocationRig& rig, Node& root,
                                  glm::ivec2 picture)
     : _data(data), _rig(rig), _scene(rig.scene.Build(root, LookOf(data, rig.level))), _tutorial(services.tutorial) {
-    // A new location sells its first line at once; the tutorial then gives it.
-    auto& first = data.conveyors.GetObjectDataProxy(rig.level, ConveyorId::Conveyor1);
-    if (!first.IsUnlocked()) first.Unlock();
+    // A location opens with its first line and power room for sale, the objects of the player level that opens
+    // it. A location bought with gold opens before that level: without them it could never earn.
+    UnlockObjectsOf(*data.balances.GetLevelInfo(data.balances.GetRequiredPlayerLevelForLevel(rig.level)),
+                    {data.conveyors, data.trucks, data.loaders, data.rooms});
     BuildCameras(picture);
     BuildCity();
     BuildPools();
@@ -278,11 +282,10 @@ void FactoryLocation::BuildCity() {
         [&traffic, &kit]() -> LightCarView& {
             Node& car = traffic.AddChild("Car");
             std::vector<VehicleAppearanceView*> bodies;
-            for (CarShape shape : {CarShape::Hatchback, CarShape::Sedan, CarShape::Van, CarShape::Pickup}) {
+            for (CarShape shape : Scenery::CarShapes) {
                 Node& body = *Spawn(car, fmt::format("Body{}", static_cast<int>(shape)), kit.Car(shape)).node;
                 auto& look = body.Add<VehicleAppearanceView>();
-                look.availableColors = {Palette::Red,    Palette::Blue,  Palette::Gold,
-                                        Palette::Purple, Palette::White, Palette::Teal};
+                look.availableColors.assign(Scenery::CarPaints.begin(), Scenery::CarPaints.end());
                 body.GetAllInChildren(look.meshesToRecolor);
                 look.wheelsVehicleView = &Wheels(body, CarDriveType::FrontWheelDrive);
                 bodies.push_back(&look);
@@ -390,7 +393,7 @@ std::vector<ConveyorPresenter*> FactoryLocation::BuildConveyors() {
         });
         // The build station's sign: a line for sale is bought from its station.
         view.states = BayStates(node, node);
-        SellFromSign(id, Child(node, "BuyMe"));
+        SellFromSign(id, ScreenName::ConveyorPopup, Child(node, "BuyMe"));
         auto& line = node.AddChild("Line").Add<ConveyorLineView>(Child(node, "ProductsParent"), start, end);
         for (int i = 0; i < Conveyors::StationCount; ++i) {
             Node& station = Child(node, fmt::format("Station{}", i + 1));
@@ -406,21 +409,22 @@ std::vector<ConveyorPresenter*> FactoryLocation::BuildConveyors() {
             Node& feeder = Child(look->GetNode(), ToString(ConveyorPart::Work));
             feeder.Add<ParticleCue>(look->workParticlePlays, Effects::Sparks());
         }
-        AddTapBox(center, LineBox);
+        // Only a line that stands there takes taps: an empty bay's box would hide its sign.
+        Node& tapBox = center.AddChild("TapBox");
+        AddTapBox(tapBox, LineBox);
+        view.states.push_back({PurchaseState::Purchased, Handle<Node>(tapBox)});
         conveyors.push_back(&node.Add<ConveyorPresenter>(id, view, line, BuildSeat(node)));
     }
     return conveyors;
 }
 
-void FactoryLocation::SellFromSign(ConveyorId id, Node& sign) {
+void FactoryLocation::SellFromSign(const ObjectId& id, ScreenName popup, Node& sign) {
     AddTapBox(sign, SignBox);
     auto& tap = sign.Add<ClickableBehaviour>();
-    _signs += tap.Clicked.Subscribe([this, id] {
+    _signs += tap.Clicked.Subscribe([this, id, popup] {
         if (_tutorial.IsAnyActiveTutorial() && !_tutorial.IsAccessibleByStep(id)) return;
-        _data.navigation.ExecuteNavigationCommand(NavigationCommand()
-                                                      .CloseNonRootScreens()
-                                                      .ShowNextScreen(ScreenName::ConveyorPopup)
-                                                      .WithExtraData(ObjectId(id)));
+        _data.navigation.ExecuteNavigationCommand(
+            NavigationCommand().CloseNonRootScreens().ShowNextScreen(popup).WithExtraData(id));
     });
 }
 
@@ -459,6 +463,7 @@ std::vector<FactoryParkingPlacePresenter*> FactoryLocation::BuildTrucks() {
         });
         view.states = BayStates(node, vehicle);
         view.states.push_back({PurchaseState::Purchased, Handle<Node>(Child(node, "Dock"))});
+        SellFromSign(id, ScreenName::TruckPopup, Child(vehicle, "BuyMe"));
         Child(node, "Dock").Add<ParticleCue>(view.unloadFinishedParticlePlays, Effects::LandingPuff());
         bays.push_back({view.points.idlePoint, view.points.parkingStartPoint, view.points.parkingPoint});
 
@@ -522,6 +527,7 @@ std::vector<LoaderSpotPresenter*> FactoryLocation::BuildLoaders() {
         auto& spotView = node.Add<LoaderSpotView>(idle);
         Node& vehicle = Child(node, "Vehicle");
         spotView.states = BayStates(node, vehicle);
+        SellFromSign(id, ScreenName::LoaderPopup, Child(vehicle, "BuyMe"));
         MilestoneVisualsView* looks = nullptr;
         if (_rig.gantryCranes) {
             looks = &vehicle.Add<MilestoneVisualsView>();
@@ -559,7 +565,8 @@ std::vector<LoaderSpotPresenter*> FactoryLocation::BuildLoaders() {
         vehicle.Add<ParticleCue>(loaderView.levelUpParticlePlays, Effects::LevelUp());
         vehicle.Add<ParticleCue>(loaderView.loadParticlePlays, Effects::LandingPuff());
         vehicle.Add<ParticleCue>(loaderView.unloadParticlePlays, Effects::LandingPuff());
-        AddTapBox(vehicle, _rig.loaderBox);
+        // Only a look that shows takes taps: a bay's empty box would catch those meant for the loader beside it.
+        for (auto& [milestone, visual] : looks->visuals) AddTapBox(visual->GetNode(), _rig.loaderBox);
         auto& loader = vehicle.Add<LoaderPresenter>(id, loaderView);
         spots.push_back(&node.Add<LoaderSpotPresenter>(id, spotView, loader, BuildSeat(node)));
     }

@@ -87,8 +87,8 @@ private:
     IVehicle& AddTruckDriver(Node& model);
     IVehicle& AddLoaderMover(Node& vehicle, MilestoneVisualsView& looks);
     NewManagerPresenter& BuildSeat(Node& object);
-    /// Makes the sign over a line for sale open the line's card, where it is bought.
-    void SellFromSign(ConveyorId id, Node& sign);
+    /// Makes the sign over an object for sale open the popup of its kind at its card, where it is bought.
+    void SellFromSign(const ObjectId& id, ScreenName popup, Node& sign);
     void Initialize();
     void Activate();
 

@@ -8,11 +8,17 @@
 #include "art/models/town.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "factory/city/appearances.h"
+#include "factory/city/static_car_parking_view.h"
 
 using namespace Scenery;
 
 namespace Scenery {
+
+const std::array<glm::vec4, 6> CarPaints{Palette::Red,    Palette::Blue,  Palette::Gold,
+                                         Palette::Purple, Palette::White, Palette::Teal};
 
 glm::quat Heading(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
@@ -228,14 +234,20 @@ void LocationScene::BuildRoom(Node& scene, const RoomPlace& place, VisualMilesto
 }
 
 void LocationScene::ParkCars(Node& city) const {
-    static constexpr std::array Paints{Palette::Red,    Palette::Blue,  Palette::Gold,
-                                       Palette::Purple, Palette::White, Palette::Teal};
     Node& parked = city.AddChild("ParkedCars");
     for (std::size_t i = 0; i < _plan.parkedCars.size(); ++i) {
-        if (i % 3 == 1) continue;  // a few bays stand free
-        Node& car = AddModel(parked, fmt::format("Car{}", i), _kit.ParkedCar(static_cast<CarShape>(i % 4)),
-                             _plan.parkedCars[i]);
-        SetColorInTree(car, Palette::CarPaint.name, Paints[i % Paints.size()]);
+        // Each bay holds every body a car can wear; the bay itself chooses, at random, whether one stands there.
+        Node& bay = Scenery::AddSpot(parked, fmt::format("Bay{}", i + 1), _plan.parkedCars[i]);
+        std::vector<VehicleAppearanceView*> bodies;
+        for (CarShape shape : Scenery::CarShapes) {
+            Node& body = *Spawn(bay, fmt::format("Body{}", static_cast<int>(shape)), _kit.ParkedCar(shape)).node;
+            body.SetActive(false);  // until the bay chooses
+            auto& look = body.Add<VehicleAppearanceView>();
+            look.availableColors.assign(Scenery::CarPaints.begin(), Scenery::CarPaints.end());
+            body.GetAllInChildren(look.meshesToRecolor);
+            bodies.push_back(&look);
+        }
+        bay.Add<StaticCarParkingView>(std::move(bodies));
     }
 }
 

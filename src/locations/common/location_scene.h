@@ -5,6 +5,7 @@
 
 #include "art/models/model.h"
 #include "art/models/model_kit.h"
+#include "art/models/vehicles.h"
 #include "core/ids/milestones.h"
 #include "locations/common/floor_plan.h"
 #include "locations/common/plan_layout.h"
@@ -35,6 +36,10 @@ void PutAt(Node& node, const Spot& spot);
 Node& AddSpot(Node& parent, std::string name, const Spot& spot);
 /// A model at a spot, merged with the scene's still things unless `isStatic` is false.
 Node& AddModel(Node& parent, std::string name, const Model& model, const Spot& spot, bool isStatic = true);
+
+/// Every body a town's car can wear, and the paints it may take.
+inline constexpr std::array CarShapes{CarShape::Hatchback, CarShape::Sedan, CarShape::Van, CarShape::Pickup};
+extern const std::array<glm::vec4, 6> CarPaints;
 
 }  // namespace Scenery
 

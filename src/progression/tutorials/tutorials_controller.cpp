@@ -102,6 +102,12 @@ void TutorialsController::EnterStep(const TutorialStepSo& step) {
     _d.pointers.PlaceStepPointers(step);
 }
 
+ICameraFocusTarget* FocusTarget(const CityCoordinatorView& city, const TutorialStepSo& step, const ObjectId& object) {
+    if (step.tutorialAction == TutorialAction::WorkFinished && std::holds_alternative<ConveyorId>(object))
+        return city.GetObjectPosition(TutorialObjects::Product);
+    return city.GetObjectPositionById(object);
+}
+
 void TutorialsController::FocusCamera(const TutorialStepSo& step) {
     const auto objects = step.FocusSelector.GetObjects(false);
     if (objects.empty()) return;
@@ -112,8 +118,7 @@ void TutorialsController::FocusCamera(const TutorialStepSo& step) {
             return;
         }
     }
-    // A step waiting for a product to finish shows its conveyor, along whose line the product runs.
-    if (auto* target = _d.city.GetObjectPositionById(object)) _d.cameras.CallFocusOn(target);
+    if (auto* target = FocusTarget(_d.city, step, object)) _d.cameras.CallFocusOn(target);
 }
 
 void TutorialsController::FixStep(const TutorialStepSo& step) {

@@ -15,11 +15,16 @@
 
 class CamerasDataProxy;
 class CityCoordinatorView;
+class ICameraFocusTarget;
 class GameActionsListenerDataProxy;
 class GameBalances;
 class LevelsDataProxy;
 class PlayerLevelDataProxy;
 class TutorialDataProxy;
+
+/// What a step shows of one of its objects: a step that waits for a conveyor's work shows the product on
+/// the line, the others the object itself. None when nothing is registered under the key.
+ICameraFocusTarget* FocusTarget(const CityCoordinatorView& city, const TutorialStepSo& step, const ObjectId& object);
 
 /// Runs the scripted tutorials of a location: enters each step (overlay, analytics, timer, screens, camera,
 /// hands), turns reported interactions into finished steps, starts the two opening scenarios on the first
