@@ -13,3 +13,6 @@ bool DrawSpriteSheets(const SheetTools& tools, const std::filesystem::path& spri
 /// Strips of frames from the running game: a product built, a forklift loading, a truck leaving and
 /// reversing in, a jet taking off, a purchase.
 bool DrawFrameStrips(const SheetTools& tools);
+/// Each location new, half built and maxed, from the running game at the opening zoom, the pan's four
+/// corners, closest and farthest.
+bool DrawLocationSheets(const SheetTools& tools);

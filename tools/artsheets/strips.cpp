@@ -6,8 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include <SDL_image.h>
 #include "app/game_driver.h"
+#include "game_shot.h"
 
 #include "sheets.h"
 
@@ -86,19 +86,7 @@ public:
     /// The frame as the player sees it, shot by the game itself, cut to the middle, clear of the heads-up
     /// display and the side buttons.
     Image Frame() {
-        if (auto problem = _game.Shot(_shot)) throw std::runtime_error(*problem);
-        SDL_Surface* drawn = IMG_Load(_shot.c_str());
-        if (!drawn) throw std::runtime_error(IMG_GetError());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(drawn);
-        if (!rgba) throw std::runtime_error(SDL_GetError());
-        Image picture;
-        picture.Resize(rgba->w, rgba->h);
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-            std::copy(row, row + rgba->w * 4, &picture.pixels[std::size_t(y) * rgba->w * 4]);
-        }
-        SDL_FreeSurface(rgba);
+        const Image picture = ShotOf(_game, _shot);
         return Crop(picture, (GamePixels - FramePixels) / 2, {FramePixels, FramePixels});
     }
     /// Frames taken every `seconds`.

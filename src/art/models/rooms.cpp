@@ -25,7 +25,8 @@ void Generator(MeshBuilder& builder, bool big, const Place& place) {
         Paint(builder, Belt).Cylinder(0.3f, 0.1f, 0.03f, 12, At(x, 1.09f, 0));
     }
     Paint(builder, SteelDark).Cylinder(0.05f, 0.6f, 0, 6, At(0.5f, 0.14f, 0.3f));
-    if (big) Paint(builder, Red).Capsule(0.22f, 1.0f, 8, At(0, 0.36f, 0.6f).Turned(0, 0, 90));
+    // The fuel tank lies on the floor behind the drums, within the skid's width.
+    if (big) Paint(builder, Red).Capsule(0.22f, 1.0f, 8, At(0.5f, 0.22f, 0.62f).Turned(0, 0, 90));
     builder.Pop();
 }
 
