@@ -124,10 +124,16 @@ void Trailer(MeshBuilder& builder, int stage, float wheel) {
     }
 }
 
-// The gantry crane's frame: each look stands a little taller than the last.
+// The gantry crane's frame: each look stands a little taller than the last, and every one high enough to carry
+// an airliner over the people and piles of the floor.
 float BridgeHeight(int stage) {
-    return 3.2f + 0.2f * static_cast<float>(stage);
+    return 4.2f + 0.2f * static_cast<float>(stage);
 }
+// The carried airliner's base hangs this far below the hook's pivot, its tail between the spreader's grips.
+constexpr float PlaneDrop = 2.4f;
+// Where the airliner's base is at the bottom of a pick (on a storage pile) and of a set-down (on a tug's cradle).
+constexpr float PickHeight = 1.0f;
+constexpr float SetDownHeight = 1.2f;
 constexpr float LegX = GantryWidth * 0.5f - 0.15f;
 
 Mesh HookMesh(int stage) {
@@ -136,7 +142,7 @@ Mesh HookMesh(int stage) {
         for (float x : {-0.12f, 0.12f}) b.Cylinder(0.025f, 0.9f, 0, 5, At(x, -0.9f, 0));  // the cables
         Paint(b, stage == 0 ? Rust : Gold).Box({0.5f, 0.22f, 0.3f}, 0.06f, At(0, -1.1f, 0));
         Paint(b, SteelDark).Box({1.2f, 0.06f, 0.12f}, 0.02f, At(0, -1.2f, 0));  // a spreader for the fuselage
-        for (float x : {-0.55f, 0.55f}) b.Box({0.05f, 0.35f, 0.05f}, 0, At(x, -1.55f, 0));
+        for (float x : {-0.55f, 0.55f}) b.Box({0.05f, 0.15f, 0.05f}, 0, At(x, -1.35f, 0));
     });
 }
 
@@ -253,9 +259,9 @@ Model GantryCrane(int stage) {
     model.Add(GantryPart::TrolleyStart, Mesh{}, {0, bridge, -1.1f});
     model.Add(GantryPart::TrolleyEnd, Mesh{}, {0, bridge, 1.1f});
     model.Add(GantryPart::HookStart, Mesh{}, {0, bridge, 0});
-    model.Add(GantryPart::HookEnd, Mesh{}, {0, 2.15f, 0});
-    model.Add(GantryPart::HookUnloadEnd, Mesh{}, {0, 2.5f, 0});
-    model.Add(GantryPart::Cargo, Mesh{}, {0, bridge - 3.0f, 0});
+    model.Add(GantryPart::HookEnd, Mesh{}, {0, PickHeight + PlaneDrop, 0});
+    model.Add(GantryPart::HookUnloadEnd, Mesh{}, {0, SetDownHeight + PlaneDrop, 0});
+    model.Add(GantryPart::Cargo, Mesh{}, {0, bridge - PlaneDrop, 0});
     return model;
 }
 
