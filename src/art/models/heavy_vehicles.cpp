@@ -276,11 +276,11 @@ Model Tug(int stage) {
     const float cab = 0.6f + 0.3f * static_cast<float>(stage);
     const float seat = wheel * 0.6f + 0.55f;  // the top of the tug's body
     if (stage == 2) {
-        // An open cab: a canopy on four posts over the driver.
+        // An open cab: a canopy as wide as the tug on four posts over the driver.
         Paint(builder, Navy);
-        for (float x : {-0.5f, 0.5f})
-            for (float z : {-0.38f, 0.38f}) builder.Box({0.07f, cab, 0.07f}, 0, At(-0.5f + x, seat, 1.95f + z));
-        Paint(builder, paint).Box({1.3f, 0.12f, 1.1f}, 0, At(-0.5f, seat + cab, 1.95f));
+        for (float x : {-0.95f, 0.95f})
+            for (float z : {-0.4f, 0.4f}) builder.Box({0.07f, cab, 0.07f}, 0, At(x, seat, 1.95f + z));
+        Paint(builder, paint).Box({2.1f, 0.12f, 1.2f}, 0, At(0, seat + cab, 1.95f));
     } else {
         Paint(builder, paint).Box({1.1f, cab, 0.9f}, 0.1f, At(-0.5f, seat, 1.95f));
         Coat(builder, Glass).Box({0.95f, 0.4f, 0.05f}, 0.02f, At(-0.5f, wheel * 0.6f + 0.85f, 2.41f));

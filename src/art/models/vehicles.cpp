@@ -138,18 +138,17 @@ void TruckBox(MeshBuilder& builder, int stage, float wheel) {
     }
     Coat(builder, Livery).Box({2.3f, height, length}, 0.1f, At(0, floor + 0.05f, middle));
     if (stage == 2) {
-        // A refrigerated box: ribbed walls, and its cooling unit over the cab.
-        for (int rib = 0; rib < 5; ++rib) {
-            const float z = middle - length * 0.5f + 0.5f + (length - 1.0f) * static_cast<float>(rib) / 4.0f;
+        // A ribbed box whose front reaches out over the cab's roof.
+        for (int rib = 0; rib < 4; ++rib) {
+            const float z = middle - length * 0.5f + 0.6f + (length - 1.2f) * static_cast<float>(rib) / 3.0f;
             for (float side : {-1.0f, 1.0f})
                 builder.Box({0.05f, height - 0.2f, 0.08f}, 0, At(side * 1.16f, floor + 0.15f, z));
         }
         const float cab = floor + 1.55f;  // the top of this look's cab
-        Paint(builder, White)
-            .Box({1.7f, floor + 0.05f + height - cab - 0.05f, 0.42f}, 0, At(0, cab + 0.03f, CabBack + 0.1f));
-        Paint(builder, Navy);
-        builder.Box({1.3f, 0.2f, 0.03f}, 0, At(0, cab + 0.13f, CabBack + 0.32f));  // its grille
-        Paint(builder, Steel);                                                     // fuel tanks under the cab's doors
+        const float peak = floor + 0.05f + height - cab - 0.03f;
+        Coat(builder, Livery).Box({2.3f, peak, 1.2f}, 0.1f, At(0, cab + 0.03f, CabBack + 0.45f));
+        Coat(builder, LiveryTrim).Box({1.8f, 0.12f, 0.03f}, 0, At(0, cab + peak * 0.5f, CabBack + 1.06f));
+        Paint(builder, Steel);  // fuel tanks under the cab's doors
         for (float side : {-1.0f, 1.0f})
             builder.Cylinder(0.22f, 0.8f, 0, 6, At(side * 0.95f, wheel - 0.05f, 0.6f).Turned(90, 0, 0));
     }

@@ -82,7 +82,7 @@ FloorPlan LayOut(const PlanLayout& layout) {
     // Visitors walk up outside the hall's left wall, clear of the loaders parked inside it, and come in
     // through its side door to the offices.
     const float walkX = -half.x + 0.7f, officeFront = layout.OfficeFront();
-    const float outsideX = -half.x - 1.1f, doorZ = layout.hall.SideDoorZ();
+    const float outsideX = -half.x - 0.8f, doorZ = layout.hall.SideDoorZ();  // between the rim and the trees
     plan.visitorWalk = {
         {outsideX, 0, -half.y - 1.2f}, {outsideX, 0, doorZ}, {walkX, 0, doorZ}, {walkX, 0, officeFront - 0.4f}};
     for (float x : {-0.3f, 0.0f, 0.3f})
