@@ -17,7 +17,7 @@ std::string SaveText(GameDriver& game, GameLevelId location, Progress progress) 
     auto& project = game.GetApp().Project();
     const std::string key = project.Data().SaveSystem().SaveKey();
     const auto written = progress == Progress::Maxed ? SaveProgress::Maxed : SaveProgress::MidGame;
-    const std::string text = StartSaveText(project.Balances(), written, location, key);
+    std::string text = StartSaveText(project.Balances(), written, location, key);
     if (progress != Progress::New) return text;
     auto file = nlohmann::json::parse(text);
     auto& state = file[key];

@@ -15,8 +15,8 @@ Image ShotOf(GameDriver& game, const std::filesystem::path& file) {
     Image picture;
     picture.Resize(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, &picture.pixels[std::size_t(y) * rgba->w * 4]);
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch;
+        std::copy(row, row + std::ptrdiff_t(rgba->w) * 4, &picture.pixels[std::size_t(y) * rgba->w * 4]);
     }
     SDL_FreeSurface(rgba);
     return picture;

@@ -93,7 +93,7 @@ private:
 std::vector<Image> AfterItMoves(GameDriver& game, CloseUp& close, const std::function<bool()>& moving, double limit,
                                 double interval) {
     constexpr double Poll = 0.1;
-    for (double t = 0; t < limit; t += Poll) {
+    for (int step = 0; step * Poll < limit; ++step) {
         if (moving()) return close.Frames(interval);
         game.Wait(Poll);
     }
@@ -173,7 +173,7 @@ bool DrawFrameStrips(const SheetTools& tools) {
         save(AfterItMoves(*game, close, Motion(body), 150, 0.5), "strip_truck_leaving",
              "the first truck did not leave in 150 s");
         const auto away = [&](float distance) { return glm::distance(body.WorldPosition(), parked) > distance; };
-        for (double t = 0; t < 150 && !away(14); t += 0.2) game->Wait(0.2);
+        for (int step = 0; step < 750 && !away(14); ++step) game->Wait(0.2);  // 150 s at most
         Motion back(body);
         const auto reversing = [&] { return back() && !away(9); };
         save(AfterItMoves(*game, close, reversing, 300, 0.6), "strip_truck_returning",
@@ -192,7 +192,7 @@ bool DrawFrameStrips(const SheetTools& tools) {
 
         // A delivered airliner rolling along the runway and climbing away, followed.
         JetView* jet = nullptr;
-        for (double t = 0; t < 300 && !jet; t += 0.5) {
+        for (int step = 0; step < 600 && !jet; ++step) {  // 300 s at most
             game->Wait(0.5);
             jet = FirstActive<JetView>(Required(root, "Jets"));
         }
@@ -207,7 +207,7 @@ bool DrawFrameStrips(const SheetTools& tools) {
         // One on its way: visitors who came earlier stand at their doors.
         EventCharacterView* visitor = nullptr;
         std::map<const Node*, glm::vec3> seen;
-        for (double t = 0; t < 400 && !visitor; t += 0.5) {
+        for (int step = 0; step < 800 && !visitor; ++step) {  // 400 s at most
             game->Wait(0.5);
             std::vector<EventCharacterView*> walkers;
             root.GetAllInChildren(walkers);

@@ -37,10 +37,11 @@ void Tractor(MeshBuilder& builder, int stage, float wheel) {
     const float height = 1.5f + 0.1f * static_cast<float>(stage);
     Paint(builder, Rubber).Box({1.4f, 0.3f, 3.0f}, 0.05f, At(0, wheel - 0.12f, 2.5f));
     Paint(builder, paint);
-    if (stage == 0)
+    if (stage == 0) {
         builder.Slab({2.3f, height, 1.6f}, 0.5f, 0.2f, At(0, floor, 3.15f));
-    else
+    } else {
         builder.Box({2.4f, height, 1.6f}, 0.16f, At(0, floor, 3.15f));
+    }
     Coat(builder, Glass)
         .Box({2.1f, height * 0.4f, 0.05f}, 0.02f, At(0, floor + height * 0.52f, 3.96f).Turned(-6, 0, 0));
     for (float side : {-1.0f, 1.0f})
@@ -49,9 +50,10 @@ void Tractor(MeshBuilder& builder, int stage, float wheel) {
     Coat(builder, Lamp);
     for (float side : {-0.85f, 0.85f}) builder.Box({0.32f, 0.16f, 0.05f}, 0.03f, At(side, floor + 0.2f, 3.97f));
     Paint(builder, paint);
-    for (float z : {TractorFront, TractorRear})
+    for (float z : {TractorFront, TractorRear}) {
         for (float side : {-1.0f, 1.0f})
             builder.Box({0.42f, 0.08f, wheel * 2.2f}, 0.03f, At(side * TrailerTrack, wheel * 2 + 0.03f, z));
+    }
     Paint(builder, SteelDark).Cylinder(0.45f, 0.1f, 0.02f, 12, At(0, wheel + 0.2f, 1.75f));  // the fifth wheel
     // Exhaust stacks behind the cab, chrome from the second look on.
     Paint(builder, stage >= 2 ? Chrome : SteelDark);
@@ -154,9 +156,10 @@ void Gantry(MeshBuilder& builder, int stage) {
         // A wheeled bogie on the floor, two legs, and the rail beam along z that the bridge runs on.
         Paint(builder, SteelDark).Box({0.36f, 0.3f, GantryDepth}, 0.05f, At(x, 0, 0));
         Paint(builder, Rubber);  // its wheels, outside the bogie
-        for (float z : {-1.15f, 1.15f})
+        for (float z : {-1.15f, 1.15f}) {
             builder.Cylinder(0.15f, 0.1f, 0, 6,
                              At(x + side * 0.18f + (side > 0 ? 0.1f : 0.0f), 0.15f, z).Turned(0, 0, 90));
+        }
         Paint(builder, frame);
         for (float z : {-1.2f, 1.2f}) builder.Box({0.2f, bridge - 0.3f, 0.2f}, 0.03f, At(x, 0.3f, z));
         builder.Box({0.28f, 0.3f, GantryDepth}, 0.04f, At(x, bridge - 0.3f, 0));
@@ -303,9 +306,10 @@ Model Tug(int stage) {
         for (float side : {-1.0f, 1.0f}) builder.Box({0.25f, arms, 0.3f}, 0.06f, At(side * 0.7f, deck + 0.3f, z));
     }
     if (stage >= 2) {  // rails along the cradle's sides
-        for (float side : {-1.0f, 1.0f})
+        for (float side : {-1.0f, 1.0f}) {
             Shapes::Railing(builder, 4.0f, 0.35f, stage == 3 ? Chrome : Navy,
                             At(side * 1.02f, deck, -0.9f).Turned(0, 90, 0));
+        }
     }
     Paint(builder, Red);
     for (float side : {-1.0f, 1.0f}) builder.Box({0.2f, 0.12f, 0.04f}, 0.02f, At(side * 0.95f, deck - 0.18f, -3.12f));

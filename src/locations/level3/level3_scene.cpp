@@ -87,8 +87,9 @@ void Level3Scene::BuildCity(Node& city) const {
         SetColorInTree(node, Palette::LiveryTrim.name, jet.second);
     }
     Node& trees = city.AddChild("Trees");
-    for (float z = -10; z <= 12; z += 5.5f) PlantTree(trees, {layout.carParkX + 5.5f, 0, z});
-    for (float x = -40; x <= 40; x += 10) PlantTree(trees, {x, 0, (half.y + layout.backStreetZ - 6.3f) * 0.5f});
+    for (int i = 0; i < 5; ++i) PlantTree(trees, {layout.carParkX + 5.5f, 0, -10.0f + 5.5f * static_cast<float>(i)});
+    const float behindHall = (half.y + layout.backStreetZ - 6.3f) * 0.5f;
+    for (int i = 0; i < 9; ++i) PlantTree(trees, {-40.0f + 10.0f * static_cast<float>(i), 0, behindHall});
     // Groves on the grass beside the hangar, out to the world's edges.
     for (int row = 0; row < 5; ++row) {
         const float z = -12.0f + 6.5f * static_cast<float>(row);
