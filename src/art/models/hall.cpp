@@ -1,7 +1,5 @@
 #include "art/models/hall.h"
 
-#include <utility>
-
 #include "art/models/palette.h"
 
 using namespace Palette;
@@ -47,18 +45,9 @@ Model Hall(const Shape& shape) {
     }
     Wall(builder, shape.size.x + WallThickness, At(0, 0, half.y));
     Wall(builder, shape.size.y, At(half.x, 0, 0).Turned(0, 90, 0));
-    // The cut-away left wall: a low rim with a blue cap, so the hall still reads as a room, open where
-    // visitors walk in.
-    const float doorFront = shape.SideDoorZ() - Shape::SideDoorWidth * 0.5f;
-    const float doorBack = shape.SideDoorZ() + Shape::SideDoorWidth * 0.5f;
-    for (const auto& [from, to] : {std::pair{-half.y, doorFront}, std::pair{doorBack, half.y}}) {
-        const float length = to - from, middle = (from + to) * 0.5f;
-        // The cap overhangs the hall's corners a little, not the door.
-        const float capFrom = from == -half.y ? from - 0.05f : from, capTo = to == half.y ? to + 0.05f : to;
-        Paint(builder, Palette::Wall).Box({WallThickness, 0.55f, length}, 0.06f, At(-half.x, 0, middle));
-        Paint(builder, WallBlue)
-            .Box({WallThickness + 0.1f, 0.18f, capTo - capFrom}, 0.06f, At(-half.x, 0.5f, (capFrom + capTo) * 0.5f));
-    }
+    // The cut-away left wall: a low rim with a blue cap, so the hall still reads as a room.
+    Paint(builder, Palette::Wall).Box({WallThickness, 0.55f, shape.size.y}, 0.06f, At(-half.x, 0, 0));
+    Paint(builder, WallBlue).Box({WallThickness + 0.1f, 0.18f, shape.size.y + 0.1f}, 0.06f, At(-half.x, 0.5f, 0));
     // Offices: partitions between the rooms, and a low sill along their open fronts.
     const float officeFront = half.y - shape.officeDepth;
     const float middle = (half.y + officeFront) * 0.5f;

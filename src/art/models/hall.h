@@ -13,14 +13,10 @@ struct Shape {
     int rooms = 8;
 
     float RoomWidth() const { return size.x / static_cast<float>(rooms); }
-    /// The gap in the low left wall where visitors come in, just in front of the offices: its middle along z.
-    float SideDoorZ() const { return size.y * 0.5f - officeDepth - 0.9f; }
-    static constexpr float SideDoorWidth = 1.6f;
 };
 
 /// The hall, centred on the origin with its floor's top at y = 0 (the plinth reaches below). The walls towards
-/// the camera (-x and -z) are cut away: the left one is a low rim with a gap for visitors, the front is open for
-/// the trucks. Office
+/// the camera (-x and -z) are cut away: the left one is a low rim, the front is open for the trucks. Office
 /// partitions divide the back row into `rooms` rooms.
 Model Hall(const Shape& shape);
 

@@ -79,12 +79,9 @@ FloorPlan LayOut(const PlanLayout& layout) {
     }
     for (const auto& line : plan.conveyors)
         plan.factoryWorkers.push_back(At(line.line.position.x - 1.6f, lineZ + 2.5f, FacingRight));
-    // Visitors walk up outside the hall's left wall, clear of the loaders parked inside it, and come in
-    // through its side door to the offices.
+    // Visitors come in at the hall's front left corner and walk up its side to the offices.
     const float walkX = -half.x + 0.7f, officeFront = layout.OfficeFront();
-    const float outsideX = -half.x - 0.8f, doorZ = layout.hall.SideDoorZ();  // between the rim and the trees
-    plan.visitorWalk = {
-        {outsideX, 0, -half.y - 1.2f}, {outsideX, 0, doorZ}, {walkX, 0, doorZ}, {walkX, 0, officeFront - 0.4f}};
+    plan.visitorWalk = {{walkX - 2.5f, 0, -half.y - 1.2f}, {walkX, 0, -half.y + 0.5f}, {walkX, 0, officeFront - 0.4f}};
     for (float x : {-0.3f, 0.0f, 0.3f})
         plan.visitorDoors.push_back(At(x * layout.hall.size.x, officeFront - 0.4f, FacingBack));
     const float backNear = layout.backStreetZ - layout.streetWidth * 0.25f;
