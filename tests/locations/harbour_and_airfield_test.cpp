@@ -253,10 +253,18 @@ TEST(Level3Scene, TheGantryCraneWorksWithinItsOwnFrame) {
         // The trolley travels along z within the frame.
         EXPECT_LT(at(GantryPart::TrolleyStart).z, at(GantryPart::TrolleyEnd).z);
         EXPECT_LE(at(GantryPart::TrolleyEnd).z, HeavyVehicles::GantryDepth * 0.5f);
-        // The airliner it carries hangs clear of the floor and of the bridge.
+        // The airliner it carries hangs clear of the floor and of the bridge, and moves with the hook: under
+        // its spreader wherever the hook is, on the floor's side at the bottom of a pick, and on a tug's cradle
+        // at the bottom of a set-down.
         const Bounds plane = kit.Airliner().Extent();
         EXPECT_GT(at(GantryPart::Cargo).y + plane.min.y, 0);
         EXPECT_LT(at(GantryPart::Cargo).y + plane.max.y, at(GantryPart::Bridge).y);
+        const auto carried = [&](GantryPart hookAt) {
+            return at(GantryPart::Cargo).y + at(hookAt).y - at(GantryPart::HookStart).y;
+        };
+        EXPECT_LE(carried(GantryPart::HookStart) + plane.max.y, at(GantryPart::HookStart).y + hook.min.y + 0.01f);
+        EXPECT_GT(carried(GantryPart::HookEnd) + plane.min.y, 0.5f);
+        EXPECT_NEAR(carried(GantryPart::HookUnloadEnd), kit.Tug(stage).GetPart(TruckPart::Cargo).pivot.y, 0.15f);
     }
 }
 

@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || std::string(argv[1]).starts_with("-")) {
-        std::fprintf(stderr, "usage: artsheets FOLDER [stages|sprites|strips]\n");
+        std::fprintf(stderr, "usage: artsheets FOLDER [stages|sprites|strips|locations]\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "sprites")
             drawn = DrawSpriteSheets(tools, assets / "sprites", art.Catalogue(theme.Sprites())) && drawn;
         if (only.empty() || only == "strips") drawn = DrawFrameStrips(tools) && drawn;
+        if (only.empty() || only == "locations") drawn = DrawLocationSheets(tools) && drawn;
         return drawn ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "artsheets: %s\n", failure.what());

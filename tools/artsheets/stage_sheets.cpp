@@ -81,6 +81,9 @@ Image DrawKind(const SheetTools& tools, const ModelKit& kit, const Kind& kind) {
     const float aspect = static_cast<float>(StagePixels.x) / static_cast<float>(StagePixels.y);
     const float halfHeight = std::max(largest.y * 0.62f, largest.x * 0.56f / aspect);
     std::vector<Image> pictures;
+    fmt::print("{} triangles:", kind.title);
+    for (int stage = 0; stage < StageCount; ++stage) fmt::print(" {}", kind.stage(kit, stage).TriangleCount());
+    fmt::print("\n");
     for (int stage = 0; stage < StageCount; ++stage) {
         const char* grade = stage == 0 ? " patched-up" : stage == StageCount - 1 ? " gleaming" : "";
         pictures.push_back(DrawStage(tools, kind, kind.stage(kit, stage),

@@ -1,13 +1,20 @@
 // Strips of frames from the running game, each a row of moments of one thing at work, seen close: a product
-// on its line, a forklift at its round, a truck leaving and reversing in, a purchase.
+// on its line, a forklift at its round, a truck leaving and reversing in, a gantry crane at work, an airliner
+// taking off, a visitor walking in and a purchase.
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <functional>
+#include <map>
 
-#include <SDL_image.h>
+#include <unistd.h>
+
 #include "app/game_driver.h"
+#include "factory/city/event_character_view.h"
+#include "factory/jets/jet_view.h"
+#include "factory/parking/truck.h"
+#include "game_saves.h"
+#include "game_shot.h"
 
 #include "sheets.h"
 
@@ -16,7 +23,6 @@ namespace {
 constexpr glm::ivec2 GamePixels{540, 1170};
 constexpr int FramePixels = 320;  // square frames cut from the middle of the picture
 constexpr int StripFrames = 8;
-constexpr std::int64_t Now = 1798500000;
 
 Node* Named(Node& node, std::string_view name) {
     if (node.Name() == name) return &node;
@@ -32,30 +38,6 @@ Camera* FindCamera(Node& node) {
         if (Camera* found = FindCamera(*child)) return found;
     }
     return nullptr;
-}
-
-/// A save of the Engine Shop well along, made from a new game's state: four lines at each of their stages, both
-/// forklifts and both trucks bought, and the fifth line for sale.
-void PrepareSave(const std::filesystem::path& folder) {
-    std::string state;
-    {
-        GameDriver fresh({.dataDir = folder, .now = Now});
-        state = fresh.State();
-        fresh.Quit();
-    }
-    auto json = nlohmann::json::parse(state);
-    auto& conveyors = json["conveyors"][0]["value"];
-    const int lineLevels[] = {280, 140, 60, 12};
-    for (int i = 0; i < 4; ++i) {
-        conveyors[i]["isUnlocked"] = true;
-        conveyors[i]["level"] = lineLevels[i];
-    }
-    for (auto& loader : json["loaders"][0]["value"]) loader["isUnlocked"] = true, loader["level"] = 150;
-    for (int i = 0; i < 2; ++i)
-        json["trucks"][0]["value"][i]["isUnlocked"] = true, json["trucks"][0]["value"][i]["level"] = 110 * (i + 1);
-    for (auto& room : json["rooms"][0]["value"]) room["isUnlocked"] = true, room["level"] = 120;
-    json["dollars"] = {{"coefficient", 48.6}, {"magnitude", 2}};
-    std::ofstream(folder / "save.json") << nlohmann::json{{(folder / "bvx_data").string(), json}}.dump();
 }
 
 /// The game, seen through a close camera of its own that follows one thing.
@@ -86,19 +68,7 @@ public:
     /// The frame as the player sees it, shot by the game itself, cut to the middle, clear of the heads-up
     /// display and the side buttons.
     Image Frame() {
-        if (auto problem = _game.Shot(_shot)) throw std::runtime_error(*problem);
-        SDL_Surface* drawn = IMG_Load(_shot.c_str());
-        if (!drawn) throw std::runtime_error(IMG_GetError());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(drawn);
-        if (!rgba) throw std::runtime_error(SDL_GetError());
-        Image picture;
-        picture.Resize(rgba->w, rgba->h);
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-            std::copy(row, row + rgba->w * 4, &picture.pixels[std::size_t(y) * rgba->w * 4]);
-        }
-        SDL_FreeSurface(rgba);
+        const Image picture = ShotOf(_game, _shot);
         return Crop(picture, (GamePixels - FramePixels) / 2, {FramePixels, FramePixels});
     }
     /// Frames taken every `seconds`.
@@ -118,77 +88,160 @@ private:
     VirtualCamera* _view = nullptr;
 };
 
-/// Frames while `moving` says the thing is at work, for at most `limit` seconds, thinned to a strip's
-/// length evenly over what was seen.
-std::vector<Image> WhileMoving(GameDriver& game, CloseUp& close, const std::function<bool()>& moving, double limit) {
-    std::vector<Image> seen;
-    constexpr double Step = 0.2;
-    for (double t = 0; t < limit && seen.size() < 400; t += Step) {
-        if (moving()) seen.push_back(close.Frame());
-        game.Wait(Step);
+/// Frames every `interval` seconds from the moment `moving` first says the thing is at work, waiting at most
+/// `limit` seconds for it; none when it never moves.
+std::vector<Image> AfterItMoves(GameDriver& game, CloseUp& close, const std::function<bool()>& moving, double limit,
+                                double interval) {
+    constexpr double Poll = 0.1;
+    for (int step = 0; step * Poll < limit; ++step) {
+        if (moving()) return close.Frames(interval);
+        game.Wait(Poll);
     }
-    if (seen.size() <= StripFrames) return seen;
-    std::vector<Image> strip;
-    for (int i = 0; i < StripFrames; ++i) strip.push_back(std::move(seen[i * (seen.size() - 1) / (StripFrames - 1)]));
-    return strip;
+    return {};
 }
 
 Node& Required(Node& root, std::string_view path) {
     Node* node = Named(root, path.substr(0, path.find('/')));
     if (node && path.find('/') != std::string_view::npos) node = node->Find(path.substr(path.find('/') + 1));
-    if (!node) throw std::runtime_error(fmt::format("the Engine Shop has no {}", path));
+    if (!node) throw std::runtime_error(fmt::format("the scene has no {}", path));
     return *node;
 }
+
+template <class T>
+T* FirstActive(Node& node) {
+    if (!node.IsActive()) return nullptr;
+    if (auto* found = node.Get<T>()) return found;
+    for (const auto& child : node.Children()) {
+        if (T* found = FirstActive<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
+/// Whether `node` has moved since the last call, by more than a hundredth of a unit.
+class Motion {
+public:
+    explicit Motion(const Node& node) : _node(node), _last(node.WorldPosition()) {}
+    bool operator()() {
+        const glm::vec3 now = _node.WorldPosition();
+        const bool moved = glm::distance(now, _last) > 0.01f;
+        _last = now;
+        return moved;
+    }
+
+private:
+    const Node& _node;
+    glm::vec3 _last;
+};
 
 }  // namespace
 
 bool DrawFrameStrips(const SheetTools& tools) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("artsheets-{}", ::getpid());
-    std::filesystem::create_directories(folder);
-    PrepareSave(folder);
+    const auto work = std::filesystem::temp_directory_path() / fmt::format("artsheets-strips-{}", ::getpid());
+    const auto shot = work / "frame.png";
+    const glm::u8vec4 between{0x24, 0x36, 0x5E, 255};
     bool saved = true;
-    {
-        GameDriver game({.dataDir = folder, .now = Now});
-        game.Wait(2);
-        CloseUp close(game, folder / "frame.png");
-        Node& root = game.GetEngine().Root();
-        const glm::u8vec4 between{0x24, 0x36, 0x5E, 255};
-
-        // A product growing from shaft to cowling on the first line, which is at its last stage.
-        close.Follow(Required(root, "Conveyor1/TapArea"), 12);
-        saved = tools.Save(SideBySide(close.Frames(0.35), 4, between), "strip_product_built") && saved;
-
-        // The first forklift at its round, followed.
-        close.Follow(Required(root, "Loader1/Vehicle"), 9);
-        saved = tools.Save(SideBySide(close.Frames(0.5), 4, between), "strip_forklift") && saved;
-
-        // The first truck leaving its place and reversing into it, seen from the place.
-        Node& place = Required(root, "Truck1");
-        Node& truck = Required(root, "Truck1/Vehicle");
-        close.Follow(place, 14);
-        const glm::vec3 parked = truck.WorldPosition();
-        glm::vec3 last = parked;
-        const auto moving = [&] {
-            const glm::vec3 now = truck.WorldPosition();
-            const bool moved = glm::distance(now, last) > 0.01f && glm::distance(now, parked) < 14;
-            last = now;
-            return moved;
-        };
-        const auto trip = WhileMoving(game, close, moving, 120);
-        if (trip.empty()) {
-            fmt::print(stderr, "artsheets: the first truck did not move in 120 s of play\n");
+    auto save = [&](const std::vector<Image>& frames, const std::string& name, const char* missing) {
+        if (frames.empty()) {
+            fmt::print(stderr, "artsheets: {}\n", missing);
             saved = false;
+            return;
+        }
+        saved = tools.Save(SideBySide(frames, 4, between), name) && saved;
+    };
+    {
+        auto game = StartAt(work / "maxed", GameLevelId::Level1, Progress::Maxed);
+        CloseUp close(*game, shot);
+        Node& root = game->GetEngine().Root();
+
+        // A product growing from shaft to cowling on the first line, at its last stage.
+        close.Follow(Required(root, "Conveyor1/TapArea"), 8);
+        save(close.Frames(0.35), "strip_product_built", "");
+
+        // The first forklift setting off on its round: backing out, turning onto the aisle, driving.
+        Node& forklift = Required(root, "Loader1/Vehicle");
+        close.Follow(forklift, 7);
+        save(AfterItMoves(*game, close, Motion(forklift), 40, 0.25), "strip_forklift",
+             "the first forklift did not move in 40 s");
+
+        // The first truck leaving its place and, back from town, reversing into it, seen from the place.
+        Node& place = Required(root, "Truck1");
+        close.Follow(place, 12);
+        auto* truck = FirstActive<MilestoneTruckView>(place);
+        if (!truck) throw std::runtime_error("the first truck place has no truck");
+        const Node& body = truck->GetNode();
+        const glm::vec3 parked = body.WorldPosition();
+        save(AfterItMoves(*game, close, Motion(body), 150, 0.5), "strip_truck_leaving",
+             "the first truck did not leave in 150 s");
+        const auto away = [&](float distance) { return glm::distance(body.WorldPosition(), parked) > distance; };
+        for (int step = 0; step < 750 && !away(14); ++step) game->Wait(0.2);  // 150 s at most
+        Motion back(body);
+        const auto reversing = [&] { return back() && !away(9); };
+        save(AfterItMoves(*game, close, reversing, 300, 0.6), "strip_truck_returning",
+             "the first truck did not come back in 300 s");
+        game->Quit();
+    }
+    {
+        auto game = StartAt(work / "half3", GameLevelId::Level3, Progress::Half);
+        CloseUp close(*game, shot);
+        Node& root = game->GetEngine().Root();
+
+        // The first gantry crane picking an airliner off a line and setting it on a tug.
+        Node& crane = Required(root, "Loader1/Vehicle");
+        close.Follow(crane, 9);
+        save(AfterItMoves(*game, close, Motion(crane), 40, 0.5), "strip_crane", "the first crane did not move in 40 s");
+
+        // A delivered airliner rolling along the runway and climbing away, followed.
+        JetView* jet = nullptr;
+        for (int step = 0; step < 600 && !jet; ++step) {  // 300 s at most
+            game->Wait(0.5);
+            jet = FirstActive<JetView>(Required(root, "Jets"));
+        }
+        if (jet) {
+            close.Follow(jet->GetNode(), 12);
+            save(close.Frames(0.5), "strip_jet", "");
         } else {
-            saved = tools.Save(SideBySide(trip, 4, between), "strip_truck") && saved;
+            save({}, "strip_jet", "no airliner took off in 300 s");
         }
 
-        // Buying the fifth line: the tap on its sign, and what follows.
-        Node& sale = Required(root, "Conveyor5");
-        close.Follow(sale, 12);
-        close.Tap(Required(root, "Conveyor5/BuyMe"));
-        saved = tools.Save(SideBySide(close.Frames(0.2), 4, between), "strip_purchase") && saved;
-        game.Quit();
+        // A visitor walking in from the street to the offices' door.
+        // One on its way: visitors who came earlier stand at their doors.
+        EventCharacterView* visitor = nullptr;
+        std::map<const Node*, glm::vec3> seen;
+        for (int step = 0; step < 800 && !visitor; ++step) {  // 400 s at most
+            game->Wait(0.5);
+            std::vector<EventCharacterView*> walkers;
+            root.GetAllInChildren(walkers);
+            for (auto* walker : walkers) {
+                const Node& node = walker->GetNode();
+                if (!walker->IsSpawned() || !node.IsActive()) continue;
+                const auto last = seen.find(&node);
+                if (last != seen.end() && glm::distance(last->second, node.WorldPosition()) > 0.05f) visitor = walker;
+                seen[&node] = node.WorldPosition();
+            }
+        }
+        if (visitor) {
+            close.Follow(visitor->GetNode(), 6);
+            save(close.Frames(1.0), "strip_visitor", "");
+        } else {
+            save({}, "strip_visitor", "no visitor came in 400 s");
+        }
+        game->Quit();
     }
-    std::filesystem::remove_all(folder);
+    {
+        // Buying the second line from its card in the lines' room, and what follows on the floor.
+        auto game = StartAt(work / "new", GameLevelId::Level1, Progress::New);
+        CloseUp close(*game, shot);
+        Node& root = game->GetEngine().Root();
+        close.Follow(Required(root, "Conveyor"), 8);
+        close.Tap(Required(root, "Conveyor"));
+        game->Wait(1.5);
+        game->Tap("ConveyorPopup/cards/Conveyor2/hardButton");  // with gold: the line wants power to buy with dollars
+        game->Wait(0.2);
+        game->Tap("ConveyorPopup/closeButton");
+        close.Follow(Required(root, "Level1/Conveyor2/TapArea"), 14);  // not the popup's card of that name
+        save(close.Frames(0.15), "strip_purchase", "");
+        game->Quit();
+    }
+    std::filesystem::remove_all(work);
     return saved;
 }

@@ -37,10 +37,11 @@ void Tractor(MeshBuilder& builder, int stage, float wheel) {
     const float height = 1.5f + 0.1f * static_cast<float>(stage);
     Paint(builder, Rubber).Box({1.4f, 0.3f, 3.0f}, 0.05f, At(0, wheel - 0.12f, 2.5f));
     Paint(builder, paint);
-    if (stage == 0)
+    if (stage == 0) {
         builder.Slab({2.3f, height, 1.6f}, 0.5f, 0.2f, At(0, floor, 3.15f));
-    else
+    } else {
         builder.Box({2.4f, height, 1.6f}, 0.16f, At(0, floor, 3.15f));
+    }
     Coat(builder, Glass)
         .Box({2.1f, height * 0.4f, 0.05f}, 0.02f, At(0, floor + height * 0.52f, 3.96f).Turned(-6, 0, 0));
     for (float side : {-1.0f, 1.0f})
@@ -49,15 +50,18 @@ void Tractor(MeshBuilder& builder, int stage, float wheel) {
     Coat(builder, Lamp);
     for (float side : {-0.85f, 0.85f}) builder.Box({0.32f, 0.16f, 0.05f}, 0.03f, At(side, floor + 0.2f, 3.97f));
     Paint(builder, paint);
-    for (float z : {TractorFront, TractorRear})
+    for (float z : {TractorFront, TractorRear}) {
         for (float side : {-1.0f, 1.0f})
             builder.Box({0.42f, 0.08f, wheel * 2.2f}, 0.03f, At(side * TrailerTrack, wheel * 2 + 0.03f, z));
+    }
     Paint(builder, SteelDark).Cylinder(0.45f, 0.1f, 0.02f, 12, At(0, wheel + 0.2f, 1.75f));  // the fifth wheel
     // Exhaust stacks behind the cab, chrome from the second look on.
     Paint(builder, stage >= 2 ? Chrome : SteelDark);
     const float stack = 1.6f + 0.2f * static_cast<float>(stage);
     for (float side : {-1.0f, 1.0f}) builder.Cylinder(0.07f, stack, 0.02f, 8, At(side * 1.05f, floor, 2.25f));
-    if (stage >= 1) Paint(builder, paint).Wedge({2.3f, 0.6f, 1.2f}, At(0, floor + height, 2.95f));
+    // The second look is a day cab; the third has a high sleeper roof, the last a fairing over the trailer.
+    if (stage == 2) Paint(builder, paint).Box({2.3f, 0.55f, 1.3f}, 0.14f, At(0, floor + height - 0.05f, 2.95f));
+    if (stage == 3) Paint(builder, paint).Wedge({2.3f, 0.6f, 1.2f}, At(0, floor + height, 2.95f));
     if (stage == 3) {
         Coat(builder, Lamp).Box({1.6f, 0.1f, 0.12f}, 0.04f, At(0, floor + height + 0.6f, 2.45f));
         Paint(builder, Gold).Box({2.42f, 0.1f, 1.5f}, 0.02f, At(0, floor + 0.35f, 3.15f));
@@ -77,11 +81,28 @@ void Trailer(MeshBuilder& builder, int stage, float wheel) {
     // Each look carries a taller box: a low tarpaulined load, then ever higher containers.
     const float height = std::array{1.2f, 1.8f, 2.3f, 2.8f}[stage];
     const float box = length - 0.2f;
-    Coat(builder, Livery).Box({2.34f, height, box}, 0.05f, At(0, deck, middle));
-    for (int rib = 0; rib < 11; ++rib) {
-        const float z = middle - box * 0.5f + 0.25f + (box - 0.5f) * static_cast<float>(rib) / 10.0f;
-        for (float side : {-1.0f, 1.0f})
-            builder.Box({0.05f, height - 0.1f, 0.08f}, 0, At(side * 1.18f, deck + 0.05f, z));
+    if (stage < 2) {
+        // A soft load: a tarpaulin with rounded edges, held by straps over the top or down the curtains.
+        Coat(builder, Livery).Box({2.34f, height, box}, 0.22f, At(0, deck, middle));
+        Paint(builder, Navy);
+        const int straps = stage == 0 ? 3 : 6;
+        for (int strap = 0; strap < straps; ++strap) {
+            const float z = middle - box * 0.5f + 0.5f + (box - 1.0f) * static_cast<float>(strap) / (straps - 1.0f);
+            if (stage == 0) {
+                builder.Box({2.38f, 0.04f, 0.08f}, 0, At(0, deck + height - 0.02f, z));
+            } else {
+                for (float side : {-1.0f, 1.0f})
+                    builder.Box({0.04f, height - 0.3f, 0.07f}, 0, At(side * 1.17f, deck + 0.15f, z));
+            }
+        }
+    } else {
+        // A ribbed steel container.
+        Coat(builder, Livery).Box({2.34f, height, box}, 0.05f, At(0, deck, middle));
+        for (int rib = 0; rib < 9; ++rib) {
+            const float z = middle - box * 0.5f + 0.25f + (box - 0.5f) * static_cast<float>(rib) / 8.0f;
+            for (float side : {-1.0f, 1.0f})
+                builder.Box({0.05f, height - 0.1f, 0.08f}, 0, At(side * 1.18f, deck + 0.05f, z));
+        }
     }
     Coat(builder, LiveryTrim);
     for (float side : {-1.0f, 1.0f})
@@ -105,10 +126,16 @@ void Trailer(MeshBuilder& builder, int stage, float wheel) {
     }
 }
 
-// The gantry crane's frame: each look stands a little taller than the last.
+// The gantry crane's frame: each look stands a little taller than the last, and every one high enough to carry
+// an airliner over the people and piles of the floor.
 float BridgeHeight(int stage) {
-    return 3.2f + 0.2f * static_cast<float>(stage);
+    return 4.2f + 0.2f * static_cast<float>(stage);
 }
+// The carried airliner's base hangs this far below the hook's pivot, its tail between the spreader's grips.
+constexpr float PlaneDrop = 2.4f;
+// Where the airliner's base is at the bottom of a pick (on a storage pile) and of a set-down (on a tug's cradle).
+constexpr float PickHeight = 1.0f;
+constexpr float SetDownHeight = 1.2f;
 constexpr float LegX = GantryWidth * 0.5f - 0.15f;
 
 Mesh HookMesh(int stage) {
@@ -117,7 +144,7 @@ Mesh HookMesh(int stage) {
         for (float x : {-0.12f, 0.12f}) b.Cylinder(0.025f, 0.9f, 0, 5, At(x, -0.9f, 0));  // the cables
         Paint(b, stage == 0 ? Rust : Gold).Box({0.5f, 0.22f, 0.3f}, 0.06f, At(0, -1.1f, 0));
         Paint(b, SteelDark).Box({1.2f, 0.06f, 0.12f}, 0.02f, At(0, -1.2f, 0));  // a spreader for the fuselage
-        for (float x : {-0.55f, 0.55f}) b.Box({0.05f, 0.35f, 0.05f}, 0, At(x, -1.55f, 0));
+        for (float x : {-0.55f, 0.55f}) b.Box({0.05f, 0.15f, 0.05f}, 0, At(x, -1.35f, 0));
     });
 }
 
@@ -128,15 +155,21 @@ void Gantry(MeshBuilder& builder, int stage) {
         const float x = side * LegX;
         // A wheeled bogie on the floor, two legs, and the rail beam along z that the bridge runs on.
         Paint(builder, SteelDark).Box({0.36f, 0.3f, GantryDepth}, 0.05f, At(x, 0, 0));
-        for (float z : {-1.15f, 1.15f}) Shapes::Wheel(builder, 0.14f, 0.2f, Steel, 8, At(x, 0.14f, z));
+        Paint(builder, Rubber);  // its wheels, outside the bogie
+        for (float z : {-1.15f, 1.15f}) {
+            builder.Cylinder(0.15f, 0.1f, 0, 6,
+                             At(x + side * 0.18f + (side > 0 ? 0.1f : 0.0f), 0.15f, z).Turned(0, 0, 90));
+        }
         Paint(builder, frame);
         for (float z : {-1.2f, 1.2f}) builder.Box({0.2f, bridge - 0.3f, 0.2f}, 0.03f, At(x, 0.3f, z));
         builder.Box({0.28f, 0.3f, GantryDepth}, 0.04f, At(x, bridge - 0.3f, 0));
-        if (stage >= 1) {  // braces across each leg frame
+        if (stage >= 1) {  // a brace across each leg frame, crossed by a second from the third look on
             Paint(builder, stage == 3 ? Chrome : SteelDark);
             const float rise = bridge - 0.6f;
-            builder.Box({0.08f, std::hypot(2.4f, rise), 0.08f}, 0,
-                        At(x, 0.3f, -1.2f).Turned(glm::degrees(std::atan2(2.4f, rise)), 0, 0));
+            const float tilt = glm::degrees(std::atan2(2.4f, rise));
+            builder.Box({0.08f, std::hypot(2.4f, rise), 0.08f}, 0, At(x, 0.3f, -1.2f).Turned(tilt, 0, 0));
+            if (stage >= 2)
+                builder.Box({0.08f, std::hypot(2.4f, rise), 0.08f}, 0, At(x, 0.3f, 1.2f).Turned(-tilt, 0, 0));
         }
         Paint(builder, Gold).Box({0.3f, 0.18f, 0.3f}, 0.03f, At(x, 0.3f, 0));  // the drive
         Shapes::HazardStrip(builder, {GantryDepth, 0.36f}, At(x, 0.31f, 0).Turned(0, 90, 0));
@@ -172,7 +205,8 @@ Model HeavyForklift(int stage) {
     Paint(builder, weight).Box({1.5f, 0.42f, 0.34f + 0.14f * static_cast<float>(stage)}, 0.12f, At(0, 0.25f, back));
     Shapes::HazardStrip(builder, {1.3f, 0.2f}, At(0, 0.67f, back));
     if (stage >= 2) Paint(builder, weight).Box({1.3f, 0.3f, 0.3f}, 0.1f, At(0, 0.67f, back + 0.02f));
-    Shapes::Beacon(builder, At(0.45f, 2.5f + 0.07f * static_cast<float>(stage), -0.9f));
+    // A second beacon on the guard's roof; the first look has no guard to carry it.
+    if (stage >= 1) Shapes::Beacon(builder, At(0.45f, 2.5f + 0.07f * static_cast<float>(stage), -0.97f));
     Model model;
     model.body = builder.Build();
     for (const auto& part : light.parts) {
@@ -206,10 +240,17 @@ Model GantryCrane(int stage) {
     Model model;
     model.body = builder.Build();
     model.Add(GantryPart::Bridge, Part([&](MeshBuilder& b) {
-                  Paint(b, frame).Box({GantryWidth, 0.34f, 0.34f}, 0.05f, At(0, 0, 0));
+                  // One girder at first; from the third look two, with a walkway rail, the hook between them.
+                  if (stage < 2) {
+                      Paint(b, frame).Box({GantryWidth, 0.34f, 0.34f}, 0.05f, At(0, 0, 0));
+                  } else {
+                      Paint(b, frame);
+                      for (float z : {-0.24f, 0.24f}) b.Box({GantryWidth, 0.34f, 0.22f}, 0.05f, At(0, 0, z));
+                      Shapes::Railing(b, GantryWidth - 0.9f, 0.4f, stage == 3 ? Chrome : Navy, At(0, 0.34f, 0.32f));
+                  }
                   Paint(b, stage == 3 ? Chrome : SteelDark);
-                  for (float x : {-LegX, LegX}) b.Box({0.4f, 0.2f, 0.5f}, 0.04f, At(x, -0.05f, 0));
-                  if (stage >= 1) Shapes::HazardStrip(b, {GantryWidth - 0.8f, 0.3f}, At(0, 0.35f, 0));
+                  for (float x : {-LegX, LegX}) b.Box({0.4f, 0.2f, 0.5f}, 0, At(x, -0.05f, 0));
+                  if (stage == 1) Shapes::HazardStrip(b, {GantryWidth - 0.8f, 0.3f}, At(0, 0.35f, 0));
               }),
               {0, bridge, 0});
     model.Add(GantryPart::Trolley, Part([&](MeshBuilder& b) {
@@ -221,9 +262,9 @@ Model GantryCrane(int stage) {
     model.Add(GantryPart::TrolleyStart, Mesh{}, {0, bridge, -1.1f});
     model.Add(GantryPart::TrolleyEnd, Mesh{}, {0, bridge, 1.1f});
     model.Add(GantryPart::HookStart, Mesh{}, {0, bridge, 0});
-    model.Add(GantryPart::HookEnd, Mesh{}, {0, 2.15f, 0});
-    model.Add(GantryPart::HookUnloadEnd, Mesh{}, {0, 2.5f, 0});
-    model.Add(GantryPart::Cargo, Mesh{}, {0, bridge - 3.0f, 0});
+    model.Add(GantryPart::HookEnd, Mesh{}, {0, PickHeight + PlaneDrop, 0});
+    model.Add(GantryPart::HookUnloadEnd, Mesh{}, {0, SetDownHeight + PlaneDrop, 0});
+    model.Add(GantryPart::Cargo, Mesh{}, {0, bridge - PlaneDrop, 0});
     return model;
 }
 
@@ -236,13 +277,22 @@ Model Tug(int stage) {
     Paint(builder, Rubber).Box({2.36f, 0.16f, 0.2f}, 0.05f, At(0, wheel * 0.4f, 3.45f));
     Shapes::HazardStrip(builder, {2.0f, 0.3f}, At(0, wheel * 0.6f + 0.56f, 3.25f));
     const float cab = 0.6f + 0.3f * static_cast<float>(stage);
-    Paint(builder, paint).Box({1.1f, cab, 0.9f}, 0.1f, At(-0.5f, wheel * 0.6f + 0.55f, 1.95f));
-    Coat(builder, Glass).Box({0.95f, 0.4f, 0.05f}, 0.02f, At(-0.5f, wheel * 0.6f + 0.85f, 2.41f));
+    const float seat = wheel * 0.6f + 0.55f;  // the top of the tug's body
+    if (stage == 2) {
+        // An open cab: a canopy as wide as the tug on four posts over the driver.
+        Paint(builder, Navy);
+        for (float x : {-0.95f, 0.95f})
+            for (float z : {-0.4f, 0.4f}) builder.Box({0.07f, cab, 0.07f}, 0, At(x, seat, 1.95f + z));
+        Paint(builder, paint).Box({2.1f, 0.12f, 1.2f}, 0, At(0, seat + cab, 1.95f));
+    } else {
+        Paint(builder, paint).Box({1.1f, cab, 0.9f}, 0.1f, At(-0.5f, seat, 1.95f));
+        Coat(builder, Glass).Box({0.95f, 0.4f, 0.05f}, 0.02f, At(-0.5f, wheel * 0.6f + 0.85f, 2.41f));
+    }
     People::SeatedPerson(builder, People::FactoryWorker(stage + 1), 0.1f, At(-0.5f, wheel * 0.6f + 0.45f, 1.95f));
     Coat(builder, Lamp);
     for (float side : {-0.85f, 0.85f}) builder.Box({0.3f, 0.14f, 0.05f}, 0.03f, At(side, wheel * 0.6f + 0.3f, 3.5f));
     if (stage == 0) Paint(builder, Rust).Box({0.5f, 0.3f, 0.02f}, 0, At(0.6f, wheel * 0.6f + 0.12f, 3.5f));
-    if (stage >= 1) Shapes::Beacon(builder, At(-0.5f, wheel * 0.6f + 0.55f + cab, 1.95f));
+    if (stage >= 1) Shapes::Beacon(builder, At(-0.5f, seat + cab + (stage == 2 ? 0.12f : 0.0f), 1.95f));
     // The tow bar and the cradle the airliner rides on.
     Paint(builder, SteelDark).Box({0.16f, 0.12f, 0.8f}, 0.02f, At(0, wheel, 1.3f));
     const float deck = wheel * 2 + 0.05f;
@@ -252,8 +302,14 @@ Model Tug(int stage) {
     Paint(builder, cradle);
     const float arms = 0.2f + 0.25f * static_cast<float>(stage);  // taller cradles hold a bigger airliner
     for (float z : {-2.4f, -0.9f, 0.6f}) {
-        builder.Box({1.8f, 0.3f, 0.3f}, 0.06f, At(0, deck, z));
+        builder.Box({1.8f, 0.3f, 0.3f}, 0, At(0, deck, z));
         for (float side : {-1.0f, 1.0f}) builder.Box({0.25f, arms, 0.3f}, 0.06f, At(side * 0.7f, deck + 0.3f, z));
+    }
+    if (stage >= 2) {  // rails along the cradle's sides
+        for (float side : {-1.0f, 1.0f}) {
+            Shapes::Railing(builder, 4.0f, 0.35f, stage == 3 ? Chrome : Navy,
+                            At(side * 1.02f, deck, -0.9f).Turned(0, 90, 0));
+        }
     }
     Paint(builder, Red);
     for (float side : {-1.0f, 1.0f}) builder.Box({0.2f, 0.12f, 0.04f}, 0.02f, At(side * 0.95f, deck - 0.18f, -3.12f));

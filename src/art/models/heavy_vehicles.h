@@ -25,7 +25,8 @@ Model HeavyForklift(int stage);
 constexpr float ArticulatedLength = 8.0f;
 constexpr float ArticulatedWidth = 2.5f;
 Model ArticulatedTruck(int stage);
-/// 2.8 wide (x) and 3 deep (z), the bridge 3.4 up.
+/// 2.8 wide (x) and 3 deep (z), the bridge 4.2 to 4.8 up. The carried airliner hangs from the hook: `Cargo` is
+/// where it hangs while the hook is at `HookStart`, and it moves with the hook.
 constexpr float GantryWidth = 2.8f;
 constexpr float GantryDepth = 3.0f;
 Model GantryCrane(int stage);

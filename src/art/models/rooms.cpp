@@ -25,7 +25,8 @@ void Generator(MeshBuilder& builder, bool big, const Place& place) {
         Paint(builder, Belt).Cylinder(0.3f, 0.1f, 0.03f, 12, At(x, 1.09f, 0));
     }
     Paint(builder, SteelDark).Cylinder(0.05f, 0.6f, 0, 6, At(0.5f, 0.14f, 0.3f));
-    if (big) Paint(builder, Red).Capsule(0.22f, 1.0f, 8, At(0, 0.36f, 0.6f).Turned(0, 0, 90));
+    // The fuel tank lies on the floor behind the drums, within the skid's width.
+    if (big) Paint(builder, Red).Capsule(0.22f, 1.0f, 8, At(0.5f, 0.22f, 0.62f).Turned(0, 0, 90));
     builder.Pop();
 }
 
@@ -115,10 +116,11 @@ void ChartBoard(MeshBuilder& builder, const Place& place) {
     Paint(builder, White).Box({1.4f, 0.9f, 0.06f}, 0.03f);
     Paint(builder, Navy).Box({1.44f, 0.06f, 0.08f}, 0.02f, At(0, -0.02f, 0));
     const glm::vec4 bars[4] = {Blue, Teal, Green, Gold};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         Paint(builder, bars[i])
             .Box({0.22f, 0.15f + 0.15f * static_cast<float>(i), 0.04f}, 0.01f,
                  At(-0.45f + 0.3f * static_cast<float>(i), 0.1f, -0.04f));
+    }
     builder.Pop();
 }
 

@@ -92,10 +92,9 @@ void Railing(MeshBuilder& builder, float length, float height, const glm::vec4& 
     const int posts = std::max(2, static_cast<int>(length / 1.5f) + 1);
     for (int i = 0; i < posts; ++i) {
         const float x = -length * 0.5f + length * static_cast<float>(i) / static_cast<float>(posts - 1);
-        builder.Cylinder(0.04f, height, 0, 6, At(x, 0, 0));
+        builder.Box({0.07f, height, 0.07f}, 0, At(x, 0, 0));
     }
-    builder.Box({length + 0.08f, 0.07f, 0.07f}, 0.02f, At(0, height - 0.03f, 0));
-    builder.Box({length, 0.04f, 0.04f}, 0, At(0, height * 0.5f, 0));
+    builder.Box({length + 0.08f, 0.07f, 0.07f}, 0, At(0, height - 0.03f, 0));
     builder.Pop();
 }
 

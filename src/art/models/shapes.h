@@ -26,7 +26,7 @@ void Desk(MeshBuilder& builder, bool computer, const Place& place = {});
 void Chair(MeshBuilder& builder, const glm::vec4& seat, const Place& place = {});
 /// Diagonal warning stripes over a strip `size` long along x, lying flat on the place.
 void HazardStrip(MeshBuilder& builder, const glm::vec2& size, const Place& place = {});
-/// A post with a rail on top, `length` along x: fences and safety rails.
+/// Posts with a rail on top, `length` along x: safety rails.
 void Railing(MeshBuilder& builder, float length, float height, const glm::vec4& color, const Place& place = {});
 
 /// What a room's sign shows.

@@ -91,17 +91,18 @@ void TruckCab(MeshBuilder& builder, int stage, const glm::vec4& paint, float whe
     }
     Coat(builder, Glass)
         .Box({1.9f, height * 0.42f, 0.05f}, 0.02f, At(0, floor + height * 0.5f, 2.99f).Turned(-8, 0, 0));
-    for (float side : {-1.0f, 1.0f})
+    for (float side : {-1.0f, 1.0f}) {
         builder.Box({0.05f, height * 0.38f, 0.8f}, 0.02f,
                     At(side * (size.x * 0.5f - 0.02f), floor + height * 0.52f, 2.1f));
+    }
     // Bumper, grille and lamps.
     Paint(builder, stage >= 2 ? Chrome : SteelDark).Box({2.25f, 0.28f, 0.22f}, 0.08f, At(0, wheel - 0.05f, 2.95f));
     Paint(builder, stage >= 2 ? Chrome : Navy).Box({1.1f, 0.4f, 0.05f}, 0.03f, At(0, floor + 0.1f, 3.0f));
     Coat(builder, Lamp);
     for (float side : {-0.8f, 0.8f}) builder.Box({0.3f, 0.16f, 0.05f}, 0.03f, At(side, floor + 0.22f, 3.0f));
-    if (stage >= 2) {  // a fairing that carries the air over the box
-        Paint(builder, paint)
-            .Wedge({2.1f, 0.55f + 0.15f * static_cast<float>(stage - 2), 1.3f}, At(0, floor + height, CabBack + 0.65f));
+    if (stage == 3)  // a fairing that carries the air over the box
+        Paint(builder, paint).Wedge({2.1f, 0.7f, 1.3f}, At(0, floor + height, CabBack + 0.65f));
+    if (stage >= 2) {
         for (float side : {-1.0f, 1.0f})  // mirrors
             Paint(builder, Navy).Box({0.08f, 0.35f, 0.12f}, 0.02f, At(side * 1.2f, floor + height * 0.55f, 2.7f));
     }
@@ -125,9 +126,10 @@ void TruckBox(MeshBuilder& builder, int stage, float wheel) {
     Paint(builder, stage == 0 ? WoodDark : Steel).Box({2.3f, 0.18f, length}, 0.04f, At(0, floor - 0.1f, middle));
     if (stage == 0) {
         Paint(builder, Wood);
-        for (float y : {0.25f, 0.6f})
+        for (float y : {0.25f, 0.6f}) {
             for (float side : {-1.0f, 1.0f})
                 builder.Box({0.06f, 0.22f, length}, 0.02f, At(side * 1.12f, floor + y, middle));
+        }
         Coat(builder, Livery).Box({2.1f, 0.9f, length - 0.1f}, 0.1f, At(0, floor + 0.05f, middle));
         builder.Capsule(1.05f, length - 0.1f, 10,
                         At(0, floor + 0.95f, middle - length * 0.5f + 0.05f).Turned(90, 0, 0).Scaled({1, 1, 0.45f}));
@@ -137,8 +139,23 @@ void TruckBox(MeshBuilder& builder, int stage, float wheel) {
         return;
     }
     Coat(builder, Livery).Box({2.3f, height, length}, 0.1f, At(0, floor + 0.05f, middle));
+    if (stage == 2) {
+        // A ribbed box whose front reaches out over the cab's roof.
+        for (int rib = 0; rib < 4; ++rib) {
+            const float z = middle - length * 0.5f + 0.6f + (length - 1.2f) * static_cast<float>(rib) / 3.0f;
+            for (float side : {-1.0f, 1.0f})
+                builder.Box({0.05f, height - 0.2f, 0.08f}, 0, At(side * 1.16f, floor + 0.15f, z));
+        }
+        const float cab = floor + 1.55f;  // the top of this look's cab
+        const float peak = floor + 0.05f + height - cab - 0.03f;
+        Coat(builder, Livery).Box({2.3f, peak, 1.2f}, 0.1f, At(0, cab + 0.03f, CabBack + 0.45f));
+        Coat(builder, LiveryTrim).Box({1.8f, 0.12f, 0.03f}, 0, At(0, cab + peak * 0.5f, CabBack + 1.06f));
+        Paint(builder, Steel);  // fuel tanks under the cab's doors
+        for (float side : {-1.0f, 1.0f})
+            builder.Cylinder(0.22f, 0.8f, 0, 6, At(side * 0.95f, wheel - 0.05f, 0.6f).Turned(90, 0, 0));
+    }
     // The contract's mark on the roof and a stripe along each side.
-    Coat(builder, LiveryTrim).Cylinder(0.7f, 0.04f, 0.01f, 20, At(0, floor + 0.05f + height, middle));
+    Coat(builder, LiveryTrim).Cylinder(0.7f, 0.04f, 0, 14, At(0, floor + 0.05f + height, middle));
     for (float side : {-1.0f, 1.0f})
         builder.Box({0.04f, 0.3f, length - 0.3f}, 0.01f, At(side * 1.15f, floor + 0.4f, middle));
     Paint(builder, stage == 3 ? Gold : SteelDark);
@@ -152,8 +169,8 @@ void TruckBox(MeshBuilder& builder, int stage, float wheel) {
         for (float side : {-1.0f, 1.0f})
             builder.Box({0.03f, 0.06f, length - 0.4f}, 0, At(side * 1.17f, floor + height - 0.25f, middle));
     }
-    if (stage >= 2) {  // side skirts between the axles
-        Paint(builder, stage == 3 ? Chrome : Navy);
+    if (stage == 3) {  // side skirts between the axles
+        Paint(builder, Chrome);
         for (float side : {-1.0f, 1.0f}) builder.Box({0.06f, 0.4f, 2.6f}, 0.02f, At(side * 1.1f, 0.25f, 0.1f));
     }
 }

@@ -84,5 +84,12 @@ void Level1Scene::BuildCity(Node& city) const {
         plant(x + 1, frontRow - 7);
     }
     for (int i = 0; i < 5; ++i) plant(CarParkX + 5.5f, -10.0f + 5.5f * static_cast<float>(i));
+    // Houses in their gardens on the left and a grove beyond the car park, so that panning to the world's edges
+    // finds the town, not a field.
+    for (int i = 0; i < 3; ++i) {
+        const float z = -9.0f + 9.0f * static_cast<float>(i);
+        AddModel(blocks, fmt::format("House{}", 9 + i), Kit().House(9 + i), {{-33, 0, z}, 90});
+        plant(-26.5f, z + 3), plant(-39.5f, z - 2.5f), plant(33, z + 1.5f);
+    }
     ParkCars(city);
 }

@@ -66,7 +66,8 @@ void Level3Scene::BuildCity(Node& city) const {
     const glm::vec2 half = layout.hall.size * 0.5f;
     // Hangars and the tower beyond the back road, with airliners of earlier clients at their doors.
     Node& field = city.AddChild("Airfield");
-    const float hangarZ = layout.backStreetZ + layout.streetWidth * 0.5f + PavementDepth + HangarSize.y * 0.5f + 6;
+    // Far enough behind the back road that the airliners parked at their doors keep their noses off it.
+    const float hangarZ = layout.backStreetZ + layout.streetWidth * 0.5f + PavementDepth + HangarSize.y * 0.5f + 10;
     int n = 0;
     for (float x : {-30.0f, -12.0f, 6.0f}) AddModel(field, fmt::format("Hangar{}", n++), _hangar, {{x, 0, hangarZ}});
     AddModel(field, "Tower", kit.ControlTower(), {{-10, 0, RunwayZ - RunwayWidth * 0.5f - 4}});
@@ -86,7 +87,13 @@ void Level3Scene::BuildCity(Node& city) const {
         SetColorInTree(node, Palette::LiveryTrim.name, jet.second);
     }
     Node& trees = city.AddChild("Trees");
-    for (float z = -10; z <= 12; z += 5.5f) PlantTree(trees, {layout.carParkX + 5.5f, 0, z});
-    for (float x = -40; x <= 40; x += 10) PlantTree(trees, {x, 0, (half.y + layout.backStreetZ - 6.3f) * 0.5f});
+    for (int i = 0; i < 5; ++i) PlantTree(trees, {layout.carParkX + 5.5f, 0, -10.0f + 5.5f * static_cast<float>(i)});
+    const float behindHall = (half.y + layout.backStreetZ - 6.3f) * 0.5f;
+    for (int i = 0; i < 9; ++i) PlantTree(trees, {-40.0f + 10.0f * static_cast<float>(i), 0, behindHall});
+    // Groves on the grass beside the hangar, out to the world's edges.
+    for (int row = 0; row < 5; ++row) {
+        const float z = -12.0f + 6.5f * static_cast<float>(row);
+        for (float x : {-34.0f, -45.0f, 36.0f, 47.0f}) PlantTree(trees, {x + (z > 0 ? 2.0f : 0.0f), 0, z});
+    }
     ParkCars(city);
 }
