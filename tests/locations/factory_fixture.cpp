@@ -1,20 +1,8 @@
 #include "locations/factory_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "data/balances/balances_loader.h"
 #include "engine/time/time.h"
 #include "locations/level1/level1_location.h"
 #include "locations/level3/level3_location.h"
-
-const GameBalances& ShippedBalances() {
-    static const GameBalances balances = [] {
-        const char* assets = std::getenv("RIVETWING_ASSETS");
-        return BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
-    }();
-    return balances;
-}
 
 Services::Services(WalletDataProxy& wallet) : wallet(wallet) {}
 
