@@ -6,9 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include <SDL_image.h>
 #include "app/game_driver.h"
-
+#include "platform/assets/image_files.h"
 #include "sheets.h"
 
 namespace {
@@ -87,19 +86,10 @@ public:
     /// display and the side buttons.
     Image Frame() {
         if (auto problem = _game.Shot(_shot)) throw std::runtime_error(*problem);
-        SDL_Surface* drawn = IMG_Load(_shot.c_str());
-        if (!drawn) throw std::runtime_error(IMG_GetError());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(drawn);
-        if (!rgba) throw std::runtime_error(SDL_GetError());
-        Image picture;
-        picture.Resize(rgba->w, rgba->h);
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-            std::copy(row, row + rgba->w * 4, &picture.pixels[std::size_t(y) * rgba->w * 4]);
-        }
-        SDL_FreeSurface(rgba);
-        return Crop(picture, (GamePixels - FramePixels) / 2, {FramePixels, FramePixels});
+        std::string problem;
+        auto picture = LoadPicture(_shot, problem);
+        if (!picture) throw std::runtime_error(problem);
+        return Crop(*picture, (GamePixels - FramePixels) / 2, {FramePixels, FramePixels});
     }
     /// Frames taken every `seconds`.
     std::vector<Image> Frames(double seconds) {
@@ -129,6 +119,7 @@ std::vector<Image> WhileMoving(GameDriver& game, CloseUp& close, const std::func
     }
     if (seen.size() <= StripFrames) return seen;
     std::vector<Image> strip;
+    strip.reserve(StripFrames);
     for (int i = 0; i < StripFrames; ++i) strip.push_back(std::move(seen[i * (seen.size() - 1) / (StripFrames - 1)]));
     return strip;
 }
