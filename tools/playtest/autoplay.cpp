@@ -150,9 +150,10 @@ std::optional<std::string> RealPlayer::TouchWorld(const std::string& path) {
             _game.Touch(at);
             return std::nullopt;
         }
-        if (drag == 4)
+        if (drag == 4) {
             return fmt::format("{} is not on screen (at {:.0f}, {:.0f}{})", path, at.x, at.y,
                                shown.visible ? "" : ", outside the view");
+        }
         const glm::vec2 step = glm::clamp(-off, -size * 0.3f, size * 0.3f);
         _game.Drag(middle, middle + step, 0.3);
         _game.Wait(ScreenSeconds);
@@ -232,9 +233,10 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
             const std::string room(ToString(RoomOf(intent.id)));
             if (auto problem = TouchWorld(room)) return problem;
             _game.Wait(ScreenSeconds);
-            if (!TapTarget(name + "/softButton"))
+            if (!TapTarget(name + "/softButton")) {
                 return fmt::format("a touch on the {} room opens no screen with the card of {} (open: {})", room, name,
                                    OpenScreens());
+            }
             break;
         }
         case Intent::Kind::MoveOn:

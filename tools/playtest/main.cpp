@@ -1,5 +1,6 @@
 // The developers' way to play without a display: one command a line, from a file or standard input.
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
-    } catch (const StartError& error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
         return 1;
     }

@@ -37,10 +37,11 @@ void Tractor(MeshBuilder& builder, int stage, float wheel) {
     const float height = 1.5f + 0.1f * static_cast<float>(stage);
     Paint(builder, Rubber).Box({1.4f, 0.3f, 3.0f}, 0.05f, At(0, wheel - 0.12f, 2.5f));
     Paint(builder, paint);
-    if (stage == 0)
+    if (stage == 0) {
         builder.Slab({2.3f, height, 1.6f}, 0.5f, 0.2f, At(0, floor, 3.15f));
-    else
+    } else {
         builder.Box({2.4f, height, 1.6f}, 0.16f, At(0, floor, 3.15f));
+    }
     Coat(builder, Glass)
         .Box({2.1f, height * 0.4f, 0.05f}, 0.02f, At(0, floor + height * 0.52f, 3.96f).Turned(-6, 0, 0));
     for (float side : {-1.0f, 1.0f})
@@ -49,9 +50,10 @@ void Tractor(MeshBuilder& builder, int stage, float wheel) {
     Coat(builder, Lamp);
     for (float side : {-0.85f, 0.85f}) builder.Box({0.32f, 0.16f, 0.05f}, 0.03f, At(side, floor + 0.2f, 3.97f));
     Paint(builder, paint);
-    for (float z : {TractorFront, TractorRear})
+    for (float z : {TractorFront, TractorRear}) {
         for (float side : {-1.0f, 1.0f})
             builder.Box({0.42f, 0.08f, wheel * 2.2f}, 0.03f, At(side * TrailerTrack, wheel * 2 + 0.03f, z));
+    }
     Paint(builder, SteelDark).Cylinder(0.45f, 0.1f, 0.02f, 12, At(0, wheel + 0.2f, 1.75f));  // the fifth wheel
     // Exhaust stacks behind the cab, chrome from the second look on.
     Paint(builder, stage >= 2 ? Chrome : SteelDark);

@@ -115,10 +115,11 @@ void ChartBoard(MeshBuilder& builder, const Place& place) {
     Paint(builder, White).Box({1.4f, 0.9f, 0.06f}, 0.03f);
     Paint(builder, Navy).Box({1.44f, 0.06f, 0.08f}, 0.02f, At(0, -0.02f, 0));
     const glm::vec4 bars[4] = {Blue, Teal, Green, Gold};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         Paint(builder, bars[i])
             .Box({0.22f, 0.15f + 0.15f * static_cast<float>(i), 0.04f}, 0.01f,
                  At(-0.45f + 0.3f * static_cast<float>(i), 0.1f, -0.04f));
+    }
     builder.Pop();
 }
 

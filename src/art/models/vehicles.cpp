@@ -91,9 +91,10 @@ void TruckCab(MeshBuilder& builder, int stage, const glm::vec4& paint, float whe
     }
     Coat(builder, Glass)
         .Box({1.9f, height * 0.42f, 0.05f}, 0.02f, At(0, floor + height * 0.5f, 2.99f).Turned(-8, 0, 0));
-    for (float side : {-1.0f, 1.0f})
+    for (float side : {-1.0f, 1.0f}) {
         builder.Box({0.05f, height * 0.38f, 0.8f}, 0.02f,
                     At(side * (size.x * 0.5f - 0.02f), floor + height * 0.52f, 2.1f));
+    }
     // Bumper, grille and lamps.
     Paint(builder, stage >= 2 ? Chrome : SteelDark).Box({2.25f, 0.28f, 0.22f}, 0.08f, At(0, wheel - 0.05f, 2.95f));
     Paint(builder, stage >= 2 ? Chrome : Navy).Box({1.1f, 0.4f, 0.05f}, 0.03f, At(0, floor + 0.1f, 3.0f));
@@ -125,9 +126,10 @@ void TruckBox(MeshBuilder& builder, int stage, float wheel) {
     Paint(builder, stage == 0 ? WoodDark : Steel).Box({2.3f, 0.18f, length}, 0.04f, At(0, floor - 0.1f, middle));
     if (stage == 0) {
         Paint(builder, Wood);
-        for (float y : {0.25f, 0.6f})
+        for (float y : {0.25f, 0.6f}) {
             for (float side : {-1.0f, 1.0f})
                 builder.Box({0.06f, 0.22f, length}, 0.02f, At(side * 1.12f, floor + y, middle));
+        }
         Coat(builder, Livery).Box({2.1f, 0.9f, length - 0.1f}, 0.1f, At(0, floor + 0.05f, middle));
         builder.Capsule(1.05f, length - 0.1f, 10,
                         At(0, floor + 0.95f, middle - length * 0.5f + 0.05f).Turned(90, 0, 0).Scaled({1, 1, 0.45f}));

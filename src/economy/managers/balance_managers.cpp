@@ -71,14 +71,15 @@ void UnlocksManager::UnlockContentForNewLevel(int level) {
         std::visit(
             [&](auto specific) {
                 using Id = decltype(specific);
-                if constexpr (std::is_same_v<Id, ConveyorId>)
+                if constexpr (std::is_same_v<Id, ConveyorId>) {
                     _groups.conveyors.Unlock(row->ObjectsLevel, specific);
-                else if constexpr (std::is_same_v<Id, LoaderId>)
+                } else if constexpr (std::is_same_v<Id, LoaderId>) {
                     _groups.loaders.Unlock(row->ObjectsLevel, specific);
-                else if constexpr (std::is_same_v<Id, TruckId>)
+                } else if constexpr (std::is_same_v<Id, TruckId>) {
                     _groups.trucks.Unlock(row->ObjectsLevel, specific);
-                else
+                } else {
                     _groups.rooms.Unlock(row->ObjectsLevel, specific);
+                }
             },
             *id);
     }

@@ -79,9 +79,10 @@ void Level2Scene::BuildCity(Node& city) const {
     AddModel(harbour, "Ship", kit.Ship(), {{-4, 0, Level2::QuayEdgeZ - 4.5f}});
     int box = 0;
     auto stack = [&](Node& yard, float x, float z, int height, float heading = 0) {
-        for (int tier = 0; tier < height; ++tier, ++box)
+        for (int tier = 0; tier < height; ++tier, ++box) {
             AddModel(yard, fmt::format("Container{}", box), kit.Container(box * 5 + tier),
                      {{x, 2.62f * static_cast<float>(tier), z}, heading});
+        }
     };
     const float yardZ = FarPavementEdge() - 2.5f;
     for (int column = 0; column < 4; ++column) {
