@@ -62,8 +62,9 @@ struct BusyHall {
         // The trucks wait in four rows in front of the machines.
         for (int i = 0; triangles < 96'000; ++i) {
             Node& node = engine.Root().AddChild("truck");
+            const int column = i % 11, row = i / 11;
             node.SetLocalPosition(
-                {-12.5f + 2.5f * static_cast<float>(i % 11), 0, -35 + 5.5f * static_cast<float>(i / 11)});
+                {-12.5f + 2.5f * static_cast<float>(column), 0, -35 + 5.5f * static_cast<float>(row)});
             node.Add<MeshRenderer>(truck);
             movers.push_back(&node);
             triangles += truck.TriangleCount();
@@ -155,9 +156,10 @@ void DrawFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (move) hall.Move(frame);
         ++frame;
-        if (pan)
+        if (pan) {
             hall.engine.Root().Find("main")->SetLocalPosition(-(hall.camera.Pose().rotation * glm::vec3(0, 0, 80)) +
                                                               glm::vec3(0.3f * static_cast<float>(frame % 2), 0, 0));
+        }
         hall.engine.Step();
         frames.Build(hall.engine.Root(), hall.camera, list);
         renderer->DrawToImage(list, {540, 1170}, picture);  // reading back waits for the frame to finish

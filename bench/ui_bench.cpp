@@ -78,7 +78,8 @@ void UiStepAndDraw(benchmark::State& state) {
         engine.Ui().Draw(list);
         benchmark::DoNotOptimize(list.flatIndices.data());
     }
-    state.counters["quads"] = static_cast<double>(list.flatIndices.size() / 6);
+    const std::size_t quads = list.flatIndices.size() / 6;  // two triangles each
+    state.counters["quads"] = static_cast<double>(quads);
 }
 BENCHMARK(UiStepAndDraw)->Unit(benchmark::kMicrosecond);
 }  // namespace

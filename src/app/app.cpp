@@ -53,7 +53,7 @@ std::unique_ptr<Font> RequiredFont(const std::filesystem::path& path) {
 
 /// The notifications' icons, by the names they are asked for, as pictures in the data folder.
 std::filesystem::path WriteNotificationIcons(const std::filesystem::path& dataFolder, const Image& icon) {
-    const auto folder = dataFolder / "icons";
+    auto folder = dataFolder / "icons";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const char* name : {"large_icon", "small_icon"}) {

@@ -4,9 +4,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ranges>
 
 #include "data/state/game_state_json.h"
 #include "engine/ui/text_widget.h"
@@ -24,8 +24,10 @@ std::filesystem::path MakeTemporaryFolder() {
 
 std::vector<std::string_view> Names(std::string_view path) {
     std::vector<std::string_view> names;
-    for (auto part : std::views::split(path, '/')) {
-        if (!part.empty()) names.emplace_back(part.begin(), part.end());
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) names.push_back(path.substr(start, end - start));
+        start = end + 1;
     }
     return names;
 }

@@ -5,10 +5,10 @@
 #include "app/game_loop.h"
 
 int main(int argc, char** argv) {
-    auto parsed = ParseProgramOptions(argc, argv, false);
-    if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
-    const auto& options = std::get<ProgramOptions>(parsed);
     try {
+        auto parsed = ParseProgramOptions(argc, argv, false);
+        if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
+        const auto& options = std::get<ProgramOptions>(parsed);
         Window::RequireDisplay();
         App app(options, App::Mode::Window);
         Window window({.width = options.width, .height = options.height});

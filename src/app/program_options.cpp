@@ -1,5 +1,6 @@
 #include "app/program_options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>

@@ -62,7 +62,6 @@ public:
     double WallClock() const;
     /// Moves a virtual wall clock, as when the player is away; the system clock cannot be moved.
     void MoveWallClock(double seconds);
-    bool HasVirtualClock() const { return _virtualClock.has_value(); }
 
     Random& GetRandom() { return _random; }
     Tweens& GetTweens() { return _tweens; }

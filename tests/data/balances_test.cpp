@@ -8,15 +8,7 @@
 #include "data/balances/formula_evaluator.h"
 #include "data/state/game_state_model.h"
 #include "data_fixture.h"
-
-namespace {
-
-std::filesystem::path ShippedBalances() {
-    const char* assets = std::getenv("RIVETWING_ASSETS");
-    return std::filesystem::path(assets ? assets : "assets") / "balances";
-}
-
-}  // namespace
+#include "support/shipped_data.h"
 
 TEST(BalanceCurves, WorkedExamples) {
     LoggingEngine log;
@@ -136,7 +128,7 @@ TEST(GameBalancesLookups, TheChoiceOfAnEventPicksItsVariant) {
 
 TEST(BalancesLoader, TheShippedDataLoadsAndPassesItsChecks) {
     LoggingEngine log;
-    auto balances = BalancesLoader::Load(ShippedBalances());
+    auto balances = BalancesLoader::Load(ShippedBalancesFolder());
     EXPECT_EQ(balances.levelDependBalances.size(), 3u);
     for (auto level : EnumValues<GameLevelId>()) {
         EXPECT_GE(balances.GetTasksData(level).tasks.size(), 15u);
@@ -152,7 +144,7 @@ TEST(BalancesLoader, TheShippedDataLoadsAndPassesItsChecks) {
 TEST(BalancesLoader, AMistakeNamesTheFileTheFieldAndTheReason) {
     auto folder = std::filesystem::temp_directory_path() / fmt::format("rivetwing-balances-{}", ::getpid());
     std::filesystem::remove_all(folder);
-    std::filesystem::copy(ShippedBalances(), folder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ShippedBalancesFolder(), folder, std::filesystem::copy_options::recursive);
     auto breakFile = [&](const std::string& file, const std::string& from, const std::string& to) {
         std::ifstream in(folder / file);
         std::string text((std::istreambuf_iterator<char>(in)), {});

@@ -22,18 +22,9 @@
 #include "data/state/data_controller.h"
 #include "data/state/game_state_json.h"
 #include "data_fixture.h"
+#include "support/shipped_data.h"
 
 namespace {
-
-struct MemoryFile : SaveFile {
-    std::optional<std::string> save;
-    std::optional<std::string> Read(Slot slot) override { return slot == Slot::Save ? save : std::nullopt; }
-    bool Write(std::string_view text) override {
-        save = std::string(text);
-        return true;
-    }
-    std::string SetAside(Slot) override { return "aside"; }
-};
 
 /// The run-wide proxies in the order the boot hands them the state.
 struct Boot {
@@ -58,7 +49,7 @@ struct Boot {
     IncomeDataProxy income{balances};
     DataController controller;
 
-    Boot(const GameBalances& gameBalances, MemoryFile& file)
+    Boot(const GameBalances& gameBalances, MemorySave& file)
         : balances(gameBalances),
           controller({&reputation, &events, &effects, &shop, &tutorials, &wallet, &loaders, &conveyors, &trucks, &rooms,
                       &energy, &contracts, &tasks, &playerLevel, &actions, &levels, &income},
@@ -71,9 +62,8 @@ struct Boot {
 
 TEST(FullState, ALateGameSurvivesEveryProxyAndASaveUnchanged) {
     LoggingEngine log;
-    const char* assets = std::getenv("RIVETWING_ASSETS");
-    auto balances = BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
-    MemoryFile file;
+    const GameBalances& balances = ShippedBalances();
+    MemorySave file;
     {
         // Hours of play: every location bought up, managers hired, contracts running, effects and an event on.
         Boot boot(balances, file);

@@ -9,14 +9,6 @@
 #include "locations/level1/level1_location.h"
 #include "locations/level3/level3_location.h"
 
-const GameBalances& ShippedBalances() {
-    static const GameBalances balances = [] {
-        const char* assets = std::getenv("RIVETWING_ASSETS");
-        return BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
-    }();
-    return balances;
-}
-
 Services::Services(WalletDataProxy& wallet) : wallet(wallet) {}
 
 bool Services::IsAccessibleByStep(const ObjectId& object) const {

@@ -30,9 +30,7 @@
 #include "factory/milestones/milestones.h"
 #include "factory/parking/factory_parking.h"
 #include "locations/common/factory_location.h"
-
-/// The shipped designer data, read once per test program.
-const GameBalances& ShippedBalances();
+#include "support/shipped_data.h"
 
 /// The services of the floors above the factory, as small recording stand-ins.
 struct Services : ITutorialGate, IGameActions, IFlyingItems, IToasts, IScreenNavigation {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/balances/balances_loader.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/contracts_data_proxy.h"
 #include "data/proxies/conveyors_data_proxy.h"
@@ -34,26 +31,8 @@
 #include "factory/city/city_coordinator_view.h"
 #include "progression/common/production_objects.h"
 #include "progression/common/progression_ports.h"
+#include "support/shipped_data.h"
 #include "ui/framework/navigation/screen_navigation.h"
-
-/// The shipped designer data, read once.
-inline const GameBalances& ShippedBalances() {
-    static const GameBalances balances = [] {
-        const char* assets = std::getenv("RIVETWING_ASSETS");
-        return BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
-    }();
-    return balances;
-}
-
-struct MemorySave : SaveFile {
-    std::optional<std::string> save;
-    std::optional<std::string> Read(Slot slot) override { return slot == Slot::Save ? save : std::nullopt; }
-    bool Write(std::string_view text) override {
-        save = std::string(text);
-        return true;
-    }
-    std::string SetAside(Slot) override { return "aside"; }
-};
 
 /// The screen system, as a record of what was asked of it.
 struct FakeScreens : IScreenNavigation {

@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
-#include "data/balances/balances_loader.h"
 #include "data/proxies/game_actions_listener_data_proxy.h"
 #include "data/proxies/levels_data_proxy.h"
 #include "data/state/game_save_system.h"
 #include "engine/engine.h"
 #include "engine/ports/analytics_sink.h"
 #include "engine/time/time.h"
+#include "support/shipped_data.h"
 
 namespace {
 
@@ -65,13 +63,6 @@ struct MemoryStore final : SaveFile {
     std::string SetAside(Slot) override { return {}; }
 };
 
-const GameBalances& Balances() {
-    const char* assets = std::getenv("RIVETWING_ASSETS");
-    static const GameBalances balances =
-        BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
-    return balances;
-}
-
 constexpr const char* Key = "SecretKeyOfTheBuild";
 
 class AdsManagerTest : public testing::Test {
@@ -79,7 +70,7 @@ protected:
     AdsManagerTest() {
         engine.SetAnalytics(&analytics);
         MemoryStore store;
-        state = GameSaveSystem(Balances(), store, "/data/").RetrieveGameState();
+        state = GameSaveSystem(ShippedBalances(), store, "/data/").RetrieveGameState();
         levels.SetGameState(state);
         actions.SetGameState(state);
         ads.Initialize();

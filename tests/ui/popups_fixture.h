@@ -3,10 +3,8 @@
 // The run-wide data proxies over the shipped designer data, the economy's prices and an ad service whose
 // ads are watched to the end at once, for the tests of the spending screens.
 
-#include <filesystem>
 #include <optional>
 
-#include "data/balances/balances_loader.h"
 #include "data/proxies/cameras_data_proxy.h"
 #include "data/proxies/conveyors_data_proxy.h"
 #include "data/proxies/effects_data_proxy.h"
@@ -23,6 +21,7 @@
 #include "data/state/game_state_model.h"
 #include "economy/upgrades/pipelines_content_provider.h"
 #include "services/ads/rewarded_ads.h"
+#include "support/shipped_data.h"
 
 /// Ads that reward at once, or never when none is ready.
 struct InstantAds final : IRewardedAds {
@@ -33,11 +32,6 @@ struct InstantAds final : IRewardedAds {
         if (ready) onRewarded();
     }
 };
-
-inline GameBalances ShippedBalances() {
-    const char* assets = std::getenv("RIVETWING_ASSETS");
-    return BalancesLoader::Load(std::filesystem::path(assets ? assets : "assets") / "balances");
-}
 
 struct PopupsData {
     GameBalances balances = ShippedBalances();

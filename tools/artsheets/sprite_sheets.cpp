@@ -34,7 +34,8 @@ Image DrawSheet(const SheetTools& tools, const std::string& title, const std::ve
     heading.Anchor({0.5f, 1}, {0.5f, 1}, {0, -20});
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const NamedPicture& entry = entries[i];
-        const auto column = static_cast<float>(i % Columns), row = static_cast<float>(i / Columns);
+        const std::size_t rowIndex = i / Columns;
+        const auto column = static_cast<float>(i % Columns), row = static_cast<float>(rowIndex);
         const glm::vec2 corner{2.5f + column * Cell.x, -Top - row * Cell.y};  // the cell's top left, from the top
         Node& cell = sheet.AddChild(fmt::format("cell{}", i));
         if (entry.sprite) {

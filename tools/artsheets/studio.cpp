@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
@@ -86,7 +87,8 @@ Image SideBySide(const std::vector<Image>& pictures, int gap, glm::u8vec4 backgr
                 std::uint8_t* to = &sheet.pixels[(std::size_t(y) * width + x + px) * 4];
                 // Over the background, by the picture's own alpha.
                 const float a = from[3] / 255.0f;
-                for (int c = 0; c < 3; ++c) to[c] = static_cast<std::uint8_t>(from[c] * a + to[c] * (1 - a) + 0.5f);
+                for (int c = 0; c < 3; ++c)
+                    to[c] = static_cast<std::uint8_t>(std::lround(from[c] * a + to[c] * (1 - a)));
                 to[3] = 255;
             }
         }

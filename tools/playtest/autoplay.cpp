@@ -161,9 +161,10 @@ std::optional<std::string> RealPlayer::TouchWorld(const std::string& path) {
             _game.Touch(at);
             return std::nullopt;
         }
-        if (drag == 8)
+        if (drag == 8) {
             return fmt::format("{} is not on screen (at {:.0f}, {:.0f}{})", path, at.x, at.y,
                                shown.visible ? "" : ", outside the view");
+        }
         const glm::vec2 step = glm::clamp(-off, -size * 0.3f, size * 0.3f);
         _game.Drag(middle, middle + step, 0.3);
         _game.Wait(ScreenSeconds);
@@ -271,9 +272,10 @@ std::optional<std::string> RealPlayer::Carry(const Intent& intent) {
                 _game.Drag({size.x / 2, size.y * from}, {size.x / 2, size.y * (1.2f - from)}, 0.3);
                 _game.Wait(ScreenSeconds);
             }
-            if (!TapTarget(button))
+            if (!TapTarget(button)) {
                 return fmt::format("a touch on the {} room opens no screen with the card of {} (open: {})", room, name,
                                    OpenScreens());
+            }
             break;
         }
         case Intent::Kind::MoveOn:

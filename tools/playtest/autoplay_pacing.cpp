@@ -92,13 +92,15 @@ std::vector<std::string> Pacing::Problems(double played) const {
     std::vector<std::string> problems;
     for (const auto& row : Rows(played)) {
         if (row.isSpan) {
-            if (*row.measured > row.latest)
+            if (*row.measured > row.latest) {
                 problems.push_back(
                     fmt::format("{} is {}, above {}", row.moment, Clock(*row.measured), Clock(row.latest)));
+            }
         } else if (row.measured) {
-            if (*row.measured < row.earliest || *row.measured > row.latest)
+            if (*row.measured < row.earliest || *row.measured > row.latest) {
                 problems.push_back(fmt::format("{} at {}, outside {} to {}", row.moment, Clock(*row.measured),
                                                Clock(row.earliest), Clock(row.latest)));
+            }
         } else if (played > row.latest) {
             problems.push_back(fmt::format("{} not by {}", row.moment, Clock(row.latest)));
         }

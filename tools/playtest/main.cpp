@@ -1,5 +1,6 @@
 // The developers' way to play without a display: one command a line, from a file or standard input.
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -100,21 +101,21 @@ std::string Run(GameDriver& game, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto parsed = ParseProgramOptions(argc, argv, true);
-    if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
-    const auto& options = std::get<ProgramOptions>(parsed);
-
-    std::ifstream file;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::fprintf(stderr, "playtest: cannot read the script %s: check its path.\n", options.script.c_str());
-            return 2;
-        }
-    }
-    std::istream& script = options.script == "-" ? std::cin : file;
-
     try {
+        auto parsed = ParseProgramOptions(argc, argv, true);
+        if (auto* exit = std::get_if<OptionsExit>(&parsed)) return Report(*exit);
+        const auto& options = std::get<ProgramOptions>(parsed);
+
+        std::ifstream file;
+        if (options.script != "-") {
+            file.open(options.script);
+            if (!file) {
+                std::fprintf(stderr, "playtest: cannot read the script %s: check its path.\n", options.script.c_str());
+                return 2;
+            }
+        }
+        std::istream& script = options.script == "-" ? std::cin : file;
+
         GameDriver game(options);
         std::string line;
         for (int number = 1; std::getline(script, line); ++number) {
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
-    } catch (const StartError& error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
         return 1;
     }

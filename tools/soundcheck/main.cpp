@@ -60,8 +60,10 @@ std::vector<Clip> MakeEveryClip() {
     AudioAssets assets = MakeAudioAssets();
     for (auto& entry : assets.audioByKey) waves[entry.key] = Made(*entry.value);
     std::vector<Clip> clips;
-    for (auto& [key, wave] : waves)
+    clips.reserve(waves.size() + 1);
+    for (auto& [key, wave] : waves) {
         clips.push_back({std::string(ToString(key)), std::move(wave), IsMusic(key), IsMusic(key), IsFactory(key)});
+    }
     clips.push_back({"EngineLoop", Made(*assets.engineLoop), true, false, true});
     return clips;
 }
@@ -100,9 +102,10 @@ void PrintClips(const std::vector<Clip>& clips, const std::filesystem::path& fol
     }
     std::nth_element(sounds.begin(), sounds.begin() + sounds.size() / 2, sounds.end());
     for (const Clip& clip : clips) {
-        if (clip.music)
+        if (clip.music) {
             std::printf("%s %.1f LU  ", clip.name.c_str(),
                         sounds[sounds.size() / 2] - LoudnessOf(clip.wave).integrated - DecibelsOf(MusicVolume));
+        }
     }
     std::printf("\n");
 }
@@ -132,9 +135,10 @@ void PrintLikeness(const std::vector<Clip>& clips) {
     std::sort(pairs.begin(), pairs.end(),
               [](const Pair& a, const Pair& b) { return a.likeness.Overall() > b.likeness.Overall(); });
     std::printf("\nlikeness of every pair of sounds, most alike first (spectrum x envelope = overall)\n");
-    for (const auto& pair : pairs)
+    for (const auto& pair : pairs) {
         std::printf("  %-50s %.2f x %.2f = %.2f\n", pair.names.c_str(), pair.likeness.spectrum, pair.likeness.envelope,
                     pair.likeness.Overall());
+    }
 }
 
 /// What a factory plays, and how often: each sound with its period and the delay of its first play.
@@ -174,9 +178,10 @@ struct TruckRound {
         };
         if (t < atDock) return {0, false, DockDistance};
         t -= atDock;
-        if (t < DriveOut)
+        if (t < DriveOut) {
             return {static_cast<int>(std::min(TopKmh, TopKmh * t / 4)), true,
                     DockDistance + static_cast<float>(metres(t))};
+        }
         t -= DriveOut;
         if (t < Away) return {static_cast<int>(TopKmh), true, 1000};
         t -= Away;
@@ -251,9 +256,11 @@ Wave MixOf(const Factory& factory, double seconds, bool music = true) {
     }
     double start = Time::Unscaled();
     std::vector<Subscription> timers;
-    for (const auto& play : factory.plays)
+    timers.reserve(factory.plays.size());
+    for (const auto& play : factory.plays) {
         timers.push_back(Time::EveryUnscaled(
             play.period, [play] { PlayGameSound(play.key, play.volume); }, play.first));
+    }
     struct TruckEngine {
         const TruckRound* round;
         std::unique_ptr<AudioSource> source;

@@ -47,7 +47,7 @@ HandPointerViewInfo FollowPoint(const Node& point, const CamerasDataProxy& camer
 }
 
 /// Gives the hand back to its pool when the token goes, unless the pool has had it back already.
-Subscription Given(Handle<HandPointerView> hand) {
+Subscription Given(const Handle<HandPointerView>& hand) {
     return Subscription([hand] {
         if (hand) hand->Dispose();
     });

@@ -33,14 +33,17 @@ void Bed(MeshBuilder& builder, int stage) {
     switch (stage) {
         case 0:  // a belt on wooden trestles, rollers showing, one plate patched
             Paint(builder, Wood);
-            for (float z = BeltEnd + 0.5f; z < BeltStart; z += 2.2f)
-                for (float side : {-1.0f, 1.0f})
+            for (float z = BeltEnd + 0.5f; z < BeltStart; z += 2.2f) {
+                for (float side : {-1.0f, 1.0f}) {
                     builder.Box({0.12f, top - 0.1f, 0.12f}, 0.02f,
                                 At(side * width * 0.45f, 0, z).Turned(0, 0, side * 6));
+                }
+            }
             Paint(builder, SteelDark);
-            for (float side : {-1.0f, 1.0f})
+            for (float side : {-1.0f, 1.0f}) {
                 builder.Box({0.1f, 0.22f, BeltLength}, 0.03f,
                             At(side * (width * 0.5f + 0.05f), top - 0.2f, BeltMiddle));
+            }
             Paint(builder, Steel);
             for (float z = BeltEnd + 0.25f; z < BeltStart; z += 0.5f)
                 builder.Cylinder(0.06f, width, 0, 6, At(width * 0.5f, top - 0.16f, z).Turned(0, 0, 90));
@@ -48,27 +51,31 @@ void Bed(MeshBuilder& builder, int stage) {
             break;
         case 1:  // steel legs and a rail along each side
             Paint(builder, SteelDark);
-            for (float z = BeltEnd + 0.4f; z < BeltStart; z += 2.0f)
+            for (float z = BeltEnd + 0.4f; z < BeltStart; z += 2.0f) {
                 for (float side : {-1.0f, 1.0f})
                     builder.Box({0.1f, top - 0.1f, 0.1f}, 0.02f, At(side * width * 0.45f, 0, z));
+            }
             Coat(builder, Livery);
-            for (float side : {-1.0f, 1.0f})
+            for (float side : {-1.0f, 1.0f}) {
                 builder.Box({0.12f, 0.3f, BeltLength}, 0.04f,
                             At(side * (width * 0.5f + 0.06f), top - 0.25f, BeltMiddle));
+            }
             break;
         default: {  // skirts down to the floor, with a trim along the top
             const bool gleaming = stage == 3;
             Coat(builder, Livery).Box({width + 0.3f, top - 0.1f, BeltLength}, 0.08f, At(0, 0, BeltMiddle));
             Paint(builder, gleaming ? Chrome : Gold);
-            for (float side : {-1.0f, 1.0f})
+            for (float side : {-1.0f, 1.0f}) {
                 builder.Box({0.14f, 0.12f, BeltLength + 0.02f}, 0.04f,
                             At(side * (width * 0.5f + 0.1f), top - 0.06f, BeltMiddle));
+            }
             Paint(builder, Navy).Box({width + 0.34f, 0.12f, BeltLength + 0.04f}, 0.03f, At(0, 0, BeltMiddle));
             if (gleaming) {
                 Coat(builder, Glow);
-                for (float side : {-1.0f, 1.0f})
+                for (float side : {-1.0f, 1.0f}) {
                     builder.Box({0.03f, 0.05f, BeltLength - 0.2f}, 0,
                                 At(side * (width * 0.5f + 0.16f), top - 0.3f, BeltMiddle));
+                }
             }
         }
     }

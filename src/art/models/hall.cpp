@@ -37,12 +37,10 @@ Model Hall(const Shape& shape) {
     Paint(builder, HallFloor).Box({shape.size.x, Plinth, shape.size.y}, 0.05f, At(0, -Plinth, 0));
     // Faint joints between the floor's concrete slabs.
     Paint(builder, Rgb(0xD6DDE6));
-    for (int i = 1; static_cast<float>(i) * TileSize < shape.size.x - 0.1f; ++i) {
-        builder.Box({0.05f, 0.01f, shape.size.y - 0.2f}, 0, At(-half.x + static_cast<float>(i) * TileSize, -0.008f, 0));
-    }
-    for (int i = 1; static_cast<float>(i) * TileSize < shape.size.y - 0.1f; ++i) {
-        builder.Box({shape.size.x - 0.2f, 0.01f, 0.05f}, 0, At(0, -0.008f, -half.y + static_cast<float>(i) * TileSize));
-    }
+    for (float x = -half.x + TileSize; x < half.x - 0.1f; x += TileSize)
+        builder.Box({0.05f, 0.01f, shape.size.y - 0.2f}, 0, At(x, -0.008f, 0));
+    for (float z = -half.y + TileSize; z < half.y - 0.1f; z += TileSize)
+        builder.Box({shape.size.x - 0.2f, 0.01f, 0.05f}, 0, At(0, -0.008f, z));
     Wall(builder, shape.size.x + WallThickness, At(0, 0, half.y));
     Wall(builder, shape.size.y, At(half.x, 0, 0).Turned(0, 90, 0));
     // The cut-away left wall: a low rim with a blue cap, so the hall still reads as a room.

@@ -20,6 +20,7 @@ constexpr int DockCraneVariants = 3;
 template <class Make>
 std::vector<Model> Variants(int count, const Make& make) {
     std::vector<Model> models;
+    models.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) models.push_back(make(i));
     return models;
 }

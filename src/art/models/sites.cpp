@@ -113,14 +113,16 @@ Model Ship() {
     Paint(builder, Orange).Cylinder(0.5f, 1.6f, 0.05f, 10, At(-11.2f, Water + 6.5f, 0));
     static constexpr std::array Colors{Red, Blue, Teal, Orange, White, GreenDark, Gold};
     int n = 0;
-    for (int bay = 0; bay < 3; ++bay)
-        for (int row = 0; row < 2; ++row)
+    for (int bay = 0; bay < 3; ++bay) {
+        for (int row = 0; row < 2; ++row) {
             for (int tier = 0; tier < 2 - (bay + row) % 2; ++tier, ++n) {
                 Paint(builder, Colors[static_cast<std::size_t>(n) % Colors.size()]);
                 builder.Box({6.0f, 2.4f, 2.4f}, 0,
                             At(-4.5f + 6.4f * static_cast<float>(bay), Water + 2.0f + 2.45f * static_cast<float>(tier),
                                -1.25f + 2.5f * static_cast<float>(row)));
             }
+        }
+    }
     return BodyOnly(builder);
 }
 
@@ -134,7 +136,7 @@ Model Runway(float length, float width) {
     Paint(builder, Marking);
     for (float side : {-1.0f, 1.0f})
         builder.Box({length, PaintThickness, 0.25f}, 0, At(0, -0.005f, side * (width * 0.5f - 0.5f)));
-    Dashes(builder, length * 0.8f, 3.0f, 0.3f, static_cast<int>(length * 0.8f / 6.0f), 0);
+    Dashes(builder, length * 0.8f, 3.0f, 0.3f, static_cast<int>(length * 0.8f / 6.0f), 0.0f);
     for (float end : {-1.0f, 1.0f}) {  // threshold stripes
         for (int i = 0; i < 6; ++i) {
             const float z = -width * 0.5f + 1.2f + (width - 2.4f) * (static_cast<float>(i) + 0.5f) / 6.0f;

@@ -27,9 +27,10 @@ void Line(MeshBuilder& builder, const glm::vec2& size, bool dashed, const Place&
         constexpr float Dash = 1.2f, Gap = 1.0f;
         const int dashes = std::max(1, static_cast<int>((size.x + Gap) / (Dash + Gap)));
         const float span = static_cast<float>(dashes) * (Dash + Gap) - Gap;
-        for (int i = 0; i < dashes; ++i)
+        for (int i = 0; i < dashes; ++i) {
             builder.Box({Dash, PaintThickness, size.y}, 0,
                         At(-span * 0.5f + Dash * 0.5f + static_cast<float>(i) * (Dash + Gap), 0, 0));
+        }
     }
     builder.Pop();
 }

@@ -131,9 +131,10 @@ EdgeStep StepAt(const Wave& wave, long edge, bool loops) {
 double TruePeakOf(const Wave& wave, int& overs) {
     constexpr int Phases = 4;
     constexpr int Reach = 8;
-    std::array<std::array<double, 2 * Reach>, Phases> taps{};
+    constexpr int Taps = 2 * Reach;
+    std::array<std::array<double, Taps>, Phases> taps{};
     for (int phase = 1; phase < Phases; ++phase) {
-        for (int k = 0; k < 2 * Reach; ++k) {
+        for (int k = 0; k < Taps; ++k) {
             double x = (k - Reach + 1) - static_cast<double>(phase) / Phases;  // sample offset from the point
             double window = 0.5 + 0.5 * std::cos(Pi * x / Reach);
             taps[phase][k] = std::sin(Pi * x) / (Pi * x) * window;
@@ -193,9 +194,10 @@ Loudness LoudnessOf(const Wave& wave) {
         double total = std::accumulate(quarters.begin(), quarters.end(), 0.0);
         blocks.push_back(wave.empty() ? 0 : total / static_cast<double>(wave.size()));
     } else {
-        for (std::size_t i = 0; i + 4 <= quarters.size(); ++i)
+        for (std::size_t i = 0; i + 4 <= quarters.size(); ++i) {
             blocks.push_back((quarters[i] + quarters[i + 1] + quarters[i + 2] + quarters[i + 3]) /
                              static_cast<double>(4 * hop));
+        }
     }
     Loudness loudness;
     loudness.loudestBlock = LufsOf(*std::max_element(blocks.begin(), blocks.end()));
@@ -317,9 +319,10 @@ Image SpectrogramOf(const Wave& wave, int width, int height) {
         std::size_t index = std::min(static_cast<std::size_t>(position), stops.size() - 2);
         double fraction = position - static_cast<double>(index);
         std::array<std::uint8_t, 3> rgb{};
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
             rgb[c] =
                 static_cast<std::uint8_t>(255 * (stops[index][c] + (stops[index + 1][c] - stops[index][c]) * fraction));
+        }
         return rgb;
     };
     // Through a Hann window a sine of amplitude 1 peaks at Size / 4 in its bin: that is 0 dB.

@@ -174,7 +174,7 @@ std::size_t SoundsManager::TakeVoice() {
         _spare.pop_back();
         return index;
     }
-    _voices.push_back({std::make_unique<AudioSource>(AudioGroup::Sounds), Subscription{}});
+    _voices.emplace_back().source = std::make_unique<AudioSource>(AudioGroup::Sounds);
     return _voices.size() - 1;
 }
 

@@ -479,13 +479,14 @@ double StrongestDurationFactor(const GameBalances& balances, EffectType type) {
         double strongest = 0;
         for (const auto* variants : {&event.PositiveVariants, &event.NegativeVariants, &event.PostPositiveVariants,
                                      &event.PostNegativeVariants}) {
-            for (const auto& variant : *variants)
+            for (const auto& variant : *variants) {
                 for (const auto& effect : variant.Effects) {
                     auto types = DurationEffectsOf(effect.eventEffectsTemplate);
                     if (std::find(types.begin(), types.end(), type) != types.end()) {
                         strongest = std::min(strongest, effect.Coefficient.ToDouble() - 1);
                     }
                 }
+            }
         }
         factor += strongest;
     }

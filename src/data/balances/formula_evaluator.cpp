@@ -28,17 +28,23 @@ FormulaEvaluator::Coefficients Pair(const std::vector<int>& thresholds, const st
     return result;
 }
 
+/// For every match of `pattern`, the level in its group `levelGroup` and the coefficient in its group
+/// `coefficientGroup`.
+void AddSteps(const std::string& formula, const std::regex& pattern, int levelGroup, int coefficientGroup,
+              std::vector<int>& thresholds, std::vector<double>& coefficients) {
+    for (std::sregex_iterator it(formula.begin(), formula.end(), pattern), end; it != end; ++it) {
+        thresholds.push_back(std::stoi((*it)[levelGroup]));
+        coefficients.push_back(std::stod((*it)[coefficientGroup]));
+    }
+}
+
 }  // namespace
 
 FormulaEvaluator::Coefficients FormulaEvaluator::ExtractConditionalCoefficientsByComplex(std::string rawFormula) {
     auto formula = Clean(std::move(rawFormula));
     std::vector<int> thresholds{0};
     std::vector<double> coefficients;
-    const std::regex step(R"(IF\(([A-Z]+[0-9]+)<(\d+), (\d+(?:\.\d+)?))");
-    for (std::sregex_iterator it(formula.begin(), formula.end(), step), end; it != end; ++it) {
-        thresholds.push_back(std::stoi((*it)[2]));
-        coefficients.push_back(std::stod((*it)[3]));
-    }
+    AddSteps(formula, std::regex(R"(IF\(([A-Z]+[0-9]+)<(\d+), (\d+(?:\.\d+)?))"), 2, 3, thresholds, coefficients);
     auto max = std::to_string(MaxLevel);
     const std::regex last("IF\\(([A-Z]+[0-9]+)<" + max +
                           R"(, (\d+(?:\.\d+)?) \^ (\d+(?:\.\d+)?), (\d+(?:\.\d+)?) \^ )" + max);
@@ -55,11 +61,8 @@ FormulaEvaluator::Coefficients FormulaEvaluator::ExtractBaseCoefficientsByComple
     if (std::regex_search(formula, match, std::regex(R"(\* \((\d+(?:\.\d+)?) \^ ([A-Z]+[0-9]+)\) \*)"))) {
         coefficients.push_back(std::stod(match[1]));
     }
-    const std::regex growth(R"(\((\d+(?:\.\d+)?) \^ MAX\(([A-Z]+[0-9]+)-(\d+), 0\)\))");
-    for (std::sregex_iterator it(formula.begin(), formula.end(), growth), end; it != end; ++it) {
-        thresholds.push_back(std::stoi((*it)[3]));
-        coefficients.push_back(std::stod((*it)[1]));
-    }
+    AddSteps(formula, std::regex(R"(\((\d+(?:\.\d+)?) \^ MAX\(([A-Z]+[0-9]+)-(\d+), 0\)\))"), 3, 1, thresholds,
+             coefficients);
     thresholds.push_back(MaxLevel);
     coefficients.push_back(1);
     return Pair(thresholds, coefficients);
@@ -72,11 +75,7 @@ FormulaEvaluator::Coefficients FormulaEvaluator::ExtractBaseCoefficients(const s
     if (std::regex_search(formula, match, std::regex(R"(\* \((\d+(?:\.\d+)?) \^ \(([A-Z]+[0-9]+)\)\) \*)"))) {
         coefficients.push_back(std::stod(match[1]));
     }
-    const std::regex growth(R"(\((\d+(?:\.\d+)?) \^ \(\(([A-Z]+[0-9]+)-(\d+))");
-    for (std::sregex_iterator it(formula.begin(), formula.end(), growth), end; it != end; ++it) {
-        thresholds.push_back(std::stoi((*it)[3]));
-        coefficients.push_back(std::stod((*it)[1]));
-    }
+    AddSteps(formula, std::regex(R"(\((\d+(?:\.\d+)?) \^ \(\(([A-Z]+[0-9]+)-(\d+))"), 3, 1, thresholds, coefficients);
     thresholds.push_back(MaxLevel);
     if (std::regex_search(formula, match, std::regex(R"(\)\),(\d+(?:\.\d+)?)\))")))
         coefficients.push_back(std::stod(match[1]));

@@ -29,6 +29,7 @@ std::string NameOf(const Id& id) {
 template <class Ids>
 std::vector<std::string> Names(const Ids& ids) {
     std::vector<std::string> names;
+    names.reserve(std::size(ids));
     for (const auto& id : ids) names.push_back(NameOf(id));
     return names;
 }

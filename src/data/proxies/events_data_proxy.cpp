@@ -7,9 +7,7 @@
 #include "engine/time/time.h"
 
 ReactiveEventModel::ReactiveEventModel(EventModel model, const GameBalances& balances)
-    : RawModel(std::move(model)),
-      Event(balances.GetEvent(RawModel.eventId)),
-      ChoiceData(balances.GetChoiceData(RawModel)) {
+    : RawModel(model), Event(balances.GetEvent(RawModel.eventId)), ChoiceData(balances.GetChoiceData(RawModel)) {
     StartListeners();
 }
 
@@ -89,7 +87,7 @@ void EventsDataProxy::WriteActive() {
 }
 
 void EventsDataProxy::AddReactiveModel(EventModel model, bool callEventStarted) {
-    auto reactive = std::make_shared<ReactiveEventModel>(std::move(model), _gameBalances);
+    auto reactive = std::make_shared<ReactiveEventModel>(model, _gameBalances);
     auto id = reactive->Id();
     if (reactive->RawModel.startTime != reactive->RawModel.endTime) {
         _finishedListeners[id] = reactive->Finished().Subscribe([this](bool) { RefreshEvents(); });
@@ -177,7 +175,7 @@ EventId EventsDataProxy::StartResponseEventByModel(std::optional<EventModel> mod
     model->startTime = Time::UtcNow();
     model->endTime = model->startTime + ResponseDuration;
     auto id = model->eventId;
-    AddReactiveModel(std::move(*model), true);
+    AddReactiveModel(*model, true);
     return id;
 }
 

@@ -114,7 +114,7 @@ void GameActionsListenerDataProxy::Count(GameLevelId level, const GameActionData
 Subscription GameActionsListenerDataProxy::SubscribeAnyUpgradePerformed(
     std::function<void(const BigAmount&)> handler) const {
     auto all = std::make_shared<Subscriptions>();
-    auto total = [this, handler](const BigAmount&) {
+    auto total = [this, handler = std::move(handler)](const BigAmount&) {
         BigAmount sum;
         for (const auto& [level, upgrades] : _totalUpgrades) sum += upgrades.Value();
         handler(sum);
@@ -128,8 +128,8 @@ bool GameActionsListenerDataProxy::IsActionCompleted(GameActionId id) const {
     return std::find(done.begin(), done.end(), id) != done.end();
 }
 
-void GameActionsListenerDataProxy::ListenAction(GameActionId id, std::function<void()> callback) {
-    _actionsListeners.try_emplace(id, std::move(callback));
+void GameActionsListenerDataProxy::ListenAction(GameActionId id, const std::function<void()>& callback) {
+    _actionsListeners.try_emplace(id, callback);  // the first listener of an action stays
 }
 
 void GameActionsListenerDataProxy::CompleteAction(GameActionId id) {

@@ -47,7 +47,7 @@ public:
     const Property<BigAmount>& LastRateUsLevel() const { return _lastRateUsLevel; }
     void SaveRateUsShowLevel(const BigAmount& level) { _lastRateUsLevel.Set(level); }
     bool IsActionCompleted(GameActionId id) const;
-    void ListenAction(GameActionId id, std::function<void()> callback);
+    void ListenAction(GameActionId id, const std::function<void()>& callback);
     void CompleteAction(GameActionId id);
 
     BigAmount SumTargetsLevels(GameLevelId level, const std::vector<ObjectId>& ids) const;

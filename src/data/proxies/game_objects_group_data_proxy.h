@@ -80,9 +80,10 @@ public:
     }
 
     bool AnyPurchased() const {
-        for (const auto& [level, proxies] : _childDataProxies)
+        for (const auto& [level, proxies] : _childDataProxies) {
             for (const auto& [id, proxy] : proxies)
                 if (proxy->Level().Value() > 0) return true;
+        }
         return false;
     }
 

@@ -12,7 +12,9 @@ void IncomeDataProxy::SetGameState(GameStateModel& state) {
     _lastOnlineTime = state.lastSeenAt;
     _showWelcomeBackPopupAt = state.showWelcomeBackPopupAt;
     for (auto level : EnumValues<GameLevelId>()) state.passiveIncome[level];
-    for (auto& [level, model] : state.passiveIncome) {
+    for (auto& entry : state.passiveIncome) {
+        const GameLevelId level = entry.first;
+        auto& model = entry.second;  // a reference the handlers keep: a structured binding cannot be captured
         auto& income = _uncollectedIncome[level];
         income.Set(model.uncollectedIncome);
         _subscriptions += income.Subscribe([&model](const BigAmount& v) { model.uncollectedIncome = v; });

@@ -70,6 +70,7 @@ TaskViewInfo TasksDataProxy::ViewInfo(int index) const {
 
 std::vector<TaskViewInfo> TasksDataProxy::GenerateViewInfos() const {
     std::vector<TaskViewInfo> infos;
+    infos.reserve(_activeTasks.size());
     for (int i = 0; i < static_cast<int>(_activeTasks.size()); ++i) infos.push_back(ViewInfo(i));
     return infos;
 }

@@ -36,12 +36,10 @@ constexpr const char* KeyTypeName() {
 
 template <class T>
 Json ToJson(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return value;
-    } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_arithmetic_v<T>) {
-        return value;
+        return value;  // a bool stays a JSON boolean
     } else if constexpr (std::is_same_v<T, BigAmount>) {
         return Json{{"coefficient", value.Coefficient()}, {"magnitude", value.Magnitude()}};
     } else if constexpr (IsOptional<T>::value) {

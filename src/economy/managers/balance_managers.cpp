@@ -73,14 +73,15 @@ void UnlockObjectsOf(const PlayerLevelBalances& row, ProductionGroups groups) {
         std::visit(
             [&](auto specific) {
                 using Id = decltype(specific);
-                if constexpr (std::is_same_v<Id, ConveyorId>)
+                if constexpr (std::is_same_v<Id, ConveyorId>) {
                     groups.conveyors.Unlock(row.ObjectsLevel, specific);
-                else if constexpr (std::is_same_v<Id, LoaderId>)
+                } else if constexpr (std::is_same_v<Id, LoaderId>) {
                     groups.loaders.Unlock(row.ObjectsLevel, specific);
-                else if constexpr (std::is_same_v<Id, TruckId>)
+                } else if constexpr (std::is_same_v<Id, TruckId>) {
                     groups.trucks.Unlock(row.ObjectsLevel, specific);
-                else
+                } else {
                     groups.rooms.Unlock(row.ObjectsLevel, specific);
+                }
             },
             *id);
     }

@@ -45,14 +45,15 @@ PipelineObjectUpgradeData PipelinesContentProvider::GetUpgradeData(const std::op
     return std::visit(
         [this](auto id) -> PipelineObjectUpgradeData {
             using Id = decltype(id);
-            if constexpr (std::is_same_v<Id, TruckId>)
+            if constexpr (std::is_same_v<Id, TruckId>) {
                 return Compute(_d.trucks, id);
-            else if constexpr (std::is_same_v<Id, LoaderId>)
+            } else if constexpr (std::is_same_v<Id, LoaderId>) {
                 return Compute(_d.loaders, id);
-            else if constexpr (std::is_same_v<Id, ConveyorId>)
+            } else if constexpr (std::is_same_v<Id, ConveyorId>) {
                 return Compute(_d.conveyors, id);
-            else
+            } else {
                 return Compute(_d.rooms, id);
+            }
         },
         *objectId);
 }

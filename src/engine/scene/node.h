@@ -19,7 +19,6 @@ public:
     ~Node() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
     /// The names from the root down to this node, separated by '/'.
     std::string Path() const;
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -126,7 +127,7 @@ const Font::Glyph& Font::Rasterize(char32_t code, int pixelSize, int outline, bo
             }
             if (!placed) glyph.width = glyph.height = 0;  // larger than any atlas: drawn as nothing
             for (int row = 0; row < glyph.height; ++row) {
-                const unsigned char* source = bitmap.buffer + row * bitmap.pitch;
+                const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
                 std::uint8_t* target =
                     &_atlas.pixels[(static_cast<std::size_t>(glyph.y + row) * _atlas.width + glyph.x) * 4];
                 for (int column = 0; column < glyph.width; ++column) {

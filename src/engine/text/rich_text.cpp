@@ -13,14 +13,15 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
     if (lead < 0x80) return lead;
     int extra = 0;
     char32_t code = 0;
-    if ((lead & 0xE0) == 0xC0)
+    if ((lead & 0xE0) == 0xC0) {
         extra = 1, code = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0)
+    } else if ((lead & 0xF0) == 0xE0) {
         extra = 2, code = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0)
+    } else if ((lead & 0xF8) == 0xF0) {
         extra = 3, code = lead & 0x07;
-    else
+    } else {
         return Replacement;
+    }
     for (int i = 0; i < extra; ++i) {
         if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return Replacement;
         code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);

@@ -1,5 +1,6 @@
 #include "engine/text/text_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

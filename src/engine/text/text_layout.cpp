@@ -143,10 +143,11 @@ void LayoutText(const std::vector<TextElement>& text, const TextStyle& style, gl
         float high = style.size;
         while (high - low > SizeStep) {
             const float middle = (low + high) / 2;
-            if (Fits(Measure(text, style, middle, box.x), box))
+            if (Fits(Measure(text, style, middle, box.x), box)) {
                 low = middle;
-            else
+            } else {
                 high = middle;
+            }
         }
         fontSize = low;
         size = Measure(text, style, fontSize, box.x);

@@ -1,9 +1,8 @@
 #include "engine/ui/button.h"
 
-void Button::OnPress(const Pointer& pointer) {
+void Button::OnPress(const Pointer&) {
     _pressed = true;
     _over = true;
-    _pressPosition = pointer.position;
     Pressed.Publish();
 }
 

@@ -16,8 +16,6 @@ public:
     Subject<> Exited;
 
     bool IsPressed() const { return _pressed; }
-    /// Where the finger went down, in pixels.
-    glm::vec2 PressPosition() const { return _pressPosition; }
 
     bool HandlesPress() const override { return true; }
     void OnPress(const Pointer& pointer) override;
@@ -31,5 +29,4 @@ private:
 
     bool _pressed = false;
     bool _over = false;  // the pressing finger is over the button
-    glm::vec2 _pressPosition{0};
 };

@@ -51,10 +51,11 @@ void Dropdown::Close() {
 
 void Dropdown::OnRelease(const Pointer& /*pointer*/, bool inside) {
     if (!inside) return;
-    if (IsOpen())
+    if (IsOpen()) {
         Close();
-    else
+    } else {
         Open();
+    }
 }
 
 void Dropdown::BuildList() {

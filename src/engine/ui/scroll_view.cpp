@@ -53,16 +53,18 @@ void ScrollView::ScrollIntoView(const Widget& target) {
     const Rect& shown = target.GetRect();
     glm::vec2 offset = _offset;
     if (vertical) {
-        if (shown.max.y > view.max.y)
+        if (shown.max.y > view.max.y) {
             offset.y -= shown.max.y - view.max.y;
-        else if (shown.min.y < view.min.y)
+        } else if (shown.min.y < view.min.y) {
             offset.y += view.min.y - shown.min.y;
+        }
     }
     if (horizontal) {
-        if (shown.max.x > view.max.x)
+        if (shown.max.x > view.max.x) {
             offset.x += shown.max.x - view.max.x;
-        else if (shown.min.x < view.min.x)
+        } else if (shown.min.x < view.min.x) {
             offset.x -= view.min.x - shown.min.x;
+        }
     }
     SetOffset(offset);
 }
@@ -112,10 +114,11 @@ void ScrollView::OnDrag(const Pointer& pointer) {
     for (int axis = 0; axis < 2; ++axis) {
         if (Axes()[axis] == 0) continue;
         float value = wanted[axis];
-        if (value < 0)
+        if (value < 0) {
             value = RubberBand(value, view[axis]);
-        else if (value > _maxOffset[axis])
+        } else if (value > _maxOffset[axis]) {
             value = _maxOffset[axis] + RubberBand(value - _maxOffset[axis], view[axis]);
+        }
         _offset[axis] = value;
     }
 }

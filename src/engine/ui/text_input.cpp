@@ -32,12 +32,13 @@ void TextInput::Type(std::string_view text) {
     std::string value = _value;
     bool submit = false;
     for (char c : text) {
-        if (c == '\b')
+        if (c == '\b') {
             PopCharacter(value);
-        else if (c == '\n' || c == '\r')
+        } else if (c == '\n' || c == '\r') {
             submit = true;
-        else if (static_cast<unsigned char>(c) >= 0x20 || (c & 0x80))
+        } else if (static_cast<unsigned char>(c) >= 0x20 || (c & 0x80)) {
             value.push_back(c);
+        }
     }
     SetValue(value);
     if (submit) {

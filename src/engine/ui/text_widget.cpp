@@ -21,10 +21,11 @@ void TextWidget::SetRichText(bool rich) {
 }
 
 void TextWidget::Parse() {
-    if (_richText)
+    if (_richText) {
         ParseRichText(_text, _style.SpriteCount(), _elements);
-    else
+    } else {
         ParsePlainText(_text, _elements);
+    }
     _needsParse = false;
     _dirty = true;
     _measuredLimit = -1;

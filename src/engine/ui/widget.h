@@ -138,10 +138,11 @@ private:
     static void VisitChildren(const Node& node, Visit& visit) {
         for (const auto& child : node.Children()) {
             if (!child->IsActive()) continue;
-            if (auto* widget = child->Get<Widget>())
+            if (auto* widget = child->Get<Widget>()) {
                 visit(*widget);
-            else
+            } else {
                 VisitChildren(*child, visit);
+            }
         }
     }
     template <class Visit>
@@ -149,10 +150,11 @@ private:
         const auto& children = node.Children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             if (!(*child)->IsActive()) continue;
-            if (auto* widget = (*child)->Get<Widget>())
+            if (auto* widget = (*child)->Get<Widget>()) {
                 visit(*widget);
-            else
+            } else {
                 VisitChildrenReversed(**child, visit);
+            }
         }
     }
 

@@ -13,10 +13,11 @@ void WorldLabel::LateUpdate(double /*seconds*/) {
     if (!widget) return;
     const UserInterface& ui = Engine::Current().Ui();
     std::optional<glm::vec2> pixel;
-    if (!_following)
+    if (!_following) {
         pixel = ui.WorldToScreen(point);
-    else if (Node* target = _target.Get())
+    } else if (Node* target = _target.Get()) {
         pixel = ui.WorldToScreen(target->WorldPosition() + point);
+    }
     widget->SetHidden(!pixel);
     if (!pixel) return;
     widget->anchorMin = widget->anchorMax = glm::vec2{0};

@@ -57,7 +57,9 @@ void NpcView::NextAction() {
         return;
     }
     if (randomStartPoint) _activeIndex = static_cast<std::size_t>(Random::Shared().Range(0, static_cast<int>(count)));
-    const auto& [id, action] = behaviour->actions[_activeIndex];
+    const auto& entry = behaviour->actions[_activeIndex];
+    const auto& id = entry.key;
+    const auto& action = entry.value;  // copied into the handlers: a structured binding cannot be captured
     HumanAi& walker = Walker();
     NpcWaypoint* desk = FindWaypoint(id);
     if (!walker.CurrentWaypoint()) {

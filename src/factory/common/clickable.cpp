@@ -36,11 +36,12 @@ void PurchasableBehaviour::SetPurchaseState(PurchaseState state) {
 
 void PurchasableBehaviour::TryToPlayParticle(VisualEffectType type) {
     ++_played[static_cast<int>(type)];
-    for (auto& [key, particles] : visualEffects)
+    for (auto& [key, particles] : visualEffects) {
         if (key == type) {
             for (auto& particle : particles)
                 if (particle) particle->SetActive(true);
             break;
         }
+    }
     _particlePlayed.Publish(type);
 }

@@ -58,10 +58,11 @@ void LoaderPresenter::SetMilestone(VisualMilestone milestone, bool withAnimation
     StorageView* after = _view.Storage();
     if (!before) return;
     // The boxes ride over to the new look while there is cargo.
-    if (_collected > BigAmount() && after)
+    if (_collected > BigAmount() && after) {
         before->TransferTo(*after);
-    else if (_collected <= BigAmount())
+    } else if (_collected <= BigAmount()) {
         before->Clear();
+    }
 }
 
 bool LoaderPresenter::HasBoxes() const {
@@ -205,10 +206,11 @@ void LoaderPresenter::MoveToTruckQueuePoint(FactoryParkingPlacePresenter& place)
         _waitTimer = Time::Every(0.2, [this, &place] {
             if (place.IsAvailableForInteraction() && place.CanQueue()) return;
             _waitTimer.Cancel();
-            if (place.IsAvailableForInteraction())
+            if (place.IsAvailableForInteraction()) {
                 MoveToUnload(place);
-            else
+            } else {
                 WorkFinished.Publish(this, place.Id);
+            }
         });
     });
 }

@@ -10,10 +10,11 @@ void ManagerView::OnAwake() {
 
 void ManagerView::SetPurchaseState(PurchaseState state) {
     PurchasableBehaviour::SetPurchaseState(state);
-    if (state == PurchaseState::Available)
+    if (state == PurchaseState::Available) {
         StartAnimatedCallToAction();
-    else
+    } else {
         _callToAction = {};
+    }
 }
 
 void ManagerView::StartAnimatedCallToAction() {

@@ -86,11 +86,12 @@ void MilestoneVisualsView::OnStart() {
 }
 
 void MilestoneDependParticleView::OnMilestoneChanged() {
-    for (auto& [key, particle] : particles)
+    for (auto& [key, particle] : particles) {
         if (key == ActiveVisualMilestone) {
             if (particle) particle->SetActive(true);
             return;
         }
+    }
 }
 
 void CircularProgressView::PlayProgressAnimation(double seconds) {

@@ -81,10 +81,11 @@ void FactoryParkingPlacePresenter::EnterPurchased(bool withAnimation) {
         if (!_truck.IsPlaneTruck() && exit && exit->value) _truck.PlaceAt(*exit->value);
         _truck.ReturnToParking(_view.points.parkingStartPoint, _view.points.parkingPoint);
     }
-    if (_proxy->HasManager())
+    if (_proxy->HasManager()) {
         StartManager();
-    else
+    } else {
         _subscriptions += _proxy->ManagerPurchased().Subscribe([this](const ObjectId&) { StartManager(); });
+    }
 }
 
 void FactoryParkingPlacePresenter::Initialize() {
@@ -173,10 +174,11 @@ void FactoryParkingPlacePresenter::TrySendTruck() {
     const auto* exit = _services->city.RandomTruckDeparturePoint();
     auto& points = _view.points;
     // A plane-delivery truck, or a city without exits, keeps to the parking.
-    if (_truck.IsPlaneTruck() || !exit || !exit->key || !exit->value)
+    if (_truck.IsPlaneTruck() || !exit || !exit->key || !exit->value) {
         _truck.Departure(points.parkingPoint, points.parkingPoint, points.parkingPoint, points.idlePoint);
-    else
+    } else {
         _truck.Departure(*exit->key, *exit->value, points.parkingStartPoint, points.parkingPoint);
+    }
     points.truckReturnProgress.SetProgress(0, true);
     points.truckReturnProgress.SetIsActive(true);
 }

@@ -23,10 +23,11 @@ void MilestoneTruckView::PlaceAt(Waypoint& point) {
 }
 
 void MilestoneTruckView::Stop() {
-    if (_driver)
+    if (_driver) {
         _driver->StopMovement(true);
-    else
+    } else {
         _glide = {};
+    }
 }
 
 void MilestoneTruckView::SetSpeedMultiplier(double multiplier) {

@@ -66,11 +66,12 @@ void StorageView::TakeLastOrIgnore(const std::function<void(StorageItemView&)>& 
 }
 
 void StorageView::GetLastOrIgnore(const std::function<void(StorageItemView&)>& action) const {
-    for (auto it = _items.rbegin(); it != _items.rend(); ++it)
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
         if (*it) {
             action(**it);
             return;
         }
+    }
 }
 
 void StorageView::Clear() {

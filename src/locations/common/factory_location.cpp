@@ -399,6 +399,7 @@ std::vector<ConveyorPresenter*> FactoryLocation::BuildConveyors() {
             Node& station = Child(node, fmt::format("Station{}", i + 1));
             auto& incrementer = station.Add<ProductLineIncrementerView>();
             std::vector<Node*> arms;
+            arms.reserve(std::size(Stages));
             for (auto milestone : Stages)
                 arms.push_back(&Child(Child(node, ToString(milestone)), ToString(static_cast<ConveyorPart>(i))));
             station.Add<StationWork>(incrementer, std::move(arms));

@@ -124,12 +124,13 @@ std::vector<Waypoint*> LayWalks(Node& parent, const std::vector<Path>& walks) {
     for (std::size_t i = 1; i < ends.size(); ++i) {
         Waypoint* best[2] = {nullptr, nullptr};
         float nearest = 1e9f;
-        for (Waypoint* a : ends[i - 1])
+        for (Waypoint* a : ends[i - 1]) {
             for (Waypoint* b : ends[i]) {
                 const float distance = b->DistanceTo(a->Position(), false);
                 if (distance < nearest) nearest = distance, best[0] = a, best[1] = b;
             }
-        Link(*best[0], *best[1]);
+        }
+        if (best[0] && best[1]) Link(*best[0], *best[1]);
     }
     return spots;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"

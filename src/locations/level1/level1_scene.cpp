@@ -62,22 +62,17 @@ void Level1Scene::BuildCity(Node& city) const {
     Node& blocks = city.AddChild("Blocks");
     const float frontRow = StreetZ - StreetWidth * 0.5f - PavementDepth - 5.0f;
     const float backRow = BackStreetZ + StreetWidth * 0.5f + PavementDepth + 4.0f;
-    for (int variant = 0; variant < 9; ++variant) {
-        const float x = -36.0f + 9.0f * static_cast<float>(variant);
+    int variant = 0;
+    for (float x = -36; x <= 36; x += 9, ++variant) {
         AddModel(blocks, fmt::format("House{}", variant), Kit().House(variant), {{x, 0, frontRow}, 180});
         AddModel(blocks, fmt::format("Block{}", variant), Kit().Building(variant + 3), {{x + 4, 0, backRow}});
     }
     Node& trees = city.AddChild("Trees");
     auto plant = [&](float x, float z) { PlantTree(trees, {x, 0, z}); };
     const glm::vec2 half = plan.hall.size * 0.5f;
-    for (int i = 0; 2 + 4.5f * static_cast<float>(i) <= plan.hall.size.y; ++i) {
-        const float z = -half.y + 2 + 4.5f * static_cast<float>(i);
-        plant(-half.x - 2.2f, z);
-        plant(half.x + 1.8f, z + 2);
-    }
+    for (float z = -half.y + 2; z <= half.y; z += 4.5f) plant(-half.x - 2.2f, z), plant(half.x + 1.8f, z + 2);
     const float behindHall = (half.y + BackStreetZ - StreetWidth * 0.5f - PavementDepth) * 0.5f;
-    for (int i = 0; i < 9; ++i) {
-        const float x = -30.0f + 7.5f * static_cast<float>(i);
+    for (float x = -30; x <= 30; x += 7.5f) {
         if (std::abs(x) > half.x + 2) plant(x, -half.y - 0.4f);
         plant(x + 3, behindHall);
         plant(x + 4.5f, frontRow - 1.5f);

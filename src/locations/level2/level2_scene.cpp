@@ -79,9 +79,10 @@ void Level2Scene::BuildCity(Node& city) const {
     AddModel(harbour, "Ship", kit.Ship(), {{-4, 0, Level2::QuayEdgeZ - 4.5f}});
     int box = 0;
     auto stack = [&](Node& yard, float x, float z, int height, float heading = 0) {
-        for (int tier = 0; tier < height; ++tier, ++box)
+        for (int tier = 0; tier < height; ++tier, ++box) {
             AddModel(yard, fmt::format("Container{}", box), kit.Container(box * 5 + tier),
                      {{x, 2.62f * static_cast<float>(tier), z}, heading});
+        }
     };
     const float yardZ = FarPavementEdge() - 2.5f;
     for (int column = 0; column < 4; ++column) {
@@ -99,13 +100,12 @@ void Level2Scene::BuildCity(Node& city) const {
         stack(yard, -half.x - 5.5f, 4.0f + 2.6f * static_cast<float>(row), 1 + (row + 1) % 3, 0);
     Node& blocks = city.AddChild("Blocks");
     const float backRow = layout.backStreetZ + layout.streetWidth * 0.5f + PavementDepth + 4.0f;
-    for (int variant = 0; variant < 7; ++variant) {
-        const float x = -36.0f + 12.0f * static_cast<float>(variant);
+    int variant = 0;
+    for (float x = -36; x <= 36; x += 12, ++variant)
         AddModel(blocks, fmt::format("Block{}", variant), kit.Building(variant + 1), {{x + 3, 0, backRow}});
-    }
     Node& trees = city.AddChild("Trees");
     const float behindHall = (half.y + layout.backStreetZ - layout.streetWidth * 0.5f - PavementDepth) * 0.5f;
-    for (int i = 0; i < 9; ++i) PlantTree(trees, {-32.0f + 8.0f * static_cast<float>(i) + 3, 0, behindHall});
-    for (int i = 0; i < 5; ++i) PlantTree(trees, {layout.carParkX + 5.5f, 0, -10.0f + 5.5f * static_cast<float>(i)});
+    for (float x = -32; x <= 32; x += 8) PlantTree(trees, {x + 3, 0, behindHall});
+    for (float z = -10; z <= 12; z += 5.5f) PlantTree(trees, {layout.carParkX + 5.5f, 0, z});
     ParkCars(city);
 }

@@ -1,5 +1,6 @@
 #include "platform/assets/asset_files.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/frame_builder.h"
@@ -474,7 +475,7 @@ void GlRenderer::UpdateShadows(const DrawList& frame) {
     for (const MeshDraw& draw : frame.meshes) {
         if (!draw.castsShadow || !draw.mesh || ShadowHidden(draw, frame)) continue;
         std::uint64_t& key = draw.isStatic ? staticKey : movingKey;
-        key = Hash(Hash(Hash(key, draw.mesh), draw.mesh->version), draw.world);
+        key = Hash(Hash(Hash(key, reinterpret_cast<std::uintptr_t>(draw.mesh)), draw.mesh->version), draw.world);
         moving = moving || !draw.isStatic;
     }
     const bool staticChanged = staticKey != _staticShadowKey;

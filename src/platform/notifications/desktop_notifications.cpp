@@ -61,6 +61,7 @@ void DesktopNotifications::DeliverDue(std::int32_t now) {
 bool DesktopNotifications::Launch(const std::vector<std::string>& arguments) {
     if (_launcher) return _launcher(arguments);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;

@@ -1,5 +1,7 @@
 #include "progression/contracts/contracts_chances_data.h"
 
+#include <algorithm>
+
 #include "data/balances/game_balances.h"
 #include "data/proxies/effects_data_proxy.h"
 #include "data/proxies/reputation_data_proxy.h"
@@ -29,6 +31,7 @@ ContractRarity ContractsChancesData::RarityFor(double r) const {
 
 std::vector<ContractRarity> ContractsChancesData::GenerateRarityList(int count) const {
     std::vector<ContractRarity> rarities;
+    rarities.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) rarities.push_back(RarityFor(Random::Shared().Value()));
     return rarities;
 }

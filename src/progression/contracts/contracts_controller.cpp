@@ -58,10 +58,11 @@ std::vector<ContractId> ContractsController::GenerateContractsPool() const {
     std::map<ContractRarity, std::vector<ContractId>> candidates;
     for (auto rarity : EnumValues<ContractRarity>()) {
         auto& ids = candidates[rarity];
-        for (ContractId id : _d.balances.GetContractsByRarity(_level, rarity))
+        for (ContractId id : _d.balances.GetContractsByRarity(_level, rarity)) {
             if (id != ContractId::Default && std::ranges::find(onTrucks, id) == onTrucks.end() &&
                 std::ranges::find(ids, id) == ids.end())
                 ids.push_back(id);
+        }
     }
     // A rarity with nothing left gives way to the nearest one that has something, the commoner first, so
     // that the pool never repeats an id.

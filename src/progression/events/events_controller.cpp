@@ -127,8 +127,8 @@ void EventsController::CreateEventCharacter(JobType job, EventId eventId, int pa
         .pointsPair = pair,
         .startAtDoor = startAtDoor,
         .checkPointBeforeDoor = isTutorialVisitor,
-        .onCheckPoint =
-            [this, isTutorialVisitor](std::function<void(bool)> walkOn) { OnCheckPoint(isTutorialVisitor, walkOn); },
+        .onCheckPoint = [this, isTutorialVisitor](
+                            const std::function<void(bool)>& walkOn) { OnCheckPoint(isTutorialVisitor, walkOn); },
         .onArrived =
             [this, arrived = std::move(arrived)] {
                 if (_eventCharacter) _eventCharacter->SetWarningVisible(true);
@@ -252,6 +252,7 @@ std::vector<EffectPerformData> EventsController::CreateEffectByTemplate(EventEff
             types = {static_cast<EffectType>(number)};
     }
     std::vector<EffectPerformData> effects;
+    effects.reserve(types.size());
     for (EffectType type : types) effects.emplace_back(type, effectValue, durationInMinutes);
     return effects;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "core/utils/translation.h"
@@ -75,6 +76,7 @@ Theme::Theme(Font& font, const Localization& texts, const ThemeIcons& icons)
     _badge = &MakeBox(Warning, WarningLip, 26, 4, 4, false);
 
     std::vector<ValueByKey<TextMaterialType, const TextMaterial*>> materials;
+    materials.reserve(_textMaterials.size());
     for (int i = 0; i < 7; ++i) materials.push_back({static_cast<TextMaterialType>(i), &_textMaterials[i]});
     _materials.textMaterials = materials;
 
@@ -175,6 +177,13 @@ void Theme::ScreenRoot(Node& root, UIOrderLayer layer) const {
     root.Add<Canvas>().Fill();
     root.Add<VisibilityGroup>();
     root.Add<UILayerConfigurator>(layer);
+}
+
+ImageWidget& Theme::BackgroundOf(const Widget& frame) {
+    const Node* node = frame.GetNode().Find("background");
+    auto* image = node ? node->Get<ImageWidget>() : nullptr;
+    if (!image) throw std::logic_error("The theme put no background under " + frame.GetNode().Path());
+    return *image;
 }
 
 ImageWidget& Theme::Background(Node& parent, const Sprite& sprite) const {
@@ -299,7 +308,8 @@ ProgressBarParts Theme::ProgressBar(Node& parent, std::string name, glm::vec2 si
     auto& slider = parent.AddChild(std::move(name)).Add<Slider>();
     slider.size = size;
     slider.interactable = false;  // a bar shows, it is not dragged
-    Background(slider.GetNode(), *_barBack);
+    auto& back = Background(slider.GetNode(), *_barBack);
+    back.borderScale = std::min(1.0f, size.y / 48);
     auto& fill = slider.GetNode().AddChild("fill").Add<ImageWidget>();
     fill.sprite = _barFill;
     fill.mode = ImageWidget::Mode::FilledHorizontal;
@@ -307,7 +317,6 @@ ProgressBarParts Theme::ProgressBar(Node& parent, std::string name, glm::vec2 si
     fill.Fill({6, 6, 6, 6});
     fill.borderScale = std::min(1.0f, (size.y - 12) / 48);  // thin bars keep their rounded ends
     slider.fill = &fill;
-    slider.GetNode().Find("background")->Get<ImageWidget>()->borderScale = std::min(1.0f, size.y / 48);
     auto& label = Label(slider.GetNode(), "label", "", TextSize::Small, TextMaterialType::Base);
     label.ignoreLayout = true;
     label.Fit(false, false);

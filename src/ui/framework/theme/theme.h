@@ -141,6 +141,9 @@ public:
     Row& Pill(Node& parent, std::string name) const;
     Row& MakeRow(Node& parent, std::string name, float spacing = 16) const;
     Column& MakeColumn(Node& parent, std::string name, float spacing = 16) const;
+    /// The picture under a card, a pill or a bar's slider made here. Throws std::logic_error for a widget the
+    /// theme gave no background.
+    static ImageWidget& BackgroundOf(const Widget& frame);
 
     // Pieces
     TextWidget& Label(Node& parent, std::string name, std::string_view text, TextSize size,

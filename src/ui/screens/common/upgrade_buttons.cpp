@@ -9,16 +9,18 @@ void ConfigureSoftButton(HoldToUpgradeButton& soft, const Theme& theme, const So
                          const BigAmount& dollars, const BigAmount& freeEnergy) {
     const bool enough = dollars >= price.dollars;
     const bool adOffer = price.isPurchased && !enough;
-    if (adOffer || price.energy <= BigAmount())
+    if (adOffer || price.energy <= BigAmount()) {
         soft.ConfigureEnergy(std::nullopt, true);
-    else
+    } else {
         soft.ConfigureEnergy(price.energy, freeEnergy >= price.energy);
-    if (adOffer)
+    }
+    if (adOffer) {
         soft.ConfigureMainButton(ButtonState::Ads, TextMaterialType::Purple);
-    else if (enough)
+    } else if (enough) {
         soft.ConfigureMainButton(ButtonState::Active, TextMaterialType::Green);
-    else
+    } else {
         soft.ConfigureMainButton(ButtonState::Inactive, TextMaterialType::Red);
+    }
     soft.SetText(adOffer ? theme.Text("Upgrade") : fmt::format("{} <sprite=0>", price.dollars.ToText()));
 }
 

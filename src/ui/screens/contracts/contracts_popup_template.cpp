@@ -83,7 +83,7 @@ ContractCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy&
     ProgressBarParts progress = theme.ProgressBar(footer.GetNode(), "progressSlider", BarSize);
     progress.slider.flexible = 1;
     progress.label.EditStyle().size = 38;
-    auto& progressBackground = *progress.slider.GetNode().Find("background")->Get<ImageWidget>();
+    auto& progressBackground = Theme::BackgroundOf(progress.slider);
 
     Row& active = theme.MakeRow(footer.GetNode(), "activeContractActions", 20);
     auto& speedUp = Marked(theme.TextButton(active.GetNode(), "speedUpContractButton", "ContractSpeedUp",
@@ -121,7 +121,7 @@ ContractCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy&
             .contractGrade = contractGrade,
             .progressText = progress.label,
             .icon = icon,
-            .iconCircle = *circle.GetNode().Find("background")->Get<ImageWidget>(),
+            .iconCircle = Theme::BackgroundOf(circle),
             .gradeBadge = gradeBadge,
             .progressBackgroundImage = progressBackground,
             .progressSlider = progress.slider,

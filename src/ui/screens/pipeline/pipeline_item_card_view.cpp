@@ -73,11 +73,12 @@ void PipelineItemCardView::ConfigureView(const PipelineItemCardViewInfo& info) {
     const bool available = info.IsAvailable();
 
     float progress = 0;
-    if (maxed)
+    if (maxed) {
         progress = 1;
-    else if (bought && info.NextMilestoneLevel > info.LastMilestoneLevel)
+    } else if (bought && info.NextMilestoneLevel > info.LastMilestoneLevel) {
         progress = static_cast<float>(info.Level - info.LastMilestoneLevel) /
                    static_cast<float>(info.NextMilestoneLevel - info.LastMilestoneLevel);
+    }
     _widgets.progressSlider.SetValue(progress, false);
 
     const int reached = static_cast<int>(info.Milestone);

@@ -73,9 +73,10 @@ void PipelinePopupPresenter::OnShowScreen(const std::any& extraData) {
         auto& object = _kind.object(_currentGameLevel, id);
         _activeState += object.DataMilestoneChanged().Subscribe([this, id](const ChangedDataMilestoneData& data) {
             if (data.RelatedObject != id) return;
-            if (auto* card = CardOf(id))
+            if (auto* card = CardOf(id)) {
                 _s.playerLevel.AddExperienceWithAnimation(data.ExperienceForMilestone,
                                                           CanvasCentre(card->ReputationStar()));
+            }
         });
     }
     auto scrollDown = std::make_shared<Subscription>();

@@ -38,7 +38,7 @@ FigureParts Figure(Node& parent, const Theme& theme, std::string name) {
 
 PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& id, TutorialDataProxy& tutorial) {
     auto& card = theme.Card(list, std::string(ToString(id)));
-    auto& background = *card.GetNode().Find("background")->Get<ImageWidget>();
+    auto& background = Theme::BackgroundOf(card);
 
     auto header = CardHeader(card.GetNode(), theme, theme.Icons().cash, PictureSize);
     auto& picture = header.picture;
@@ -53,7 +53,7 @@ PipelineItemCardView& BuildCard(Node& list, const Theme& theme, const ObjectId& 
     progressRow.fitHeight = true;
     auto bar = theme.ProgressBar(progressRow.GetNode(), "progress", {0, 56});
     bar.slider.flexible = 1;
-    auto& barBackground = *bar.slider.GetNode().Find("background")->Get<ImageWidget>();
+    auto& barBackground = Theme::BackgroundOf(bar.slider);
     auto& level = bar.label;
 
     auto& reward = theme.MakeRow(details.GetNode(), "reward", 10);

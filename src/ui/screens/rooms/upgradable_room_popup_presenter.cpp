@@ -127,10 +127,11 @@ void UpgradableRoomPopupPresenter::SoftUpgradeClicked(Widget& button, ButtonStat
     }
     _s.wallet.TryConsume(CurrencyType::Dollars, upgrade.Dollars, [&] {
         _s.energy.UseEnergy(_currentGameLevel, upgrade.Energy);
-        if (upgrade.Level < 1)
+        if (upgrade.Level < 1) {
             PurchaseRoom(room, upgrade.Level, CurrencyType::Dollars, upgrade.Dollars);
-        else
+        } else {
             UpgradeRoom(room, upgrade.Level, 1, CurrencyType::Dollars, upgrade.Dollars);
+        }
     });
 }
 
@@ -142,12 +143,13 @@ void UpgradableRoomPopupPresenter::HardUpgrade(RoomId room, const PipelineObject
                                                const BigAmount& charged) {
     if (IsMaxed()) return;  // as for the soft button
     _s.wallet.TryConsume(CurrencyType::Gold, charged, [&] {
-        if (upgrade.IsPurchased)
+        if (upgrade.IsPurchased) {
             UpgradeRoom(room, upgrade.Level,
                         std::min(PipelinesContentProvider::GoldUpgradeLevels, MaxLevel - upgrade.Level),
                         CurrencyType::Gold, upgrade.Gold);
-        else
+        } else {
             PurchaseRoom(room, upgrade.Level, CurrencyType::Gold, upgrade.Gold);
+        }
     });
 }
 

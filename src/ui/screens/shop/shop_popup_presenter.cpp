@@ -128,10 +128,11 @@ void ShopPopupPresenter::ConfigureFreeModel(const FreeContentViewModel& viewMode
                 [this, currency, gold, reward, &card] {
                     _s.shop.ClaimFreeContent(currency);
                     const glm::vec2 from = From(card.ActionTransform());
-                    if (gold)
+                    if (gold) {
                         _s.flying.AddGold(reward, EarnSource::shop, from);
-                    else
+                    } else {
                         _s.flying.AddDollars(reward, EarnSource::free_soft, from);
+                    }
                     ConfigureFreeModel(_s.shop.GetFreeContentData(currency), card);
                 },
                 AdsPlacement::free_shop);

@@ -31,7 +31,7 @@ struct TasksPopupServices {
 class TasksPopupPresenter final : public ScreenWithTutorialPresenter {
 public:
     explicit TasksPopupPresenter(TasksPopupServices services)
-        : ScreenWithTutorialPresenter(services.tutorial, services.cameras), _s(std::move(services)) {}
+        : ScreenWithTutorialPresenter(services.tutorial, services.cameras), _s(services) {}
 
     void OnAwake() override;
 

@@ -53,8 +53,8 @@ TaskCardView& BuildCard(Node& parent, const Theme& theme, TutorialDataProxy& tut
     };
     return card.GetNode().Add<TaskCardView>(
         TaskCardView::Widgets{
-            .topBackground = *card.GetNode().Find("background")->Get<ImageWidget>(),
-            .bottomBackground = *bottom.GetNode().Find("background")->Get<ImageWidget>(),
+            .topBackground = Theme::BackgroundOf(card),
+            .bottomBackground = Theme::BackgroundOf(bottom),
             .goButton = go,
             .titleText = title,
             .progressBar = progress.slider,
@@ -80,5 +80,5 @@ void BuildTasksPopup(Node& root, const Theme& theme, TasksPopupServices services
     std::array<TaskCardView*, 3> built{};
     for (int slot = 0; slot < 3; ++slot) built[slot] = &BuildCard(cards.GetNode(), theme, services.tutorial, slot);
     root.Add<TasksPopupView>(TasksPopupView::Widgets{.cards = built, .closeButton = dialog.closeButton});
-    root.Add<TasksPopupPresenter>(std::move(services));
+    root.Add<TasksPopupPresenter>(services);
 }

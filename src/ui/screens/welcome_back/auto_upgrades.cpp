@@ -56,14 +56,15 @@ bool AutoUpgrades::TryToUnlockProductionObject(GameLevelId level, const ObjectId
         std::visit(
             [&](auto specific) {
                 using Id = decltype(specific);
-                if constexpr (std::is_same_v<Id, ConveyorId>)
+                if constexpr (std::is_same_v<Id, ConveyorId>) {
                     _s.conveyors.Purchase(level, specific);
-                else if constexpr (std::is_same_v<Id, LoaderId>)
+                } else if constexpr (std::is_same_v<Id, LoaderId>) {
                     _s.loaders.Purchase(level, specific);
-                else if constexpr (std::is_same_v<Id, TruckId>)
+                } else if constexpr (std::is_same_v<Id, TruckId>) {
                     _s.trucks.Purchase(level, specific);
-                else
+                } else {
                     _s.rooms.Purchase(level, specific);
+                }
             },
             id);
         grantEnergy(0, 1);
@@ -114,14 +115,15 @@ GameFlowObjectDataProxy& AutoUpgrades::ObjectOf(GameLevelId level, const ObjectI
     return std::visit(
         [&](auto specific) -> GameFlowObjectDataProxy& {
             using Id = decltype(specific);
-            if constexpr (std::is_same_v<Id, ConveyorId>)
+            if constexpr (std::is_same_v<Id, ConveyorId>) {
                 return _s.conveyors.GetObjectDataProxy(level, specific);
-            else if constexpr (std::is_same_v<Id, LoaderId>)
+            } else if constexpr (std::is_same_v<Id, LoaderId>) {
                 return _s.loaders.GetObjectDataProxy(level, specific);
-            else if constexpr (std::is_same_v<Id, TruckId>)
+            } else if constexpr (std::is_same_v<Id, TruckId>) {
                 return _s.trucks.GetObjectDataProxy(level, specific);
-            else
+            } else {
                 return _s.rooms.GetObjectDataProxy(level, specific);
+            }
         },
         id);
 }

@@ -78,10 +78,11 @@ void WelcomeBackPopupPresenter::CreateLevelsCards() {
             _s.upgrades.conveyors.CountUpgradedLevels(level) + _s.upgrades.loaders.CountUpgradedLevels(level) +
             _s.upgrades.trucks.CountUpgradedLevels(level) + _s.upgrades.rooms.CountUpgradedLevels(level);
         BigAmount gold;
-        if (!unlocked && level != GameLevelId::Level1)
+        if (!unlocked && level != GameLevelId::Level1) {
             gold = _s.wallet
                        .CalculateGoldPriceForLevel(level, _upgrades.CalculateCompletedMilestones(Previous(level)), last)
                        .first;
+        }
         const BigAmount dollars = DollarPriceOf(balances, level);
         const Sprite* pin = &(!unlocked        ? _theme.Icons().lock
                               : _isWelcomeBack ? _theme.Icons().dollar

@@ -18,7 +18,7 @@ constexpr float IconSize = 220;
 
 LevelCardView& BuildLevelCard(Node& parent, const Theme& theme, GameLevelId level) {
     auto& card = theme.Card(parent, fmt::format("{}", level));
-    auto& background = *card.GetNode().Find("background")->Get<ImageWidget>();
+    auto& background = Theme::BackgroundOf(card);
 
     auto header = CardHeader(card.GetNode(), theme, theme.Icons().locations, IconSize);
     auto& icon = header.picture;
