@@ -46,7 +46,10 @@ TEST_P(Roads, LeadEveryMoverWhereverTheFactoryAndTheTownSendIt) {
         const std::string truck(ToString(id));
         Waypoint& parking = At(truck + "/ParkingPoint");
         if (GetParam().rig().planeTrucks) {
-            EXPECT_TRUE(Route(parking, *scene->city->planeExitPoint)) << truck << ": its jet flies off";
+            // The delivered jet sets off from where the tug starts to back into its bay.
+            EXPECT_TRUE(Route(At(truck + "/ParkingStartPoint"), *scene->city->planeExitPoint))
+                << truck << ": its jet flies off";
+            EXPECT_TRUE(Route(parking, *scene->city->planeExitPoint)) << truck;
             continue;
         }
         EXPECT_TRUE(Route(At(truck + "/IdlePoint"), At("Waypoints/CityExit"))) << truck;

@@ -493,10 +493,12 @@ std::vector<FactoryParkingPlacePresenter*> FactoryLocation::BuildTrucks() {
     }
     Node& waypoints = Child(_scene, "Waypoints");
     if (_rig.planeTrucks) {
-        // A jet sets off from the apron where its tug stopped.
+        // A jet sets off from the apron where its tug stopped, and a delivered one from where the tug turns
+        // back to its bay.
         Waypoint* firstLeg = Child(waypoints, "FlightPath1").Get<Waypoint>();
         for (const auto& bay : bays) {
             bay.parking.branches.push_back(firstLeg);
+            bay.parkingStart.branches.push_back(firstLeg);
             bay.parking.lookAtPosition = &firstLeg->GetNode();
         }
     } else {
